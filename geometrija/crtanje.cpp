@@ -1,0 +1,65 @@
+#include "crtanje.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr float VELICINA_TACKE = 4;
+constexpr double PRODUZENJE_PRAVE = 100;
+constexpr int TEMENA_KRUGA = 100;
+constexpr double PUN_KRUG = 6.283185307179586;
+
+float f(double v) { return static_cast<float>(v); }
+
+void teme(const Tacka& t) { glVertex3f(t.x, t.y, t.z); }
+
+}  // namespace
+
+void crtajTacku(const Tacka& t) {
+    postaviBoju(t.boja);
+    glPointSize(VELICINA_TACKE);
+    glBegin(GL_POINTS);
+    teme(t);
+    glEnd();
+}
+
+void crtajDuz(const Duz& d) {
+    glPointSize(VELICINA_TACKE);  // before the colour, unlike a point
+    postaviBoju(d.boja);
+    glBegin(GL_LINES);
+    teme(d.a);
+    teme(d.b);
+    glEnd();
+    glBegin(GL_POINTS);
+    teme(d.a);
+    teme(d.b);
+    glEnd();
+}
+
+void crtajPravu(const Prava& p) {
+    const Tacka& t = p.tacka;
+    const Tacka& v = p.pravac;
+    postaviBoju(p.boja);
+    glBegin(GL_LINES);
+    glVertex3f(f(t.x + PRODUZENJE_PRAVE * v.x), f(t.y + PRODUZENJE_PRAVE * v.y),
+               f(t.z + PRODUZENJE_PRAVE * v.z));
+    glVertex3f(f(t.x - PRODUZENJE_PRAVE * v.x), f(t.y - PRODUZENJE_PRAVE * v.y),
+               f(t.z - PRODUZENJE_PRAVE * v.z));
+    glEnd();
+}
+
+void crtajKrug(const Krug& k) {
+    const Tacka& c = k.centar;
+    const double r = k.poluprecnik;
+    postaviBoju(k.boja);
+    glBegin(GL_LINE_LOOP);
+    for (int i = 0; i < TEMENA_KRUGA; ++i) {
+        const float ugao = f(i * PUN_KRUG / TEMENA_KRUGA);
+        const float kos = f(std::cos(static_cast<double>(ugao)));
+        const float sin = f(std::sin(static_cast<double>(ugao)));
+        glVertex3f(f(c.x + r * kos), f(c.y + r * sin), c.z);
+    }
+    glEnd();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+// Immediate-mode drawing of the scene objects. Each call needs a current GL context and must
+// stand outside glBegin/glEnd. Nothing here clears, changes a matrix or enables a capability.
+
+#include "primitivi.h"
+
+// Sets the GL colour for codes 0..9; any other code leaves the current colour alone.
+void postaviBoju(Boja boja);
+
+void crtajTacku(const Tacka& t);  // leaves the point size at 4
+void crtajPravu(const Prava& p);  // the segment tacka +/- 100 * pravac
+void crtajDuz(const Duz& d);      // the segment with a 4-pixel dot at each end
+void crtajKrug(const Krug& k);    // a closed loop of 100 vertices, counter-clockwise
+
+// One whole frame: clear, circles, lines, segments, points, swap. Display and idle callback.
+void prikaz();

@@ -1,0 +1,95 @@
+#include "pregled.h"
+
+#include <GL/freeglut.h>
+#include <GL/glu.h>
+
+int misX = 0;
+int misY = 0;
+Tacka sidro;
+bool levoPritisnuto = false;
+bool desnoPritisnuto = false;
+bool srednjePritisnuto = false;
+
+namespace {
+
+float f(double v) { return static_cast<float>(v); }
+
+// Translate to the camera point, apply, translate back: rotation and zoom act about it.
+template <typename Radi>
+void okoKamere(Radi radi) {
+    glTranslatef(centarX, centarY, udaljenost);
+    radi();
+    glTranslatef(-centarX, -centarY, -udaljenost);
+}
+
+}  // namespace
+
+bool tackaPodKursorom(int x, int y, double tacka[3], int viewport[4]) {
+    GLint vp[4];
+    GLdouble modelview[16];
+    GLdouble projekcija[16];
+    glGetIntegerv(GL_VIEWPORT, vp);
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
+    glGetDoublev(GL_PROJECTION_MATRIX, projekcija);
+    for (int i = 0; i < 4; ++i) viewport[i] = vp[i];
+    const int glY = vp[3] - y - 1;  // GLUT counts rows from the top, GL from the bottom
+    return gluUnProject(x, glY, 0, modelview, projekcija, vp, &tacka[0], &tacka[1], &tacka[2]) ==
+           GL_TRUE;
+}
+
+void klikMisa(int dugme, int stanje, int x, int y) {
+    if (stanje != GLUT_DOWN) {
+        // Any release ends every drag, whichever button it was.
+        levoPritisnuto = desnoPritisnuto = srednjePritisnuto = false;
+        glutPostRedisplay();
+        return;
+    }
+    misX = x;
+    misY = y;
+    double p[3];
+    int viewport[4];
+    // A singular matrix has no point under the cursor: keep the previous anchor.
+    if (tackaPodKursorom(x, y, p, viewport)) sidro = Tacka(f(p[0]), f(p[1]), f(p[2]));
+    if (dugme == GLUT_LEFT_BUTTON) levoPritisnuto = true;
+    if (dugme == GLUT_MIDDLE_BUTTON) srednjePritisnuto = true;
+    if (dugme == GLUT_RIGHT_BUTTON) desnoPritisnuto = true;
+    glutPostRedisplay();
+}
+
+void pomeranjeMisa(int x, int y) {
+    const int dx = x - misX;
+    const int dy = y - misY;
+    if (dx == 0 && dy == 0) return;
+
+    const Radnja radnja = izaberiRadnju(levoPritisnuto, desnoPritisnuto, srednjePritisnuto);
+    if (radnja == Radnja::NISTA) return;  // misX, misY stay: the next step measures from there
+
+    double p[3];
+    int viewport[4];
+    const bool imaTacke = tackaPodKursorom(x, y, p, viewport);
+
+    switch (radnja) {
+        case Radnja::ZUM: {
+            const float s = faktorZuma(dy);
+            okoKamere([s] { glScalef(s, s, s); });
+            break;
+        }
+        case Radnja::POMERANJE:
+            // Without a point under the cursor the step is spent but moves nothing.
+            if (imaTacke) {
+                const Tacka pomak = pomakPomeranja(p, sidro);
+                glTranslatef(pomak.x, pomak.y, pomak.z);
+            }
+            break;
+        case Radnja::ROTACIJA: {
+            const float ugao = ugaoRotacije(dx, dy, viewport[2]);
+            okoKamere([ugao] { glRotatef(ugao, 0, 0, 1); });
+            break;
+        }
+        case Radnja::NISTA:
+            break;
+    }
+    misX = x;
+    misY = y;
+    glutPostRedisplay();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+// The window: camera fitted to the scene's box, the projection on every resize, and mouse
+// navigation. Navigation accumulates on the current matrix, which from the first reshape on
+// is the projection; a resize therefore returns to the start view.
+
+#include "navigacija.h"
+#include "primitivi.h"
+
+// Camera values, set once from the bounding box and only read afterwards.
+extern float centarX;
+extern float centarY;
+extern float udaljenost;
+
+// Navigation state.
+extern int misX;
+extern int misY;
+extern Tacka sidro;  // point under the cursor on the near plane at the last press
+extern bool levoPritisnuto;
+extern bool desnoPritisnuto;
+extern bool srednjePritisnuto;
+
+// Opens the window, fits the camera, installs the callbacks and enters GLUT's main loop,
+// which does not return: closing the window ends the process.
+void pokreniPrikaz(int argc, char** argv);
+
+// The two halves of pokreniPrikaz before the main loop, apart so tests can reach them.
+void otvoriProzor(int argc, char** argv);
+void podesiPrikaz();
+
+// centarX, centarY and udaljenost from the box. Viewed from the width unless the height is at
+// least five times the width: a deliberate rule, not max(w, h).
+void postaviKameru();
+
+void promenaVelicine(int sirina, int visina);
+void klikMisa(int dugme, int stanje, int x, int y);
+void pomeranjeMisa(int x, int y);
+
+// The scene point under GLUT pixel (x, y) on the near plane (depth 0), through the current
+// matrices and viewport, which it also hands back. False when the matrices cannot be inverted.
+bool tackaPodKursorom(int x, int y, double tacka[3], int viewport[4]);

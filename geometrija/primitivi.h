@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+
+// Colour codes 0..9 index the palette; any other value leaves the GL colour as it is.
+using Boja = std::int32_t;
+
+constexpr Boja CRVENA = 0;
+constexpr Boja PLAVA = 2;
+constexpr Boja CRNA = 9;
+
+// A point in space; also used as a direction vector.
+struct Tacka {
+    float x = 0;
+    float y = 0;
+    float z = 0;
+    Boja boja = CRNA;
+
+    Tacka() = default;
+    Tacka(float x_, float y_, float z_ = 0) : x(x_), y(y_), z(z_) {}
+};
+
+// The infinite line tacka + t * pravac; pravac is not normalised.
+struct Prava {
+    Tacka tacka;
+    Tacka pravac;
+    Boja boja = CRNA;
+
+    Prava() = default;
+    Prava(Tacka tacka_, Tacka pravac_) : tacka(tacka_), pravac(pravac_) {}
+};
+
+struct Duz {
+    Tacka a;
+    Tacka b;
+    Boja boja = CRNA;
+};
+
+// A circle in the plane z = centar.z; the radius is kept with its sign.
+struct Krug {
+    Tacka centar;
+    float poluprecnik = 0;
+    Boja boja = CRNA;
+
+    Krug() = default;
+    Krug(Tacka centar_, float poluprecnik_) : centar(centar_), poluprecnik(poluprecnik_) {}
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+// The one scene of the process: four lists, the bounding box the camera is fitted to,
+// and the circle of inversion (centre O, radius R).
+
+#include "primitivi.h"
+
+#include <list>
+
+extern std::list<Tacka> tacke;
+extern std::list<Prava> prave;  // appended to directly; lines never touch the box
+extern std::list<Duz> duzi;     // no program makes a segment
+extern std::list<Krug> krugovi;
+
+// The box starts at (1024, 700)..(0, 0), not empty, and grows only by strict comparisons,
+// so a not-a-number coordinate never reaches a bound.
+extern Tacka minTacka;
+extern Tacka maxTacka;
+
+extern const Tacka O;
+extern float R;
+
+void dodajTacku(Boja boja, Tacka tacka);
+void dodajKrug(Boja boja, Krug krug);
+
+// Puts every global of the scene back to its start value; only tests need it.
+void vratiScenuNaPocetak();

@@ -1,0 +1,16 @@
+#pragma once
+
+// The frame every task program follows: R = 5, the statement, the circle of inversion, the
+// case's objects, then the viewer. The pripremi* halves stop before the viewer, for tests.
+
+#include "primitivi.h"
+
+using Konstrukcija = void (*)();
+
+// Line and circle cases: the circle of inversion in blue, O in black, then the construction.
+void pripremiZadatak(const char* tekst, Konstrukcija konstrukcija);
+int pokreniZadatak(int argc, char** argv, const char* tekst, Konstrukcija konstrukcija);
+
+// Point cases: A in black and its image in red after the circle of inversion; no point for O.
+void pripremiZadatakTacke(const char* tekst, Tacka a);
+int pokreniZadatakTacke(int argc, char** argv, const char* tekst, Tacka a);
