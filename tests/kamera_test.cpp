@@ -13,6 +13,10 @@ struct Okvir {
     float centarX, centarY, udaljenost;
 };
 
+void PrintTo(const Okvir& o, std::ostream* s) {
+    *s << "(" << o.minX << ", " << o.minY << ")..(" << o.maxX << ", " << o.maxY << ")";
+}
+
 class PraviloKamereTabela : public ::testing::TestWithParam<Okvir> {};
 
 TEST_P(PraviloKamereTabela, IzOkvira) {

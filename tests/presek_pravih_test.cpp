@@ -24,6 +24,8 @@ struct Slucaj {
     int kod;
 };
 
+void PrintTo(const Slucaj& s, std::ostream* o) { *o << s.ime; }
+
 class PresekBezTacke : public ::testing::TestWithParam<Slucaj> {};
 
 TEST_P(PresekBezTacke, KodIIzlazNetaknut) {

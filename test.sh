@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Installs what is missing (Debian), builds, starts a virtual X server of its own and runs
+# every test on it. Exits with ctest's status.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+paketi=(cmake make g++ libgtest-dev freeglut3-dev libglu1-mesa-dev libgl1-mesa-dev
+        libgl1-mesa-dri libx11-dev libxtst-dev xvfb xauth)
+nedostaju=()
+for p in "${paketi[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || nedostaju+=("$p")
+done
+if ((${#nedostaju[@]})); then
+    if [ "$(id -u)" -eq 0 ]; then
+        apt-get update
+        DEBIAN_FRONTEND=noninteractive apt-get install -y "${nedostaju[@]}"
+    else
+        echo "test.sh: missing packages; install them with:" >&2
+        echo "  sudo apt-get update && sudo apt-get install -y ${nedostaju[*]}" >&2
+        exit 1
+    fi
+fi
+
+# Warnings are errors in CI; a newer compiler's new warnings should not stop a user's run.
+greske=OFF
+[ -n "${CI:-}" ] && greske=ON
+cmake -S . -B build -DUPOZORENJA_KAO_GRESKE="$greske"
+cmake --build build -j"$(nproc)"
+
+# A virtual X server on a free display number, stopped by its pid at the end. -noreset: when
+# its last client leaves, Xvfb resets and drops the connections that arrive meanwhile.
+broj=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset 3>"$broj" >/dev/null 2>&1 &
+xvfb=$!
+zaustavi() {
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+    rm -f "$broj"
+}
+trap zaustavi EXIT
+for _ in $(seq 100); do
+    [ -s "$broj" ] && break
+    kill -0 "$xvfb" 2>/dev/null || { echo "test.sh: Xvfb did not start" >&2; exit 1; }
+    sleep 0.1
+done
+[ -s "$broj" ] || { echo "test.sh: Xvfb gave no display number" >&2; exit 1; }
+export DISPLAY=":$(head -n 1 "$broj")"
+echo "test.sh: virtual X server on $DISPLAY"
+
+status=0
+ctest --test-dir build --output-on-failure --no-tests=error -j"$(nproc)" || status=$?
+exit "$status"

@@ -1,0 +1,294 @@
+// The viewer with a real window and context: the set-up, the reshape and mouse navigation,
+// called as GLUT would call them.
+
+#include "bitovi.h"
+#include "gl_pomoc.h"
+#include "matrica.h"
+#include "pregled.h"
+#include "scena.h"
+
+#include <GL/freeglut.h>
+#include <GL/glu.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+int prikaza = 0;
+
+Matrica procitaj(GLenum koja) {
+    Matrica m;
+    glGetDoublev(koja, m.data());
+    return m;
+}
+
+std::array<GLint, 4> viewport() {
+    std::array<GLint, 4> v;
+    glGetIntegerv(GL_VIEWPORT, v.data());
+    return v;
+}
+
+GLint rezimMatrice() {
+    GLint m;
+    glGetIntegerv(GL_MATRIX_MODE, &m);
+    return m;
+}
+
+class Pregled : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(imaEkrana());
+        static bool otvoren = false;
+        if (!otvoren) {
+            int argc = 1;
+            char ime[] = "testovi_pregleda";
+            char* argv[] = {ime, nullptr};
+            otvoriProzor(argc, argv);
+            otvoren = true;
+        }
+        // Box (-5, -5)..(11, 11): the camera at (3, 3, 16), off the origin.
+        vratiScenuNaPocetak();
+        dodajKrug(2, Krug(O, 5));
+        dodajKrug(2, Krug(Tacka(8, 8), 3));
+        levoPritisnuto = desnoPritisnuto = srednjePritisnuto = false;
+        misX = misY = 0;
+        sidro = Tacka();
+        podesiPrikaz();
+        glutDisplayFunc([] { ++prikaza; });
+        glutIdleFunc(nullptr);
+        obradiDogadjaje(20);  // the window maps and GLUT delivers its first reshape
+        promenaVelicine(1024, 700);
+        prikaza = 0;
+    }
+
+    // Whether GLUT was asked to redraw since the last call.
+    static bool trazenPrikaz() {
+        obradiDogadjaje(2);
+        const bool trazen = prikaza > 0;
+        prikaza = 0;
+        return trazen;
+    }
+
+    static Matrica pocetnaProjekcija() {
+        return perspektiva(60, static_cast<float>(1024.0 / 700), 1, 1000);
+    }
+
+    // Translate to the camera point, act, translate back.
+    static Matrica okoKamere(const Matrica& m) {
+        return pomeraj(3, 3, 16) * m * pomeraj(-3, -3, -16);
+    }
+};
+
+TEST_F(Pregled, ProzorIPodesavanje) {
+    EXPECT_EQ(1024, glutGet(GLUT_WINDOW_WIDTH));
+    EXPECT_EQ(700, glutGet(GLUT_WINDOW_HEIGHT));
+    EXPECT_EQ(1, glutGet(GLUT_WINDOW_DOUBLEBUFFER));
+    EXPECT_EQ(1, glutGet(GLUT_WINDOW_RGBA));
+    EXPECT_GT(glutGet(GLUT_WINDOW_DEPTH_SIZE), 0);
+
+    podesiPrikaz();
+    EXPECT_BITS(3.0f, centarX);
+    EXPECT_BITS(3.0f, centarY);
+    EXPECT_BITS(16.0f, udaljenost);
+    GLfloat boja[4];
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, boja);
+    EXPECT_BITS(0.9f, boja[0]);
+    EXPECT_BITS(0.9f, boja[1]);
+    EXPECT_BITS(0.8f, boja[2]);
+    EXPECT_BITS(0.0f, boja[3]);
+
+    EXPECT_EQ(GL_MODELVIEW, rezimMatrice());
+    const Matrica modelview = procitaj(GL_MODELVIEW_MATRIX);
+    EXPECT_EQ(pomeraj(-3, -3, -16), modelview);
+    // The look-at from (3, 3, 16) to (3, 3, 0), up +y, is the translation by (-3, -3, -16).
+    EXPECT_TRUE(priblizno(perspektiva(60, 1, 1, 1000) * pomeraj(-3, -3, -16),
+                          procitaj(GL_PROJECTION_MATRIX).data()));
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
+}
+
+TEST_F(Pregled, PromenaVelicinePraviCistuPerspektivu) {
+    promenaVelicine(800, 600);
+    EXPECT_EQ(GL_PROJECTION, rezimMatrice());
+    EXPECT_EQ((std::array<GLint, 4>{0, 0, 800, 600}), viewport());
+    EXPECT_TRUE(priblizno(perspektiva(60, static_cast<float>(800.0 / 600), 1, 1000),
+                          procitaj(GL_PROJECTION_MATRIX).data()));
+    // The modelview keeps its translation.
+    EXPECT_EQ(pomeraj(-3, -3, -16), procitaj(GL_MODELVIEW_MATRIX));
+}
+
+TEST_F(Pregled, PromenaNaVisinuNulaKoristiJedan) {
+    promenaVelicine(300, 0);
+    EXPECT_EQ((std::array<GLint, 4>{0, 0, 300, 1}), viewport());
+    EXPECT_TRUE(priblizno(perspektiva(60, 300, 1, 1000), procitaj(GL_PROJECTION_MATRIX).data()));
+
+    // A zero width gives a ratio of 0, which GLU refuses: the projection stays the identity.
+    promenaVelicine(0, 700);
+    EXPECT_EQ((std::array<GLint, 4>{0, 0, 0, 700}), viewport());
+    EXPECT_EQ(jedinicna(), procitaj(GL_PROJECTION_MATRIX));
+}
+
+TEST_F(Pregled, PritisakBeleziPolozajISidro) {
+    klikMisa(GLUT_LEFT_BUTTON, GLUT_DOWN, 400, 300);
+    EXPECT_TRUE(trazenPrikaz());
+    EXPECT_EQ(400, misX);
+    EXPECT_EQ(300, misY);
+    EXPECT_EQ(9, sidro.boja);
+    // The anchor is the point under GL pixel (400, 700 - 300 - 1) on the near plane.
+    GLdouble x, y, z;
+    const auto mv = procitaj(GL_MODELVIEW_MATRIX), pr = procitaj(GL_PROJECTION_MATRIX);
+    const auto vp = viewport();
+    ASSERT_TRUE(gluProject(sidro.x, sidro.y, sidro.z, mv.data(), pr.data(), vp.data(), &x, &y, &z));
+    EXPECT_NEAR(400, x, 1e-3);
+    EXPECT_NEAR(399, y, 1e-3);
+    EXPECT_NEAR(0, z, 1e-4);
+    // Near plane: one unit in front of the eye at z = 16 (scene z of the translated space).
+    EXPECT_NEAR(15, sidro.z, 1e-4);
+}
+
+TEST_F(Pregled, TabelaDugmadi) {
+    struct Korak {
+        int dugme, stanje;
+        bool levo, desno, srednje;
+    };
+    const Korak koraci[] = {
+        {GLUT_LEFT_BUTTON, GLUT_DOWN, true, false, false},
+        {GLUT_RIGHT_BUTTON, GLUT_DOWN, true, true, false},  // together: a zoom
+        {GLUT_RIGHT_BUTTON, GLUT_UP, false, false, false},  // any release clears all three
+        {GLUT_MIDDLE_BUTTON, GLUT_DOWN, false, false, true},
+        {GLUT_LEFT_BUTTON, GLUT_DOWN, true, false, true},
+        {3, GLUT_DOWN, true, false, true},  // the wheel: no flag, a press all the same
+        {3, GLUT_UP, false, false, false},
+    };
+    int x = 10;
+    for (const Korak& k : koraci) {
+        const Tacka pre = sidro;
+        const int preX = misX;
+        klikMisa(k.dugme, k.stanje, x, 20);
+        EXPECT_EQ(k.levo, levoPritisnuto) << k.dugme << "/" << k.stanje;
+        EXPECT_EQ(k.desno, desnoPritisnuto) << k.dugme << "/" << k.stanje;
+        EXPECT_EQ(k.srednje, srednjePritisnuto) << k.dugme << "/" << k.stanje;
+        EXPECT_TRUE(trazenPrikaz());
+        if (k.stanje == GLUT_DOWN) {
+            EXPECT_EQ(x, misX);
+            EXPECT_NE(pre.x, sidro.x);
+        } else {
+            EXPECT_EQ(preX, misX);
+            EXPECT_EQ(pre.x, sidro.x);
+        }
+        x += 37;
+    }
+}
+
+TEST_F(Pregled, PomeranjeBezKorakaIliBezDugmetaNeRadiNista) {
+    klikMisa(GLUT_RIGHT_BUTTON, GLUT_DOWN, 500, 300);
+    trazenPrikaz();
+    const Matrica pre = procitaj(GL_PROJECTION_MATRIX);
+    pomeranjeMisa(500, 300);
+    EXPECT_FALSE(trazenPrikaz());
+    EXPECT_EQ(pre, procitaj(GL_PROJECTION_MATRIX));
+
+    klikMisa(GLUT_RIGHT_BUTTON, GLUT_UP, 500, 300);
+    trazenPrikaz();
+    pomeranjeMisa(520, 330);
+    EXPECT_FALSE(trazenPrikaz());
+    EXPECT_EQ(500, misX);
+    EXPECT_EQ(300, misY);
+    EXPECT_EQ(pre, procitaj(GL_PROJECTION_MATRIX));
+}
+
+TEST_F(Pregled, RotacijaOkoTackeKamere) {
+    klikMisa(GLUT_RIGHT_BUTTON, GLUT_DOWN, 500, 300);
+    pomeranjeMisa(503, 304);
+    EXPECT_TRUE(trazenPrikaz());
+    EXPECT_EQ(503, misX);
+    EXPECT_EQ(304, misY);
+    const double ugao = -static_cast<float>(5.0 / 1025 * 180);
+    EXPECT_TRUE(priblizno(pocetnaProjekcija() * okoKamere(rotacijaZ(ugao)),
+                          procitaj(GL_PROJECTION_MATRIX).data()));
+    // A second step accumulates.
+    pomeranjeMisa(503, 309);
+    const double drugi = static_cast<float>(5.0 / 1025 * 180);
+    EXPECT_TRUE(priblizno(pocetnaProjekcija() * okoKamere(rotacijaZ(ugao) * rotacijaZ(drugi)),
+                          procitaj(GL_PROJECTION_MATRIX).data()));
+}
+
+TEST_F(Pregled, ZumOkoTackeKamere) {
+    klikMisa(GLUT_MIDDLE_BUTTON, GLUT_DOWN, 500, 300);
+    klikMisa(GLUT_LEFT_BUTTON, GLUT_DOWN, 500, 300);  // the middle button wins
+    pomeranjeMisa(480, 330);
+    const double s = static_cast<float>(std::exp(30.0 / 2100));
+    EXPECT_TRUE(priblizno(pocetnaProjekcija() * okoKamere(razmera(s)),
+                          procitaj(GL_PROJECTION_MATRIX).data()));
+
+    // A horizontal step scales by 1 but still counts.
+    const Matrica pre = procitaj(GL_PROJECTION_MATRIX);
+    pomeranjeMisa(400, 330);
+    EXPECT_TRUE(trazenPrikaz());
+    EXPECT_EQ(400, misX);
+    EXPECT_TRUE(priblizno(pre, procitaj(GL_PROJECTION_MATRIX).data()));
+}
+
+TEST_F(Pregled, PomeranjeDrziSidroPodKursorom) {
+    klikMisa(GLUT_LEFT_BUTTON, GLUT_DOWN, 400, 300);
+    const Tacka uhvacena = sidro;
+    double p[3];
+    int vp[4];
+    ASSERT_TRUE(tackaPodKursorom(450, 330, p, vp));
+    pomeranjeMisa(450, 330);
+    const Tacka pomak = pomakPomeranja(p, uhvacena);
+    EXPECT_TRUE(priblizno(pocetnaProjekcija() * pomeraj(pomak.x, pomak.y, pomak.z),
+                          procitaj(GL_PROJECTION_MATRIX).data()));
+
+    ASSERT_TRUE(tackaPodKursorom(450, 330, p, vp));
+    EXPECT_NEAR(uhvacena.x, p[0], 1e-4);
+    EXPECT_NEAR(uhvacena.y, p[1], 1e-4);
+    EXPECT_NEAR(uhvacena.z, p[2], 1e-4);
+    EXPECT_EQ(uhvacena.x, sidro.x);  // a pan never moves the anchor
+
+    // Back to where it was grabbed: the pan is undone.
+    pomeranjeMisa(400, 300);
+    EXPECT_TRUE(priblizno(pocetnaProjekcija(), procitaj(GL_PROJECTION_MATRIX).data()));
+}
+
+TEST_F(Pregled, PromenaVelicinePonistavaNavigaciju) {
+    klikMisa(GLUT_RIGHT_BUTTON, GLUT_DOWN, 500, 300);
+    pomeranjeMisa(540, 360);
+    klikMisa(GLUT_MIDDLE_BUTTON, GLUT_DOWN, 540, 360);
+    pomeranjeMisa(540, 200);
+    ASSERT_FALSE(priblizno(pocetnaProjekcija(), procitaj(GL_PROJECTION_MATRIX).data()));
+    promenaVelicine(1024, 700);
+    EXPECT_TRUE(priblizno(pocetnaProjekcija(), procitaj(GL_PROJECTION_MATRIX).data()));
+}
+
+TEST_F(Pregled, SingularnaMatricaNemaTackePodKursorom) {
+    // z scaled by 0: no inverse, so gluUnProject fails.
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glScalef(1, 1, 0);
+    double p[3];
+    int vp[4];
+    EXPECT_FALSE(tackaPodKursorom(10, 10, p, vp));
+
+    sidro = Tacka(1, 2, 3);
+    klikMisa(GLUT_LEFT_BUTTON, GLUT_DOWN, 10, 10);
+    EXPECT_TRUE(levoPritisnuto);
+    EXPECT_EQ(10, misX);
+    EXPECT_EQ(1, sidro.x);  // the press keeps the previous anchor
+    EXPECT_EQ(3, sidro.z);
+    EXPECT_TRUE(trazenPrikaz());
+
+    // The pan step is spent, but moves nothing.
+    const Matrica pre = procitaj(GL_PROJECTION_MATRIX);
+    pomeranjeMisa(30, 40);
+    EXPECT_EQ(pre, procitaj(GL_PROJECTION_MATRIX));
+    EXPECT_EQ(30, misX);
+    EXPECT_EQ(40, misY);
+    EXPECT_TRUE(trazenPrikaz());
+
+    // A rotation needs no point under the cursor, and still turns.
+    klikMisa(GLUT_LEFT_BUTTON, GLUT_UP, 30, 40);
+    klikMisa(GLUT_RIGHT_BUTTON, GLUT_DOWN, 30, 40);
+    pomeranjeMisa(60, 40);
+    EXPECT_NE(pre, procitaj(GL_PROJECTION_MATRIX));
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+// The real programs, end to end on the X server: what they print, the window they open, what
+// the start view shows, and how they end.
+
+#include "pogled.h"
+#include "x_program.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const NASLOV = "Geometrija - prikaz zadatka";
+constexpr Rgb POZADINA{230, 230, 204};
+constexpr Rgb PLAVA{0, 0, 255};
+constexpr Rgb CRVENA{255, 0, 0};
+constexpr Rgb CRNA{0, 0, 0};
+
+std::string putanja(const std::string& ime) { return std::string(PROGRAMI_DIR) + "/" + ime; }
+
+// A scene point, the colour expected there and how far from it to look (0: that very pixel).
+struct Proba {
+    double x, y;
+    Rgb boja;
+    int poluprecnik;
+};
+
+struct SlucajPrograma {
+    const char* ime;
+    const char* tekst;
+    Pogled pogled;
+    std::vector<Proba> probe;
+};
+
+// Points of the blue circle of inversion, radius 5 about the origin.
+std::vector<Proba> krugInverzije() {
+    std::vector<Proba> p;
+    for (int ugao = 0; ugao < 360; ugao += 45) {
+        const double u = ugao * M_PI / 180;
+        p.push_back({5 * std::cos(u), 5 * std::sin(u), PLAVA, 2});
+    }
+    return p;
+}
+
+std::vector<Proba> spoji(std::vector<Proba> a, const std::vector<Proba>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+void PrintTo(const SlucajPrograma& s, std::ostream* o) { *o << s.ime; }
+
+class Programi : public ::testing::TestWithParam<SlucajPrograma> {};
+
+TEST_P(Programi, IspisProzorPocetniPogledIZatvaranje) {
+    const SlucajPrograma& s = GetParam();
+    Ekran& ekran = Ekran::jedini();
+    ASSERT_TRUE(ekran.postoji());
+
+    Program program(putanja(s.ime));
+    const Prozor prozor = ekran.nadji(NASLOV);
+    ASSERT_NE(0u, prozor.id) << "no window; stderr: " << program.greske();
+    EXPECT_EQ(NASLOV, prozor.naslov);
+    EXPECT_EQ(100, prozor.x);
+    EXPECT_EQ(50, prozor.y);
+    EXPECT_EQ(1024, prozor.sirina);
+    EXPECT_EQ(700, prozor.visina);
+    ASSERT_TRUE(ekran.sacekajBoju(prozor, 2, 2, POZADINA)) << "no first frame";
+
+    const Slika slika = ekran.slikaj(prozor);
+    for (const Piksel ugao : {Piksel{2, 2}, Piksel{1021, 2}, Piksel{2, 697}, Piksel{1021, 697}}) {
+        EXPECT_TRUE(slika.u(ugao.x, ugao.y) == POZADINA) << ugao.x << "," << ugao.y;
+    }
+    for (const Proba& p : s.probe) {
+        const Piksel px = pikselScene(s.pogled, p.x, p.y);
+        EXPECT_TRUE(slika.imaBlizu(px.x, px.y, p.boja, p.poluprecnik))
+            << "scene (" << p.x << ", " << p.y << ") at pixel " << px.x << "," << px.y
+            << " has " << int(slika.u(px.x, px.y).r) << " " << int(slika.u(px.x, px.y).g) << " "
+            << int(slika.u(px.x, px.y).b);
+    }
+    if (HasFailure()) slika.sacuvajPpm(std::string(s.ime) + ".ppm");
+
+    spavaj(2);
+    EXPECT_TRUE(program.radi()) << "it ended on its own: " << program.greske();
+    ekran.zatvori(prozor);
+    EXPECT_EQ(0, program.cekajKraj(5));
+    EXPECT_EQ(s.tekst, program.izlaz());
+    EXPECT_EQ("", program.greske());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Svi, Programi,
+    ::testing::Values(SlucajPrograma{
+        "tacka_u_krugu",
+        "Inverzija tacke A(3,3) u odnosu na krug sa centrom u O(0,0) i poluprecnikom 5 \n",
+        {0, 0, 10},
+        spoji(krugInverzije(), {{3, 3, CRNA, 0},
+                                {4.1666665, 4.1666665, CRVENA, 0},
+                                {0, 0, POZADINA, 1}})}),
+    [](const ::testing::TestParamInfo<SlucajPrograma>& p) { return std::string(p.param.ime); });
+
+TEST(Program, BezEkranaPorukaToolkitaINeNulaStatus) {
+    Program program(putanja("tacka_u_krugu"), {}, true);
+    const int status = program.cekajKraj(10);
+    EXPECT_EQ(1, status);
+    EXPECT_NE(std::string::npos, program.greske().find("failed to open display"))
+        << program.greske();
+    EXPECT_EQ("Inverzija tacke A(3,3) u odnosu na krug sa centrom u O(0,0) i poluprecnikom 5 \n",
+              program.izlaz());
+}
+
+TEST(Program, OpcijaToolkitaJeToolkitova) {
+    // -display belongs to GLUT: pointed at a display that does not exist, GLUT says so.
+    Program program(putanja("tacka_u_krugu"), {"-display", ":9999"});
+    EXPECT_EQ(1, program.cekajKraj(10));
+    EXPECT_NE(std::string::npos, program.greske().find("failed to open display ':9999'"))
+        << program.greske();
+}
+
+}  // namespace
