@@ -1,8 +1,8 @@
 // The real programs, end to end on the X server: what they print, the window they open, what
 // the start view shows, and how they end.
 
+#include "otvoren_program.h"
 #include "pogled.h"
-#include "x_program.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +11,6 @@
 #include <vector>
 
 namespace {
-
-const char* const NASLOV = "Geometrija - prikaz zadatka";
-constexpr Rgb POZADINA{230, 230, 204};
-constexpr Rgb PLAVA{0, 0, 255};
-constexpr Rgb CRVENA{255, 0, 0};
-constexpr Rgb CRNA{0, 0, 0};
-
-std::string putanja(const std::string& ime) { return std::string(PROGRAMI_DIR) + "/" + ime; }
 
 // A scene point, the colour expected there and how far from it to look (0: that very pixel).
 struct Proba {
@@ -79,6 +71,10 @@ TEST_P(Programi, IspisProzorPocetniPogledIZatvaranje) {
             << " has " << int(slika.u(px.x, px.y).r) << " " << int(slika.u(px.x, px.y).g) << " "
             << int(slika.u(px.x, px.y).b);
     }
+    if (std::string(s.ime) == "tacka_na_kruznici") {
+        const Piksel a = pikselScene(s.pogled, 0, 5);
+        EXPECT_FALSE(slika.imaBlizu(a.x, a.y, CRNA, 3)) << "the black point shows through";
+    }
     if (HasFailure()) slika.sacuvajPpm(std::string(s.ime) + ".ppm");
 
     spavaj(2);
@@ -91,13 +87,25 @@ TEST_P(Programi, IspisProzorPocetniPogledIZatvaranje) {
 
 INSTANTIATE_TEST_SUITE_P(
     Svi, Programi,
-    ::testing::Values(SlucajPrograma{
-        "tacka_u_krugu",
-        "Inverzija tacke A(3,3) u odnosu na krug sa centrom u O(0,0) i poluprecnikom 5 \n",
-        {0, 0, 10},
-        spoji(krugInverzije(), {{3, 3, CRNA, 0},
-                                {4.1666665, 4.1666665, CRVENA, 0},
-                                {0, 0, POZADINA, 1}})}),
+    ::testing::Values(
+        SlucajPrograma{"tacka_u_centru",
+                       "Inverzija tacke A(0,0) u odnosu na krug sa centrom u O(0,0) i "
+                       "poluprecnikom 5(nemoguce je posto se tacka nalazi u centru kruga) \n",
+                       {0, 0, 10},
+                       spoji(krugInverzije(), {{0, 0, CRNA, 0}})},
+        SlucajPrograma{"tacka_na_kruznici",
+                       "Inverzija tacke A(0,5) u odnosu na krug sa centrom u O(0,0) i "
+                       "poluprecnikom 5(posto je na kruznici,to ce biti ta ista tacka) \n",
+                       {0, 0, 10},
+                       // The red image covers the black point: no black shows near it.
+                       spoji(krugInverzije(), {{0, 5, CRVENA, 0}, {0, 0, POZADINA, 1}})},
+        SlucajPrograma{
+            "tacka_u_krugu",
+            "Inverzija tacke A(3,3) u odnosu na krug sa centrom u O(0,0) i poluprecnikom 5 \n",
+            {0, 0, 10},
+            spoji(krugInverzije(), {{3, 3, CRNA, 0},
+                                    {4.1666665, 4.1666665, CRVENA, 0},
+                                    {0, 0, POZADINA, 1}})}),
     [](const ::testing::TestParamInfo<SlucajPrograma>& p) { return std::string(p.param.ime); });
 
 TEST(Program, BezEkranaPorukaToolkitaINeNulaStatus) {

@@ -56,6 +56,32 @@ TEST_F(Zadatak, TackaUKrugu) {
     EXPECT_EQ(0, t[1].boja);
 }
 
+TEST_F(Zadatak, TackaUCentruDajeNaNKojiNeMenjaOkvir) {
+    pripremiZadatakTacke("", Tacka(0, 0));
+    ocekujKrugInverzije();
+    const auto t = sveTacke();
+    ASSERT_EQ(2u, t.size());
+    EXPECT_EQ(0, t[0].x);
+    EXPECT_EQ(0, t[0].y);
+    EXPECT_EQ(9, t[0].boja);
+    EXPECT_TRUE(std::isnan(t[1].x));
+    EXPECT_TRUE(std::isnan(t[1].y));
+    EXPECT_BITS(0.0f, t[1].z);
+    EXPECT_EQ(0, t[1].boja);
+}
+
+TEST_F(Zadatak, TackaNaKruzniciJeSvojaSlika) {
+    pripremiZadatakTacke("", Tacka(0, 5));
+    ocekujKrugInverzije();
+    const auto t = sveTacke();
+    ASSERT_EQ(2u, t.size());
+    EXPECT_EQ(9, t[0].boja);
+    EXPECT_EQ(0, t[1].boja);
+    EXPECT_BITS(0.0f, t[1].x);
+    EXPECT_BITS(5.0f, t[1].y);
+    EXPECT_BITS(t[0].y, t[1].y);
+}
+
 TEST_F(Zadatak, IspisJeTekstANeFormat) {
     EXPECT_EQ("100% %d %s\n", ispis("100% %d %s\n", Tacka(1, 0)));
 }

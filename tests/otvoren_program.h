@@ -1,0 +1,53 @@
+#pragma once
+
+// A real program started on the X server with its window found and its first frame drawn.
+
+#include "x_program.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+inline const char* const NASLOV = "Geometrija - prikaz zadatka";
+constexpr Rgb POZADINA{230, 230, 204};
+constexpr Rgb PLAVA{0, 0, 255};
+constexpr Rgb CRVENA{255, 0, 0};
+constexpr Rgb CRNA{0, 0, 0};
+
+inline std::string putanja(const std::string& ime) {
+    return std::string(PROGRAMI_DIR) + "/" + ime;
+}
+
+class OtvorenProgram : public ::testing::Test {
+protected:
+    void otvori(const std::string& ime) {
+        ekran = &Ekran::jedini();
+        ASSERT_TRUE(ekran->postoji());
+        program = std::make_unique<Program>(putanja(ime));
+        prozor = ekran->nadji(NASLOV);
+        ASSERT_NE(0u, prozor.id) << "no window; stderr: " << program->greske();
+        ASSERT_TRUE(ekran->sacekajBoju(prozor, 2, 2, POZADINA)) << "no first frame";
+    }
+
+    // A picture after the frames that follow the last event have been drawn.
+    Slika slikaj() {
+        ekran->sinhronizuj();
+        spavaj(0.3);
+        return ekran->slikaj(prozor);
+    }
+
+    void TearDown() override {
+        if (program && program->radi()) {
+            ekran->zatvori(prozor);
+            EXPECT_EQ(0, program->cekajKraj(5));
+        }
+        if (program) {
+            EXPECT_EQ("", program->greske());
+        }
+    }
+
+    Ekran* ekran = nullptr;
+    std::unique_ptr<Program> program;
+    Prozor prozor;
+};
