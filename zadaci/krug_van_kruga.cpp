@@ -1,0 +1,13 @@
+// krug_van_kruga: the circle K, centre (8, 8), radius 3, lies wholly outside the circle of
+// inversion; its image K' is the small red circle wholly inside it.
+// Mouse: left drag pans, right drag rotates, middle drag (or left and right) zooms.
+
+#include "inverzija_kruga.h"
+#include "okvir.h"
+
+int main(int argc, char** argv) {
+    const char* tekst =
+        "Inverzija kruga koji nema dodira sa krugom u odnosu na koji ga invertujemo(takodje krug "
+        "koji je celokupan u krugu u odnosu na koji invertujemo) \n";
+    return pokreniZadatak(argc, argv, tekst, inverzijaKrugaVanKruga);
+}
