@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 paketi=(cmake make g++ libgtest-dev freeglut3-dev libglu1-mesa-dev libgl1-mesa-dev
-        libgl1-mesa-dri libx11-dev libxtst-dev xvfb xauth)
+        libgl1-mesa-dri libx11-dev libxtst-dev xvfb xauth dpkg-dev clang-format clang-tidy)
 nedostaju=()
 for p in "${paketi[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || nedostaju+=("$p")
@@ -21,11 +21,26 @@ if ((${#nedostaju[@]})); then
     fi
 fi
 
+izvori=(geometrija/*.h geometrija/*.cpp zadaci/*.h zadaci/*.cpp tests/*.h tests/*.cpp)
+if ! clang-format --dry-run -Werror "${izvori[@]}"; then
+    echo "test.sh: the code is not formatted; run: clang-format -i ${izvori[*]}" >&2
+    exit 1
+fi
+
 # Warnings are errors in CI; a newer compiler's new warnings should not stop a user's run.
 greske=OFF
 [ -n "${CI:-}" ] && greske=ON
+# The second build runs the whole suite again under AddressSanitizer and UBSan.
 cmake -S . -B build -DUPOZORENJA_KAO_GRESKE="$greske"
+cmake -S . -B build-san -DUPOZORENJA_KAO_GRESKE="$greske" -DSANITAJZERI=ON
 cmake --build build -j"$(nproc)"
+cmake --build build-san -j"$(nproc)"
+
+run-clang-tidy -p build -quiet 'geometrija/|zadaci/|tests/' >build/clang-tidy.txt 2>&1 || {
+    cat build/clang-tidy.txt >&2
+    echo "test.sh: clang-tidy found problems" >&2
+    exit 1
+}
 
 # A virtual X server on a free display number, stopped by its pid at the end. -noreset: when
 # its last client leaves, Xvfb resets and drops the connections that arrive meanwhile.
@@ -49,4 +64,6 @@ echo "test.sh: virtual X server on $DISPLAY"
 
 status=0
 ctest --test-dir build --output-on-failure --no-tests=error -j"$(nproc)" || status=$?
+echo "test.sh: the same tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+ctest --test-dir build-san --output-on-failure --no-tests=error -j"$(nproc)" || status=$?
 exit "$status"

@@ -8,7 +8,7 @@
 // Relative position of two lines, as returned by presekPravih.
 enum PolozajPravih : int {
     PARALELNE = 0,
-    SEKU_SE = 1,   // the only code that writes the meeting point
+    SEKU_SE = 1,  // the only code that writes the meeting point
     ISTA_PRAVA = 2,
     MIMOILAZNE = 3,
 };

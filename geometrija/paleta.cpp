@@ -9,16 +9,16 @@ struct Rgb {
 };
 
 constexpr Rgb PALETA[] = {
-    {1, 0, 0},      // 0 red
-    {0, 1, 0},      // 1 green
-    {0, 0, 1},      // 2 blue
-    {1, 1, 0},      // 3 yellow
-    {1, 0.5f, 0},   // 4 orange
-    {1, 0, 1},      // 5 magenta
-    {0, 1, 1},      // 6 cyan
+    {1, 0, 0},        // 0 red
+    {0, 1, 0},        // 1 green
+    {0, 0, 1},        // 2 blue
+    {1, 1, 0},        // 3 yellow
+    {1, 0.5f, 0},     // 4 orange
+    {1, 0, 1},        // 5 magenta
+    {0, 1, 1},        // 6 cyan
     {0.5f, 0, 0.5f},  // 7 purple
-    {1, 1, 1},      // 8 white
-    {0, 0, 0},      // 9 black
+    {1, 1, 1},        // 8 white
+    {0, 0, 0},        // 9 black
 };
 
 }  // namespace

@@ -21,7 +21,8 @@ int presekPravih(Prava p, Prava q, Tacka& presek) {
     const double ux = u.x, uy = u.y, uz = u.z;
     const double vx = v.x, vy = v.y, vz = v.z;
 
-    const float m = f(dx * (uy * vz - uz * vy) + dy * (uz * vx - ux * vz) + dz * (ux * vy - uy * vx));
+    const float m =
+        f(dx * (uy * vz - uz * vy) + dy * (uz * vx - ux * vz) + dz * (ux * vy - uy * vx));
     const float lu = f(ux * ux + uy * uy + uz * uz);
     const float lv = f(vx * vx + vy * vy + vz * vz);
     const double prag = (static_cast<double>(EPSILON) * lu) * lv;

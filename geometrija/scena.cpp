@@ -32,7 +32,8 @@ void dodajKrug(Boja boja, Krug krug) {
     krug.boja = boja;
     krugovi.push_back(krug);
     const Tacka& c = krug.centar;
-    const float r = krug.poluprecnik;  // with its sign: a negative radius turns the extent inside out
+    // With its sign: a negative radius turns the extent inside out.
+    const float r = krug.poluprecnik;
     prosiriOkvir(c.x - r, c.y - r, c.x + r, c.y + r);
 }
 

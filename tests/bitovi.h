@@ -13,4 +13,5 @@ inline std::uint32_t bitovi(float v) {
     return b;
 }
 
-#define EXPECT_BITS(ocekivano, dobijeno) EXPECT_EQ(bitovi(ocekivano), bitovi(dobijeno)) << (dobijeno)
+#define EXPECT_BITS(ocekivano, dobijeno) \
+    EXPECT_EQ(bitovi(ocekivano), bitovi(dobijeno)) << (dobijeno)

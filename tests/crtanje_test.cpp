@@ -1,5 +1,5 @@
-#include "bitovi.h"
 #include "crtanje.h"
+#include "bitovi.h"
 #include "gl_pomoc.h"
 #include "scena.h"
 
@@ -52,8 +52,8 @@ protected:
 };
 
 TEST_F(Crtanje, PaletaITackaVanOpsega) {
-    const Boja3 paleta[] = {CRVENO,     ZELENO, PLAVO, ZUTO, {1, 0.5f, 0}, LJUBICASTO,
-                            {0, 1, 1}, {0.5f, 0, 0.5f}, BELO, CRNO};
+    const Boja3 paleta[] = {CRVENO,     ZELENO,    PLAVO,           ZUTO, {1, 0.5f, 0},
+                            LJUBICASTO, {0, 1, 1}, {0.5f, 0, 0.5f}, BELO, CRNO};
     for (Boja b = 0; b <= 9; ++b) {
         glColor3f(0.25f, 0.25f, 0.25f);
         postaviBoju(b);

@@ -101,7 +101,7 @@ std::vector<Primitiv> snimi(const std::function<void()>& crtaj) {
     // Swapping rows 0 and 1 of the projection is exact: only products by 0 and 1 change.
     GLdouble zamenjena[16];
     std::copy(projekcija, projekcija + 16, zamenjena);
-    for (int kolona = 0; kolona < 4; ++kolona) {
+    for (std::size_t kolona = 0; kolona < 4; ++kolona) {
         std::swap(zamenjena[4 * kolona], zamenjena[4 * kolona + 1]);
     }
     glMatrixMode(GL_PROJECTION);

@@ -1,6 +1,6 @@
+#include "inverzija_prave.h"
 #include "bitovi.h"
 #include "inverzija_kruga.h"
-#include "inverzija_prave.h"
 #include "okvir.h"
 #include "scena.h"
 
@@ -144,8 +144,8 @@ TEST_F(Konstrukcija, PravaKrozKrug) {
     for (const double znak : {1.0, -1.0}) {
         const double x = (-b + znak * std::sqrt(b * b - 4 * a * c)) / (2 * a);
         const double y = 0.6 * x + 4;
-        EXPECT_NEAR(slika.poluprecnik,
-                    std::hypot(x - slika.centar.x, y - slika.centar.y), 2e-6 * slika.poluprecnik)
+        EXPECT_NEAR(slika.poluprecnik, std::hypot(x - slika.centar.x, y - slika.centar.y),
+                    2e-6 * slika.poluprecnik)
             << x << ", " << y;
     }
     EXPECT_NEAR(-5.52, minTacka.x, 1e-2);

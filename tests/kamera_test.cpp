@@ -31,13 +31,13 @@ TEST_P(PraviloKamereTabela, IzOkvira) {
 
 INSTANTIATE_TEST_SUITE_P(
     Okviri, PraviloKamereTabela,
-    ::testing::Values(Okvir{-5, -5, 5, 5, 0, 0, 10},        // the circle of inversion alone
-                      Okvir{-5, -5, 11, 11, 3, 3, 16},      // krug_van_kruga
-                      Okvir{-5, -15, 5, 15, 0, 0, 10},      // w 10, h 30: 50 > 30, the width
-                      Okvir{-5, -25, 5, 25, 0, 0, 50},      // w 10, h 50: not strictly greater
-                      Okvir{-5, -30, 5, 30, 0, 0, 60},      // w 10, h 60
-                      Okvir{-20, -5, 20, 5, 0, 0, 40},      // w 40, h 10
-                      Okvir{2, -1, 6, 1, 4, 0, 8},          // |minX|: w is 8, not 4
+    ::testing::Values(Okvir{-5, -5, 5, 5, 0, 0, 10},          // the circle of inversion alone
+                      Okvir{-5, -5, 11, 11, 3, 3, 16},        // krug_van_kruga
+                      Okvir{-5, -15, 5, 15, 0, 0, 10},        // w 10, h 30: 50 > 30, the width
+                      Okvir{-5, -25, 5, 25, 0, 0, 50},        // w 10, h 50: not strictly greater
+                      Okvir{-5, -30, 5, 30, 0, 0, 60},        // w 10, h 60
+                      Okvir{-20, -5, 20, 5, 0, 0, 40},        // w 40, h 10
+                      Okvir{2, -1, 6, 1, 4, 0, 8},            // |minX|: w is 8, not 4
                       Okvir{1024, 700, 0, 0, 512, 350, 1024}  // the start box
                       ));
 

@@ -20,7 +20,8 @@ inline Matrica operator*(const Matrica& a, const Matrica& b) {
     Matrica c{};
     for (std::size_t kolona = 0; kolona < 4; ++kolona)
         for (std::size_t red = 0; red < 4; ++red)
-            for (std::size_t k = 0; k < 4; ++k) c[4 * kolona + red] += a[4 * k + red] * b[4 * kolona + k];
+            for (std::size_t k = 0; k < 4; ++k)
+                c[4 * kolona + red] += a[4 * k + red] * b[4 * kolona + k];
     return c;
 }
 

@@ -15,9 +15,7 @@ constexpr Pogled POGLED{0, 0, 10};
 constexpr int LEVO = 1, SREDNJE = 2, DESNO = 3;
 
 // Where the start view draws (x, y) after the picture is scaled about the window centre.
-Piksel uvecano(double x, double y, double puta) {
-    return pikselScene(POGLED, x * puta, y * puta);
-}
+Piksel uvecano(double x, double y, double puta) { return pikselScene(POGLED, x * puta, y * puta); }
 
 class Navigacija : public OtvorenProgram {
 protected:

@@ -1,5 +1,5 @@
-#include "bitovi.h"
 #include "navigacija.h"
+#include "bitovi.h"
 
 #include <gtest/gtest.h>
 
@@ -35,10 +35,10 @@ TEST(IzborRadnje, TabelaDugmadi) {
         Radnja radnja;
     };
     const Red tabela[] = {
-        {false, false, false, Radnja::NISTA},    {true, false, false, Radnja::POMERANJE},
-        {false, true, false, Radnja::ROTACIJA},  {true, true, false, Radnja::ZUM},
-        {false, false, true, Radnja::ZUM},       {true, false, true, Radnja::ZUM},
-        {false, true, true, Radnja::ZUM},        {true, true, true, Radnja::ZUM},
+        {false, false, false, Radnja::NISTA},   {true, false, false, Radnja::POMERANJE},
+        {false, true, false, Radnja::ROTACIJA}, {true, true, false, Radnja::ZUM},
+        {false, false, true, Radnja::ZUM},      {true, false, true, Radnja::ZUM},
+        {false, true, true, Radnja::ZUM},       {true, true, true, Radnja::ZUM},
     };
     for (const Red& r : tabela) {
         EXPECT_EQ(r.radnja, izaberiRadnju(r.levo, r.desno, r.srednje))

@@ -15,9 +15,7 @@ constexpr Rgb PLAVA{0, 0, 255};
 constexpr Rgb CRVENA{255, 0, 0};
 constexpr Rgb CRNA{0, 0, 0};
 
-inline std::string putanja(const std::string& ime) {
-    return std::string(PROGRAMI_DIR) + "/" + ime;
-}
+inline std::string putanja(const std::string& ime) { return std::string(PROGRAMI_DIR) + "/" + ime; }
 
 class OtvorenProgram : public ::testing::Test {
 protected:

@@ -1,10 +1,10 @@
 // The viewer with a real window and context: the set-up, the reshape and mouse navigation,
 // called as GLUT would call them.
 
+#include "pregled.h"
 #include "bitovi.h"
 #include "gl_pomoc.h"
 #include "matrica.h"
-#include "pregled.h"
 #include "scena.h"
 
 #include <GL/freeglut.h>

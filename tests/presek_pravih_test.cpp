@@ -65,8 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PresekPravih, SekuSeU66) {
     Tacka presek = pocetniPresek();
-    EXPECT_EQ(SEKU_SE, presekPravih(prava(0, 0, 0, -1, -1, 0), prava(0, 5.5f, 0, -6, -0.5f, 0),
-                                    presek));
+    EXPECT_EQ(SEKU_SE,
+              presekPravih(prava(0, 0, 0, -1, -1, 0), prava(0, 5.5f, 0, -6, -0.5f, 0), presek));
     EXPECT_BITS(6.0f, presek.x);
     EXPECT_BITS(6.0f, presek.y);
     EXPECT_EQ(99, presek.z);  // z and colour are never written
@@ -75,8 +75,8 @@ TEST(PresekPravih, SekuSeU66) {
 
 TEST(PresekPravih, PodnozjeNormale) {
     Tacka presek;
-    EXPECT_EQ(SEKU_SE, presekPravih(prava(0, 5.5f, 0, -6, -0.5f, 0), prava(0, 0, 0, 0.5f, -6, 0),
-                                    presek));
+    EXPECT_EQ(SEKU_SE,
+              presekPravih(prava(0, 5.5f, 0, -6, -0.5f, 0), prava(0, 0, 0, 0.5f, -6, 0), presek));
     // t = n / w = 2.75 / 36.25, stored in single precision before it is used.
     const double t = static_cast<float>(2.75 / 36.25);
     EXPECT_BITS(static_cast<float>(t * -6), presek.x);

@@ -67,8 +67,8 @@ TEST_P(Programi, IspisProzorPocetniPogledIZatvaranje) {
     for (const Proba& p : s.probe) {
         const Piksel px = pikselScene(s.pogled, p.x, p.y);
         EXPECT_TRUE(slika.imaBlizu(px.x, px.y, p.boja, p.poluprecnik))
-            << "scene (" << p.x << ", " << p.y << ") at pixel " << px.x << "," << px.y
-            << " has " << int(slika.u(px.x, px.y).r) << " " << int(slika.u(px.x, px.y).g) << " "
+            << "scene (" << p.x << ", " << p.y << ") at pixel " << px.x << "," << px.y << " has "
+            << int(slika.u(px.x, px.y).r) << " " << int(slika.u(px.x, px.y).g) << " "
             << int(slika.u(px.x, px.y).b);
     }
     if (std::string(s.ime) == "prava_kroz_centar") {  // the red copy covers the blue one
@@ -92,49 +92,51 @@ TEST_P(Programi, IspisProzorPocetniPogledIZatvaranje) {
 INSTANTIATE_TEST_SUITE_P(
     Svi, Programi,
     ::testing::Values(
-        SlucajPrograma{"prava_van_kruga", "Inverzija prave koja ne prolazi kroz krug\n",
-                       {0, 0, 10},
-                       spoji(krugInverzije(),
-                             {{0, 5.5, PLAVA, 1},
-                              {-3, 5.25, PLAVA, 1},
-                              {3, 5.75, PLAVA, 1},
-                              // the image circle, centre (-0.189, 2.273), radius 2.281
-                              {-0.189 + 2.281, 2.273, CRVENA, 2},
-                              {-0.189 - 2.281, 2.273, CRVENA, 2},
-                              {-0.189, 2.273 + 2.281, CRVENA, 2},
-                              {0, 0, CRNA, 0},
-                              {-0.189, 2.273, POZADINA, 2}})},
+        SlucajPrograma{
+            "prava_van_kruga",
+            "Inverzija prave koja ne prolazi kroz krug\n",
+            {0, 0, 10},
+            spoji(krugInverzije(), {{0, 5.5, PLAVA, 1},
+                                    {-3, 5.25, PLAVA, 1},
+                                    {3, 5.75, PLAVA, 1},
+                                    // the image circle, centre (-0.189, 2.273), radius 2.281
+                                    {-0.189 + 2.281, 2.273, CRVENA, 2},
+                                    {-0.189 - 2.281, 2.273, CRVENA, 2},
+                                    {-0.189, 2.273 + 2.281, CRVENA, 2},
+                                    {0, 0, CRNA, 0},
+                                    {-0.189, 2.273, POZADINA, 2}})},
         SlucajPrograma{"prava_kroz_centar",
                        "Inverzija prave koja prolazi kroz centar kruga u odnosu na koji "
                        "invertujemo (Ista ta prava,bez tacke u centru kruga) \n",
                        {0, 0, 10},
-                       spoji(krugInverzije(),
-                             {{2, 2, CRVENA, 1}, {-2, -2, CRVENA, 1}, {5, 5, CRVENA, 1},
-                              {0, 0, CRNA, 0}, {2, -2, POZADINA, 2}})},
-        SlucajPrograma{"prava_kroz_krug",
-                       "Inverzija prave koja prolazi kroz krug ali ne i kroz centar kruga \n",
-                       {-0.259672642f, 0.884672403f, 10.5193453f},
-                       spoji(krugInverzije(),
-                             {{0, 4, PLAVA, 1},
-                              {-3, 2.2, PLAVA, 1},
-                              // the image circle, centre (-1.875, 3.125), radius 3.644
-                              {-1.875, 3.125 + 3.644, CRVENA, 2},
-                              {-1.875 - 3.644, 3.125, CRVENA, 2},
-                              {-3.75, 6.25, CRVENA, 2},
-                              {0, 0, CRNA, 0}})},
+                       spoji(krugInverzije(), {{2, 2, CRVENA, 1},
+                                               {-2, -2, CRVENA, 1},
+                                               {5, 5, CRVENA, 1},
+                                               {0, 0, CRNA, 0},
+                                               {2, -2, POZADINA, 2}})},
+        SlucajPrograma{
+            "prava_kroz_krug",
+            "Inverzija prave koja prolazi kroz krug ali ne i kroz centar kruga \n",
+            {-0.259672642f, 0.884672403f, 10.5193453f},
+            spoji(krugInverzije(), {{0, 4, PLAVA, 1},
+                                    {-3, 2.2, PLAVA, 1},
+                                    // the image circle, centre (-1.875, 3.125), radius 3.644
+                                    {-1.875, 3.125 + 3.644, CRVENA, 2},
+                                    {-1.875 - 3.644, 3.125, CRVENA, 2},
+                                    {-3.75, 6.25, CRVENA, 2},
+                                    {0, 0, CRNA, 0}})},
         SlucajPrograma{"krug_van_kruga",
                        "Inverzija kruga koji nema dodira sa krugom u odnosu na koji ga "
                        "invertujemo(takodje krug koji je celokupan u krugu u odnosu na koji "
                        "invertujemo) \n",
                        {3, 3, 16},
-                       spoji(krugInverzije(),
-                             {{11, 8, PLAVA, 2},
-                              {8, 11, PLAVA, 2},
-                              {5, 8, PLAVA, 2},
-                              {1.6806723 + 0.6302521, 1.6806723, CRVENA, 2},
-                              {1.6806723, 1.6806723 - 0.6302521, CRVENA, 2},
-                              {1.6806723, 1.6806723, POZADINA, 2},
-                              {0, 0, CRNA, 0}})},
+                       spoji(krugInverzije(), {{11, 8, PLAVA, 2},
+                                               {8, 11, PLAVA, 2},
+                                               {5, 8, PLAVA, 2},
+                                               {1.6806723 + 0.6302521, 1.6806723, CRVENA, 2},
+                                               {1.6806723, 1.6806723 - 0.6302521, CRVENA, 2},
+                                               {1.6806723, 1.6806723, POZADINA, 2},
+                                               {0, 0, CRNA, 0}})},
         SlucajPrograma{"tacka_u_centru",
                        "Inverzija tacke A(0,0) u odnosu na krug sa centrom u O(0,0) i "
                        "poluprecnikom 5(nemoguce je posto se tacka nalazi u centru kruga) \n",
@@ -150,9 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
             "tacka_u_krugu",
             "Inverzija tacke A(3,3) u odnosu na krug sa centrom u O(0,0) i poluprecnikom 5 \n",
             {0, 0, 10},
-            spoji(krugInverzije(), {{3, 3, CRNA, 0},
-                                    {4.1666665, 4.1666665, CRVENA, 0},
-                                    {0, 0, POZADINA, 1}})}),
+            spoji(krugInverzije(),
+                  {{3, 3, CRNA, 0}, {4.1666665, 4.1666665, CRVENA, 0}, {0, 0, POZADINA, 1}})}),
     [](const ::testing::TestParamInfo<SlucajPrograma>& p) { return std::string(p.param.ime); });
 
 TEST(Program, BezEkranaPorukaToolkitaINeNulaStatus) {

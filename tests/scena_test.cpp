@@ -1,5 +1,5 @@
-#include "bitovi.h"
 #include "scena.h"
+#include "bitovi.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
+#include <unistd.h>  // environ
 
 #include <chrono>
 #include <cstdlib>
@@ -20,11 +20,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
-extern char** environ;
-
-void spavaj(double sekundi) {
-    std::this_thread::sleep_for(std::chrono::duration<double>(sekundi));
-}
+void spavaj(double sekundi) { std::this_thread::sleep_for(std::chrono::duration<double>(sekundi)); }
 
 Program::Program(const std::string& putanja, const std::vector<std::string>& argumenti,
                  bool bezEkrana) {
@@ -43,6 +39,7 @@ Program::Program(const std::string& putanja, const std::vector<std::string>& arg
     std::vector<std::string> reci{putanja};
     reci.insert(reci.end(), argumenti.begin(), argumenti.end());
     std::vector<char*> argv;
+    argv.reserve(reci.size() + 1);
     for (auto& r : reci) argv.push_back(r.data());
     argv.push_back(nullptr);
 
@@ -52,6 +49,7 @@ Program::Program(const std::string& putanja, const std::vector<std::string>& arg
         okolina.emplace_back(*e);
     }
     std::vector<char*> envp;
+    envp.reserve(okolina.size() + 1);
     for (auto& e : okolina) envp.push_back(e.data());
     envp.push_back(nullptr);
 
@@ -133,14 +131,17 @@ bool Slika::imaBlizu(int x, int y, Rgb boja, int r) const {
 long Slika::razlika(const Slika& druga) const {
     if (sirina != druga.sirina || visina != druga.visina) return -1;
     long n = 0;
-    for (std::size_t i = 0; i < pikseli.size(); ++i) n += !(pikseli[i] == druga.pikseli[i]);
+    for (std::size_t i = 0; i < pikseli.size(); ++i) {
+        if (!(pikseli[i] == druga.pikseli[i])) ++n;
+    }
     return n;
 }
 
 void Slika::sacuvajPpm(const std::string& putanja) const {
     std::ofstream f(putanja, std::ios::binary);
     f << "P6\n" << sirina << " " << visina << "\n255\n";
-    for (const Rgb& p : pikseli) f.put(static_cast<char>(p.r)).put(static_cast<char>(p.g)).put(static_cast<char>(p.b));
+    for (const Rgb& p : pikseli)
+        f.put(static_cast<char>(p.r)).put(static_cast<char>(p.g)).put(static_cast<char>(p.b));
 }
 
 namespace {
@@ -150,7 +151,7 @@ Display* dpy(void* d) { return static_cast<Display*>(d); }
 std::string naslovProzora(Display* d, Window w) {
     char* ime = nullptr;
     std::string s;
-    if (XFetchName(d, w, &ime) && ime != nullptr) s = ime;
+    if (XFetchName(d, w, &ime) != 0 && ime != nullptr) s = ime;
     if (ime != nullptr) XFree(ime);
     return s;
 }
@@ -160,7 +161,7 @@ std::string naslovProzora(Display* d, Window w) {
 Ekran::Ekran() {
     d_ = XOpenDisplay(nullptr);
     int dogadjaj, greska, major, minor;
-    if (d_ != nullptr && !XTestQueryExtension(dpy(d_), &dogadjaj, &greska, &major, &minor)) {
+    if (d_ != nullptr && XTestQueryExtension(dpy(d_), &dogadjaj, &greska, &major, &minor) == 0) {
         ADD_FAILURE() << "the X server has no XTest extension";
     }
 }
@@ -184,7 +185,7 @@ Prozor Ekran::nadji(const std::string& naslov, double sekundi) {
         Window nadjen = 0;
         for (unsigned i = 0; i < n && nadjen == 0; ++i) {
             XWindowAttributes a;
-            if (XGetWindowAttributes(d, deca[i], &a) && a.map_state == IsViewable &&
+            if (XGetWindowAttributes(d, deca[i], &a) != 0 && a.map_state == IsViewable &&
                 naslovProzora(d, deca[i]) == naslov) {
                 nadjen = deca[i];
             }
@@ -204,7 +205,7 @@ Prozor Ekran::osvezi(const Prozor& p) {
     Display* d = dpy(d_);
     Prozor n = p;
     XWindowAttributes a;
-    if (p.id != 0 && XGetWindowAttributes(d, p.id, &a)) {
+    if (p.id != 0 && XGetWindowAttributes(d, p.id, &a) != 0) {
         Window dete;
         XTranslateCoordinates(d, p.id, DefaultRootWindow(d), 0, 0, &n.x, &n.y, &dete);
         n.sirina = a.width;
@@ -233,13 +234,13 @@ Slika Ekran::slikaj(const Prozor& p) {
             maska >>= 1;
             ++pomak;
         }
-        return static_cast<std::uint8_t>(((v >> pomak) & maska) * 255 / (maska ? maska : 1));
+        return static_cast<std::uint8_t>(((v >> pomak) & maska) * 255 / (maska != 0 ? maska : 1));
     };
     for (int y = 0; y < s.visina; ++y) {
         for (int x = 0; x < s.sirina; ++x) {
             const unsigned long v = XGetPixel(img, x, y);
-            s.pikseli.push_back({kanal(v, img->red_mask), kanal(v, img->green_mask),
-                                 kanal(v, img->blue_mask)});
+            s.pikseli.push_back(
+                {kanal(v, img->red_mask), kanal(v, img->green_mask), kanal(v, img->blue_mask)});
         }
     }
     XDestroyImage(img);
@@ -255,7 +256,8 @@ bool Ekran::sacekajBoju(const Prozor& p, int x, int y, Rgb boja, double sekundi)
             const unsigned long v = XGetPixel(img, 0, 0);
             XDestroyImage(img);
             const Rgb c{static_cast<std::uint8_t>((v >> 16) & 255),
-                        static_cast<std::uint8_t>((v >> 8) & 255), static_cast<std::uint8_t>(v & 255)};
+                        static_cast<std::uint8_t>((v >> 8) & 255),
+                        static_cast<std::uint8_t>(v & 255)};
             if (c == boja) return true;
         }
         spavaj(0.02);

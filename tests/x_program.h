@@ -41,7 +41,10 @@ struct Rgb {
 struct Slika {
     int sirina = 0, visina = 0;
     std::vector<Rgb> pikseli;
-    Rgb u(int x, int y) const { return pikseli[static_cast<std::size_t>(y * sirina + x)]; }
+    Rgb u(int x, int y) const {
+        return pikseli[static_cast<std::size_t>(y) * static_cast<std::size_t>(sirina) +
+                       static_cast<std::size_t>(x)];
+    }
     // Whether the colour is within r pixels of (x, y), image rows from the top.
     bool imaBlizu(int x, int y, Rgb boja, int r) const;
     // Number of differing pixels.

@@ -36,7 +36,8 @@ void inverzijaPrave(Prava prava) {
     presekPravih(prava, normala, podnozje);
     const Tacka slika = inverzijaTacke(podnozje, R);
 
-    const float s = f(static_cast<double>(slika.x) * slika.x + static_cast<double>(slika.y) * slika.y);
+    const float s =
+        f(static_cast<double>(slika.x) * slika.x + static_cast<double>(slika.y) * slika.y);
     const float koren = f(std::sqrt(static_cast<double>(s)));
     const float poluprecnik = f(koren * 0.5);
     const Tacka centar(f(slika.x * 0.5), f(slika.y * 0.5), 0);

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds the Debian package of a build folder, checks its runtime dependencies, unpacks it into
+# a temporary folder and runs one program from there on the X server.
+set -euo pipefail
+build=$1
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+cpack --config "$build/CPackConfig.cmake" -B "$tmp/paket" >/dev/null
+deb=$(echo "$tmp"/paket/*.deb)
+zavisi=$(dpkg-deb -f "$deb" Depends)
+for p in libglut3.12 libglu1-mesa libopengl0 libglx0; do
+    grep -q "$p" <<<"$zavisi" || { echo "Depends lacks $p: $zavisi"; exit 1; }
+done
+
+dpkg-deb -x "$deb" "$tmp/koren"
+for p in prava_van_kruga prava_kroz_centar prava_kroz_krug krug_van_kruga tacka_u_centru \
+         tacka_na_kruznici tacka_u_krugu; do
+    [ -x "$tmp/koren/usr/bin/$p" ] || { echo "the package lacks usr/bin/$p"; exit 1; }
+done
+
+# Still running after three seconds: the window opened and the main loop runs.
+status=0
+timeout 3 "$tmp/koren/usr/bin/tacka_u_krugu" >"$tmp/izlaz" 2>"$tmp/greske" || status=$?
+[ "$status" -eq 124 ] || { echo "tacka_u_krugu ended with $status:"; cat "$tmp/greske"; exit 1; }
+printf 'Inverzija tacke A(3,3) u odnosu na krug sa centrom u O(0,0) i poluprecnikom 5 \n' >"$tmp/tekst"
+cmp "$tmp/izlaz" "$tmp/tekst" || { echo "unexpected statement:"; cat "$tmp/izlaz"; exit 1; }
+[ ! -s "$tmp/greske" ] || { echo "unexpected stderr:"; cat "$tmp/greske"; exit 1; }
