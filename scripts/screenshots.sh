@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Makes docs/images/NAME.png, a picture of each program's start view, on a virtual X server of
+# its own. Needs: xvfb xdotool imagemagick (Debian packages), and what ./run.sh needs to build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+for k in Xvfb xdotool import convert; do
+    command -v "$k" >/dev/null || {
+        echo "screenshots.sh: $k is missing; install with: sudo apt-get install -y xvfb xdotool imagemagick" >&2
+        exit 1
+    }
+done
+
+[ -f build/CMakeCache.txt ] || cmake -S . -B build -DBUILD_TESTING=OFF >/dev/null
+mapfile -t programi < zadaci/programi.txt
+cmake --build build -j"$(nproc)" --target "${programi[@]}" >/dev/null
+
+broj=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset 3>"$broj" >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; rm -f "$broj"' EXIT
+for _ in $(seq 100); do [ -s "$broj" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n 1 "$broj")"
+
+mkdir -p docs/images
+for p in "${programi[@]}"; do
+    "build/zadaci/$p" >/dev/null &
+    pid=$!
+    prozor=$(xdotool search --sync --name 'Geometrija - prikaz zadatka' | head -n 1)
+    sleep 1  # past the first frames
+    import -window "$prozor" "docs/images/$p.full.png"
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    # A handful of flat colours: an 8-bit palette keeps the file small and the lines sharp.
+    convert "docs/images/$p.full.png" -strip PNG8:"docs/images/$p.png"
+    rm "docs/images/$p.full.png"
+    echo "docs/images/$p.png: $(stat -c %s "docs/images/$p.png") bytes"
+done
