@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 paketi=(cmake make g++ libgtest-dev freeglut3-dev libglu1-mesa-dev libgl1-mesa-dev
-        libgl1-mesa-dri libx11-dev libxtst-dev xvfb xauth dpkg-dev clang-format clang-tidy)
+        libgl1-mesa-dri libx11-dev libxtst-dev libbenchmark-dev xvfb xauth dpkg-dev clang-format
+        clang-tidy)
 nedostaju=()
 for p in "${paketi[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || nedostaju+=("$p")
@@ -21,7 +22,7 @@ if ((${#nedostaju[@]})); then
     fi
 fi
 
-izvori=(geometrija/*.h geometrija/*.cpp zadaci/*.h zadaci/*.cpp tests/*.h tests/*.cpp)
+izvori=(geometrija/*.h geometrija/*.cpp zadaci/*.h zadaci/*.cpp tests/*.h tests/*.cpp benchmarks/*.cpp)
 if ! clang-format --dry-run -Werror "${izvori[@]}"; then
     echo "test.sh: the code is not formatted; run: clang-format -i ${izvori[*]}" >&2
     exit 1
@@ -36,30 +37,13 @@ cmake -S . -B build-san -DUPOZORENJA_KAO_GRESKE="$greske" -DSANITAJZERI=ON
 cmake --build build -j"$(nproc)"
 cmake --build build-san -j"$(nproc)"
 
-run-clang-tidy -p build -quiet 'geometrija/|zadaci/|tests/' >build/clang-tidy.txt 2>&1 || {
+run-clang-tidy -p build -quiet 'geometrija/|zadaci/|tests/|benchmarks/' >build/clang-tidy.txt 2>&1 || {
     cat build/clang-tidy.txt >&2
     echo "test.sh: clang-tidy found problems" >&2
     exit 1
 }
 
-# A virtual X server on a free display number, stopped by its pid at the end. -noreset: when
-# its last client leaves, Xvfb resets and drops the connections that arrive meanwhile.
-broj=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset 3>"$broj" >/dev/null 2>&1 &
-xvfb=$!
-zaustavi() {
-    kill "$xvfb" 2>/dev/null || true
-    wait "$xvfb" 2>/dev/null || true
-    rm -f "$broj"
-}
-trap zaustavi EXIT
-for _ in $(seq 100); do
-    [ -s "$broj" ] && break
-    kill -0 "$xvfb" 2>/dev/null || { echo "test.sh: Xvfb did not start" >&2; exit 1; }
-    sleep 0.1
-done
-[ -s "$broj" ] || { echo "test.sh: Xvfb gave no display number" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$broj")"
+. scripts/virtuelni_ekran.sh
 echo "test.sh: virtual X server on $DISPLAY"
 
 status=0

@@ -15,12 +15,7 @@ done
 mapfile -t programi < zadaci/programi.txt
 cmake --build build -j"$(nproc)" --target "${programi[@]}" >/dev/null
 
-broj=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset 3>"$broj" >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; rm -f "$broj"' EXIT
-for _ in $(seq 100); do [ -s "$broj" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n 1 "$broj")"
+. scripts/virtuelni_ekran.sh
 
 mkdir -p docs/images
 for p in "${programi[@]}"; do

@@ -15,7 +15,10 @@ constexpr Rgb PLAVA{0, 0, 255};
 constexpr Rgb CRVENA{255, 0, 0};
 constexpr Rgb CRNA{0, 0, 0};
 
-inline std::string putanja(const std::string& ime) { return std::string(PROGRAMI_DIR) + "/" + ime; }
+// A program's name in the programs' folder, or a path of its own.
+inline std::string putanja(const std::string& ime) {
+    return ime.find('/') != std::string::npos ? ime : std::string(PROGRAMI_DIR) + "/" + ime;
+}
 
 class OtvorenProgram : public ::testing::Test {
 protected:

@@ -166,12 +166,53 @@ TEST(Program, BezEkranaPorukaToolkitaINeNulaStatus) {
               program.izlaz());
 }
 
-TEST(Program, OpcijaToolkitaJeToolkitova) {
-    // -display belongs to GLUT: pointed at a display that does not exist, GLUT says so.
-    Program program(putanja("tacka_u_krugu"), {"-display", ":9999"});
-    EXPECT_EQ(1, program.cekajKraj(10));
-    EXPECT_NE(std::string::npos, program.greske().find("failed to open display ':9999'"))
-        << program.greske();
+// Command lines a user may type: each either runs normally or ends with GLUT's own message and
+// a non-zero status; none crashes.
+struct KomandnaLinija {
+    const char* ime;
+    std::vector<std::string> argumenti;
+    bool radi;           // opens its window and runs until closed
+    const char* poruka;  // or ends with status 1 and this on stderr
+};
+
+void PrintTo(const KomandnaLinija& k, std::ostream* o) { *o << k.ime; }
+
+class KomandneLinije : public ::testing::TestWithParam<KomandnaLinija> {};
+
+TEST_P(KomandneLinije, RadiIliJasnoOdbija) {
+    const KomandnaLinija& k = GetParam();
+    Ekran& ekran = Ekran::jedini();
+    ASSERT_TRUE(ekran.postoji());
+    Program program(putanja("tacka_u_krugu"), k.argumenti);
+    if (k.radi) {
+        const Prozor prozor = ekran.nadji(NASLOV);
+        ASSERT_NE(0u, prozor.id) << program.greske();
+        EXPECT_EQ(1024, prozor.sirina);  // a -geometry of GLUT's gives way to the program's size
+        EXPECT_EQ(700, prozor.visina);
+        EXPECT_TRUE(program.radi());
+        ekran.zatvori(prozor);
+        EXPECT_EQ(0, program.cekajKraj(5));
+        EXPECT_EQ("", program.greske());
+    } else {
+        EXPECT_EQ(1, program.cekajKraj(10));
+        EXPECT_NE(std::string::npos, program.greske().find(k.poruka)) << program.greske();
+    }
+    EXPECT_EQ("Inverzija tacke A(3,3) u odnosu na krug sa centrom u O(0,0) i poluprecnikom 5 \n",
+              program.izlaz());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Slucajevi, KomandneLinije,
+    ::testing::Values(
+        KomandnaLinija{"NepoznataOpcija", {"--nepoznata"}, true, ""},
+        KomandnaLinija{"PrazanArgument", {""}, true, ""},
+        KomandnaLinija{"GeometrijaToolkita", {"-geometry", "300x200+10+10"}, true, ""},
+        KomandnaLinija{"EkranBezImena",
+                       {"-display"},
+                       false,
+                       "-display parameter must be followed by display name"},
+        KomandnaLinija{
+            "NepostojeciEkran", {"-display", ":9999"}, false, "failed to open display ':9999'"}),
+    [](const ::testing::TestParamInfo<KomandnaLinija>& k) { return std::string(k.param.ime); });
 
 }  // namespace

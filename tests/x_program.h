@@ -19,6 +19,7 @@ public:
     Program& operator=(const Program&) = delete;
 
     bool radi();
+    pid_t pid() const { return pid_; }
     // The exit status, or -1 if it still runs after the given seconds; -2-N if killed by N.
     int cekajKraj(double sekundi);
     // What it wrote so far; after cekajKraj, all of it.

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The figures of docs/performance.md, printed as Markdown: start-up and frame rate of the seven
+# programs against the floor, frame cost as the scene grows, and the small operations.
+# Runs on a virtual X server of its own; build first (./test.sh builds everything).
+#   benchmarks/pokreni.sh [RUNS]       RUNS start-ups of each (default 10)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-10}
+b=build/benchmarks
+mapfile -t programi < zadaci/programi.txt
+putanje=()
+for p in "${programi[@]}"; do putanje+=("build/zadaci/$p"); done
+
+. scripts/virtuelni_ekran.sh
+
+echo "### Start-up to the first completed swap ($runs runs each, in turn)"
+echo
+"$b/merenje" pokretanje "$runs" "$b/pod" "$b/pod,crtez" "${putanje[@]}"
+echo
+echo "### Continuous redraw (3 s, median of 3 runs each, in turn)"
+echo
+"$b/merenje" slike 3 3 "$b/pod" "$b/pod,crtez" "${putanje[@]}"
+echo
+echo "### Frame cost as the scene grows (3 s, median of 3 runs)"
+echo
+"$b/merenje" slike 3 3 "$b/pod" \
+    "$b/scena_bench,tacke,10" "$b/scena_bench,tacke,1000" "$b/scena_bench,tacke,100000" \
+    "$b/scena_bench,krugovi,10" "$b/scena_bench,krugovi,1000" "$b/scena_bench,krugovi,10000"
+echo
+echo "### The small operations (Google Benchmark)"
+echo
+echo '```'
+"$b/racun_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>&1
+echo '```'
