@@ -61,7 +61,8 @@ TEST(Primitivi, KopijaPraveNosiSveBoje) {
 TEST(Primitivi, TackaSaNaNSeKopira) {
     Tacka t(NaN, NaN);
     Tacka kopija = t;
-    kopija = kopija;
+    const Tacka& ista = kopija;
+    kopija = ista;  // assignment to itself
     EXPECT_TRUE(std::isnan(kopija.x));
     EXPECT_TRUE(std::isnan(kopija.y));
     EXPECT_EQ(0, kopija.z);

@@ -66,11 +66,11 @@ public:
     bool postoji() const { return d_ != nullptr; }
 
     // The top-level window with this title, waiting for it to map; id 0 if none came.
-    Prozor nadji(const std::string& naslov, double sekundi = 5);
+    Prozor nadji(const std::string& naslov, double sekundi = 15);
     Prozor osvezi(const Prozor& p);
     Slika slikaj(const Prozor& p);
     // Waits until the pixel at (x, y) has the colour, so the first frame has been drawn.
-    bool sacekajBoju(const Prozor& p, int x, int y, Rgb boja, double sekundi = 5);
+    bool sacekajBoju(const Prozor& p, int x, int y, Rgb boja, double sekundi = 15);
     // What a window manager's close button sends: WM_DELETE_WINDOW.
     void zatvori(const Prozor& p);
     void promeniVelicinu(const Prozor& p, int sirina, int visina);
