@@ -102,7 +102,10 @@ TEST_F(Pregled, ProzorIPodesavanje) {
     // The look-at from (3, 3, 16) to (3, 3, 0), up +y, is the translation by (-3, -3, -16).
     EXPECT_TRUE(priblizno(perspektiva(60, 1, 1, 1000) * pomeraj(-3, -3, -16),
                           procitaj(GL_PROJECTION_MATRIX).data()));
-    for (int i = 0; i < 4; ++i) EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
+    // No capability is ever enabled: what is drawn later lies on top.
+    for (const GLenum c : {GL_DEPTH_TEST, GL_BLEND, GL_POINT_SMOOTH, GL_LINE_SMOOTH}) {
+        EXPECT_FALSE(glIsEnabled(c)) << c;
+    }
 }
 
 TEST_F(Pregled, PromenaVelicinePraviCistuPerspektivu) {
