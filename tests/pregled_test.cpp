@@ -103,9 +103,8 @@ TEST_F(Pregled, ProzorIPodesavanje) {
     EXPECT_TRUE(priblizno(perspektiva(60, 1, 1, 1000) * pomeraj(-3, -3, -16),
                           procitaj(GL_PROJECTION_MATRIX).data()));
     // No capability is ever enabled: what is drawn later lies on top.
-    for (const GLenum c : {GL_DEPTH_TEST, GL_BLEND, GL_POINT_SMOOTH, GL_LINE_SMOOTH}) {
-        EXPECT_FALSE(glIsEnabled(c)) << c;
-    }
+    const GLenum sposobnosti[] = {GL_DEPTH_TEST, GL_BLEND, GL_POINT_SMOOTH, GL_LINE_SMOOTH};
+    for (const GLenum c : sposobnosti) EXPECT_FALSE(glIsEnabled(c)) << c;
 }
 
 TEST_F(Pregled, PromenaVelicinePraviCistuPerspektivu) {
