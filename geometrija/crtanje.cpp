@@ -11,8 +11,6 @@ constexpr double PRODUZENJE_PRAVE = 100;
 constexpr int TEMENA_KRUGA = 100;
 constexpr double PUN_KRUG = 6.283185307179586;
 
-float f(double v) { return static_cast<float>(v); }
-
 void teme(const Tacka& t) { glVertex3f(t.x, t.y, t.z); }
 
 }  // namespace
@@ -43,10 +41,10 @@ void crtajPravu(const Prava& p) {
     const Tacka& v = p.pravac;
     postaviBoju(p.boja);
     glBegin(GL_LINES);
-    glVertex3f(f(t.x + PRODUZENJE_PRAVE * v.x), f(t.y + PRODUZENJE_PRAVE * v.y),
-               f(t.z + PRODUZENJE_PRAVE * v.z));
-    glVertex3f(f(t.x - PRODUZENJE_PRAVE * v.x), f(t.y - PRODUZENJE_PRAVE * v.y),
-               f(t.z - PRODUZENJE_PRAVE * v.z));
+    glVertex3f(jednostruko(t.x + PRODUZENJE_PRAVE * v.x), jednostruko(t.y + PRODUZENJE_PRAVE * v.y),
+               jednostruko(t.z + PRODUZENJE_PRAVE * v.z));
+    glVertex3f(jednostruko(t.x - PRODUZENJE_PRAVE * v.x), jednostruko(t.y - PRODUZENJE_PRAVE * v.y),
+               jednostruko(t.z - PRODUZENJE_PRAVE * v.z));
     glEnd();
 }
 
@@ -56,10 +54,10 @@ void crtajKrug(const Krug& k) {
     postaviBoju(k.boja);
     glBegin(GL_LINE_LOOP);
     for (int i = 0; i < TEMENA_KRUGA; ++i) {
-        const float ugao = f(i * PUN_KRUG / TEMENA_KRUGA);
-        const float kos = f(std::cos(static_cast<double>(ugao)));
-        const float sin = f(std::sin(static_cast<double>(ugao)));
-        glVertex3f(f(c.x + r * kos), f(c.y + r * sin), c.z);
+        const float ugao = jednostruko(i * PUN_KRUG / TEMENA_KRUGA);
+        const float kos = jednostruko(std::cos(static_cast<double>(ugao)));
+        const float sin = jednostruko(std::sin(static_cast<double>(ugao)));
+        glVertex3f(jednostruko(c.x + r * kos), jednostruko(c.y + r * sin), c.z);
     }
     glEnd();
 }

@@ -12,8 +12,6 @@ bool srednjePritisnuto = false;
 
 namespace {
 
-float f(double v) { return static_cast<float>(v); }
-
 // Translate to the camera point, apply, translate back: rotation and zoom act about it.
 template <typename Radi>
 void okoKamere(Radi radi) {
@@ -49,7 +47,8 @@ void klikMisa(int dugme, int stanje, int x, int y) {
     double p[3];
     int viewport[4];
     // A singular matrix has no point under the cursor: keep the previous anchor.
-    if (tackaPodKursorom(x, y, p, viewport)) sidro = Tacka(f(p[0]), f(p[1]), f(p[2]));
+    if (tackaPodKursorom(x, y, p, viewport))
+        sidro = Tacka(jednostruko(p[0]), jednostruko(p[1]), jednostruko(p[2]));
     if (dugme == GLUT_LEFT_BUTTON) levoPritisnuto = true;
     if (dugme == GLUT_MIDDLE_BUTTON) srednjePritisnuto = true;
     if (dugme == GLUT_RIGHT_BUTTON) desnoPritisnuto = true;

@@ -9,6 +9,9 @@ constexpr Boja CRVENA = 0;
 constexpr Boja PLAVA = 2;
 constexpr Boja CRNA = 9;
 
+// Intermediates are formed in double precision and rounded to single precision once, here.
+constexpr float jednostruko(double v) { return static_cast<float>(v); }
+
 // A point in space; also used as a direction vector.
 struct Tacka {
     float x = 0;

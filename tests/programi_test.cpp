@@ -41,6 +41,9 @@ std::vector<Proba> spoji(std::vector<Proba> a, const std::vector<Proba>& b) {
     return a;
 }
 
+const char* const TEKST_TACKE_U_KRUGU =
+    "Inverzija tacke A(3,3) u odnosu na krug sa centrom u O(0,0) i poluprecnikom 5 \n";
+
 void PrintTo(const SlucajPrograma& s, std::ostream* o) { *o << s.ime; }
 
 class Programi : public ::testing::TestWithParam<SlucajPrograma> {};
@@ -150,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                        spoji(krugInverzije(), {{0, 5, CRVENA, 0}, {0, 0, POZADINA, 1}})},
         SlucajPrograma{
             "tacka_u_krugu",
-            "Inverzija tacke A(3,3) u odnosu na krug sa centrom u O(0,0) i poluprecnikom 5 \n",
+            TEKST_TACKE_U_KRUGU,
             {0, 0, 10},
             spoji(krugInverzije(),
                   {{3, 3, CRNA, 0}, {4.1666665, 4.1666665, CRVENA, 0}, {0, 0, POZADINA, 1}})}),
@@ -162,8 +165,7 @@ TEST(Program, BezEkranaPorukaToolkitaINeNulaStatus) {
     EXPECT_EQ(1, status);
     EXPECT_NE(std::string::npos, program.greske().find("failed to open display"))
         << program.greske();
-    EXPECT_EQ("Inverzija tacke A(3,3) u odnosu na krug sa centrom u O(0,0) i poluprecnikom 5 \n",
-              program.izlaz());
+    EXPECT_EQ(TEKST_TACKE_U_KRUGU, program.izlaz());
 }
 
 // Command lines a user may type: each either runs normally or ends with GLUT's own message and
@@ -197,8 +199,7 @@ TEST_P(KomandneLinije, RadiIliJasnoOdbija) {
         EXPECT_EQ(1, program.cekajKraj(10));
         EXPECT_NE(std::string::npos, program.greske().find(k.poruka)) << program.greske();
     }
-    EXPECT_EQ("Inverzija tacke A(3,3) u odnosu na krug sa centrom u O(0,0) i poluprecnikom 5 \n",
-              program.izlaz());
+    EXPECT_EQ(TEKST_TACKE_U_KRUGU, program.izlaz());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,12 +5,6 @@
 
 #include <cmath>
 
-namespace {
-
-float f(double v) { return static_cast<float>(v); }
-
-}  // namespace
-
 void inverzijaPrave(Prava prava) {
     prava.boja = PLAVA;
     prave.push_back(prava);
@@ -36,10 +30,10 @@ void inverzijaPrave(Prava prava) {
     presekPravih(prava, normala, podnozje);
     const Tacka slika = inverzijaTacke(podnozje, R);
 
-    const float s =
-        f(static_cast<double>(slika.x) * slika.x + static_cast<double>(slika.y) * slika.y);
-    const float koren = f(std::sqrt(static_cast<double>(s)));
-    const float poluprecnik = f(koren * 0.5);
-    const Tacka centar(f(slika.x * 0.5), f(slika.y * 0.5), 0);
+    const float s = jednostruko(static_cast<double>(slika.x) * slika.x +
+                                static_cast<double>(slika.y) * slika.y);
+    const float koren = jednostruko(std::sqrt(static_cast<double>(s)));
+    const float poluprecnik = jednostruko(koren * 0.5);
+    const Tacka centar(jednostruko(slika.x * 0.5), jednostruko(slika.y * 0.5), 0);
     dodajKrug(CRVENA, Krug(centar, poluprecnik));
 }
