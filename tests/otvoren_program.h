@@ -25,6 +25,7 @@ protected:
     void otvori(const std::string& ime) {
         ekran = &Ekran::jedini();
         ASSERT_TRUE(ekran->postoji());
+        ASSERT_TRUE(ekran->bezProzora(NASLOV)) << "an earlier program's window is still open";
         program = std::make_unique<Program>(putanja(ime));
         prozor = ekran->nadji(NASLOV);
         ASSERT_NE(0u, prozor.id) << "no window; stderr: " << program->greske();

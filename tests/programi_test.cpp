@@ -52,6 +52,7 @@ TEST_P(Programi, IspisProzorPocetniPogledIZatvaranje) {
     const SlucajPrograma& s = GetParam();
     Ekran& ekran = Ekran::jedini();
     ASSERT_TRUE(ekran.postoji());
+    ASSERT_TRUE(ekran.bezProzora(NASLOV)) << "an earlier program's window is still open";
 
     Program program(putanja(s.ime));
     const Prozor prozor = ekran.nadji(NASLOV);
@@ -185,6 +186,7 @@ TEST_P(KomandneLinije, RadiIliJasnoOdbija) {
     const KomandnaLinija& k = GetParam();
     Ekran& ekran = Ekran::jedini();
     ASSERT_TRUE(ekran.postoji());
+    ASSERT_TRUE(ekran.bezProzora(NASLOV)) << "an earlier program's window is still open";
     Program program(putanja("tacka_u_krugu"), k.argumenti);
     if (k.radi) {
         const Prozor prozor = ekran.nadji(NASLOV);

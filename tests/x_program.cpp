@@ -4,7 +4,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>  // environ
 
@@ -29,13 +29,6 @@ Program::Program(const std::string& putanja, const std::vector<std::string>& arg
         ADD_FAILURE() << "pipe: " << std::strerror(errno);
         return;
     }
-    posix_spawn_file_actions_t akcije;
-    posix_spawn_file_actions_init(&akcije);
-    posix_spawn_file_actions_adddup2(&akcije, izlaz[1], 1);
-    posix_spawn_file_actions_adddup2(&akcije, greske[1], 2);
-    posix_spawn_file_actions_addclose(&akcije, izlaz[0]);
-    posix_spawn_file_actions_addclose(&akcije, greske[0]);
-
     std::vector<std::string> reci{putanja};
     reci.insert(reci.end(), argumenti.begin(), argumenti.end());
     std::vector<char*> argv;
@@ -53,8 +46,36 @@ Program::Program(const std::string& putanja, const std::vector<std::string>& arg
     for (auto& e : okolina) envp.push_back(e.data());
     envp.push_back(nullptr);
 
-    const int r = posix_spawn(&pid_, putanja.c_str(), &akcije, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&akcije);
+    // Pipe on which the child reports a failed exec; closed on a successful one.
+    int exec[2];
+    if (pipe2(exec, O_CLOEXEC) != 0) {
+        ADD_FAILURE() << "pipe: " << std::strerror(errno);
+        return;
+    }
+    const pid_t roditelj = getpid();
+    pid_ = fork();
+    if (pid_ == 0) {
+        // Only async-signal-safe calls from here on. If the test binary dies (a fatal X error,
+        // a crash), its program goes with it instead of leaving a window behind for the next
+        // test to find.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != roditelj) _exit(127);
+        dup2(izlaz[1], 1);
+        dup2(greske[1], 2);
+        close(izlaz[0]);
+        close(greske[0]);
+        execve(putanja.c_str(), argv.data(), envp.data());
+        const int e = errno;
+        const ssize_t zapisano = write(exec[1], &e, sizeof e);
+        (void)zapisano;
+        _exit(127);
+    }
+    int r = pid_ < 0 ? errno : 0;
+    close(exec[1]);
+    if (pid_ > 0 && read(exec[0], &r, sizeof r) == static_cast<ssize_t>(sizeof r)) {
+        waitpid(pid_, nullptr, 0);
+    }
+    close(exec[0]);
     close(izlaz[1]);
     close(greske[1]);
     izlazFd_ = izlaz[0];
@@ -156,9 +177,32 @@ std::string naslovProzora(Display* d, Window w) {
     return s;
 }
 
+// The first viewable top-level window with this title, or 0.
+Window prozorSaNaslovom(Display* d, const std::string& naslov) {
+    Window koren, roditelj, *deca = nullptr;
+    unsigned n = 0;
+    XQueryTree(d, DefaultRootWindow(d), &koren, &roditelj, &deca, &n);
+    Window nadjen = 0;
+    for (unsigned i = 0; i < n && nadjen == 0; ++i) {
+        XWindowAttributes a;
+        if (XGetWindowAttributes(d, deca[i], &a) != 0 && a.map_state == IsViewable &&
+            naslovProzora(d, deca[i]) == naslov) {
+            nadjen = deca[i];
+        }
+    }
+    if (deca != nullptr) XFree(deca);
+    return nadjen;
+}
+
+// Other tests' windows come and go while the tree is walked; a request on one that has just
+// gone fails and is answered as a failure, instead of ending the test binary as Xlib's default
+// handler would.
+int zanemariGresku(Display*, XErrorEvent*) { return 0; }
+
 }  // namespace
 
 Ekran::Ekran() {
+    XSetErrorHandler(zanemariGresku);
     d_ = XOpenDisplay(nullptr);
     int dogadjaj, greska, major, minor;
     if (d_ != nullptr && XTestQueryExtension(dpy(d_), &dogadjaj, &greska, &major, &minor) == 0) {
@@ -176,29 +220,23 @@ Ekran& Ekran::jedini() {
 }
 
 Prozor Ekran::nadji(const std::string& naslov, double sekundi) {
-    Display* d = dpy(d_);
     const auto kraj = std::chrono::steady_clock::now() + std::chrono::duration<double>(sekundi);
     do {
-        Window koren, roditelj, *deca = nullptr;
-        unsigned n = 0;
-        XQueryTree(d, DefaultRootWindow(d), &koren, &roditelj, &deca, &n);
-        Window nadjen = 0;
-        for (unsigned i = 0; i < n && nadjen == 0; ++i) {
-            XWindowAttributes a;
-            if (XGetWindowAttributes(d, deca[i], &a) != 0 && a.map_state == IsViewable &&
-                naslovProzora(d, deca[i]) == naslov) {
-                nadjen = deca[i];
-            }
-        }
-        if (deca != nullptr) XFree(deca);
-        if (nadjen != 0) {
-            Prozor p;
-            p.id = nadjen;
-            return osvezi(p);
-        }
+        Prozor p;
+        p.id = prozorSaNaslovom(dpy(d_), naslov);
+        if (p.id != 0) return osvezi(p);
         spavaj(0.02);
     } while (std::chrono::steady_clock::now() < kraj);
     return {};
+}
+
+bool Ekran::bezProzora(const std::string& naslov, double sekundi) {
+    const auto kraj = std::chrono::steady_clock::now() + std::chrono::duration<double>(sekundi);
+    while (prozorSaNaslovom(dpy(d_), naslov) != 0) {
+        if (std::chrono::steady_clock::now() >= kraj) return false;
+        spavaj(0.02);
+    }
+    return true;
 }
 
 Prozor Ekran::osvezi(const Prozor& p) {

@@ -67,6 +67,8 @@ public:
 
     // The top-level window with this title, waiting for it to map; id 0 if none came.
     Prozor nadji(const std::string& naslov, double sekundi = 15);
+    // Waits until no window has this title, so that the next one found is a new program's.
+    bool bezProzora(const std::string& naslov, double sekundi = 5);
     Prozor osvezi(const Prozor& p);
     Slika slikaj(const Prozor& p);
     // Waits until the pixel at (x, y) has the colour, so the first frame has been drawn.
