@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 inline const char* const NASLOV = "Geometrija - prikaz zadatka";
 constexpr Rgb POZADINA{230, 230, 204};
@@ -32,11 +33,20 @@ protected:
         ASSERT_TRUE(ekran->sacekajBoju(prozor, 2, 2, POZADINA)) << "no first frame";
     }
 
-    // A picture after the frames that follow the last event have been drawn.
+    // A picture after the frames that follow the last event have been drawn: the program
+    // redraws all the time, so once it has caught up two pictures in a row are the same. A
+    // loaded machine may take longer than the first pause; the wait is bounded.
     Slika slikaj() {
         ekran->sinhronizuj();
         spavaj(0.3);
-        return ekran->slikaj(prozor);
+        Slika s = ekran->slikaj(prozor);
+        for (int i = 0; i < 40; ++i) {
+            spavaj(0.15);
+            Slika sledeca = ekran->slikaj(prozor);
+            if (sledeca.razlika(s) == 0) break;
+            s = std::move(sledeca);
+        }
+        return s;
     }
 
     void TearDown() override {
