@@ -4,23 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-paketi=(cmake make g++ libgtest-dev freeglut3-dev libglu1-mesa-dev libgl1-mesa-dev
-        libgl1-mesa-dri libx11-dev libxtst-dev libbenchmark-dev xvfb xauth dpkg-dev clang-format
-        clang-tidy)
-nedostaju=()
-for p in "${paketi[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || nedostaju+=("$p")
-done
-if ((${#nedostaju[@]})); then
-    if [ "$(id -u)" -eq 0 ]; then
-        apt-get update
-        DEBIAN_FRONTEND=noninteractive apt-get install -y "${nedostaju[@]}"
-    else
-        echo "test.sh: missing packages; install them with:" >&2
-        echo "  sudo apt-get update && sudo apt-get install -y ${nedostaju[*]}" >&2
-        exit 1
-    fi
-fi
+. scripts/paketi.sh
+. scripts/izgradnja.sh
+obezbedi_pakete test.sh "${PAKETI_PROGRAMA[@]}" "${PAKETI_TESTOVA[@]}"
 
 izvori=(geometrija/*.h geometrija/*.cpp zadaci/*.h zadaci/*.cpp tests/*.h tests/*.cpp benchmarks/*.cpp)
 if ! clang-format --dry-run -Werror "${izvori[@]}"; then
@@ -32,8 +18,7 @@ fi
 greske=OFF
 [ -n "${CI:-}" ] && greske=ON
 # The second build runs the whole suite again under AddressSanitizer and UBSan.
-cmake -S . -B build -DUPOZORENJA_KAO_GRESKE="$greske"
-cmake -S . -B build-san -DUPOZORENJA_KAO_GRESKE="$greske" -DSANITAJZERI=ON
+podesi_testove "$greske"
 cmake --build build -j"$(nproc)"
 cmake --build build-san -j"$(nproc)"
 

@@ -60,12 +60,14 @@ void pomeranjeMisa(int x, int y) {
     const int dy = y - misY;
     if (dx == 0 && dy == 0) return;
 
-    const Radnja radnja = izaberiRadnju(levoPritisnuto, desnoPritisnuto, srednjePritisnuto);
-    if (radnja == Radnja::NISTA) return;  // misX, misY stay: the next step measures from there
-
+    // The point under the cursor first, the flags after: a step reads the viewport and both
+    // matrices even when no button turns out to be held.
     double p[3];
     int viewport[4];
     const bool imaTacke = tackaPodKursorom(x, y, p, viewport);
+
+    const Radnja radnja = izaberiRadnju(levoPritisnuto, desnoPritisnuto, srednjePritisnuto);
+    if (radnja == Radnja::NISTA) return;  // misX, misY stay: the next step measures from there
 
     switch (radnja) {
         case Radnja::ZUM: {
