@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The figures of docs/performance.md, printed as Markdown: start-up and frame rate of the seven
+# The figures of docs/performance.md, printed as Markdown: start-up and frame rate of the
 # programs against the floor, frame cost as the scene grows, and the small operations.
 # Runs on a virtual X server of its own; build first (./test.sh builds everything).
 #   benchmarks/pokreni.sh [RUNS]       RUNS start-ups of each (default 10)

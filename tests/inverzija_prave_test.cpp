@@ -1,7 +1,7 @@
 #include "inverzija_prave.h"
 #include "bitovi.h"
 #include "inverzija_kruga.h"
-#include "okvir.h"
+#include "konstrukcija.h"
 #include "scena.h"
 
 #include <gtest/gtest.h>
@@ -11,38 +11,9 @@
 
 namespace {
 
-// The frame's start for the line and circle cases: R = 5, the circle of inversion, O.
-class Konstrukcija : public ::testing::Test {
-protected:
-    void SetUp() override {
-        vratiScenuNaPocetak();
-        ::testing::internal::CaptureStdout();
-        pripremiZadatak("", [] {});
-        ::testing::internal::GetCapturedStdout();
-    }
-
-    static std::vector<Prava> svePrave() { return {prave.begin(), prave.end()}; }
-    static std::vector<Krug> sviKrugovi() { return {krugovi.begin(), krugovi.end()}; }
-
-    static void ocekujPravu(const Prava& p, Tacka tacka, Tacka pravac, Boja boja) {
-        EXPECT_BITS(tacka.x, p.tacka.x);
-        EXPECT_BITS(tacka.y, p.tacka.y);
-        EXPECT_BITS(0.0f, p.tacka.z);
-        EXPECT_BITS(pravac.x, p.pravac.x);
-        EXPECT_BITS(pravac.y, p.pravac.y);
-        EXPECT_EQ(boja, p.boja);
-    }
-
-    // The image circle passes through the centre of inversion.
-    static void ocekujKrozCentar(const Krug& k) {
-        EXPECT_NEAR(std::hypot(double(k.centar.x), double(k.centar.y)), k.poluprecnik,
-                    4e-7 * k.poluprecnik);
-    }
-};
-
 Prava prava(float x, float y, float dx, float dy) { return Prava(Tacka(x, y), Tacka(dx, dy)); }
 
-TEST_F(Konstrukcija, PravaVanKruga) {
+TEST_F(Konstrukcije, PravaVanKruga) {
     Prava l = prava(0, 5.5f, -6, -0.5f);
     l.boja = 7;  // the construction sets its own colours
     inverzijaPrave(l);
@@ -71,7 +42,7 @@ TEST_F(Konstrukcija, PravaVanKruga) {
     EXPECT_TRUE(duzi.empty());
 }
 
-TEST_F(Konstrukcija, ParalelnaSaProbomDodajeNormalu) {
+TEST_F(Konstrukcije, ParalelnaSaProbomDodajeNormalu) {
     inverzijaPrave(prava(0, 1, 2, 2));
     const auto p = svePrave();
     ASSERT_EQ(2u, p.size());
@@ -96,7 +67,7 @@ struct KrozCentar {
 
 void PrintTo(const KrozCentar& s, std::ostream* o) { *o << s.ime; }
 
-class KrozCentarTabela : public Konstrukcija, public ::testing::WithParamInterface<KrozCentar> {};
+class KrozCentarTabela : public Konstrukcije, public ::testing::WithParamInterface<KrozCentar> {};
 
 TEST_P(KrozCentarTabela, IstaPravaDvaputBezKruga) {
     Prava l = GetParam().l;
@@ -117,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KrozCentar{"NultiPravac", prava(4, -1, 0, 0)}),
     [](const ::testing::TestParamInfo<KrozCentar>& s) { return std::string(s.param.ime); });
 
-TEST_F(Konstrukcija, PresekBlizuCentraNijeCentar) {
+TEST_F(Konstrukcije, PresekBlizuCentraNijeCentar) {
     // Perpendicular to the diagonal, it meets it at (5e-7, 5e-7): not exactly the origin.
     inverzijaPrave(prava(1e-6f, 0, 1, -1));
     ASSERT_EQ(1u, prave.size());
@@ -127,7 +98,7 @@ TEST_F(Konstrukcija, PresekBlizuCentraNijeCentar) {
     ocekujKrozCentar(k[1]);
 }
 
-TEST_F(Konstrukcija, PravaKrozKrug) {
+TEST_F(Konstrukcije, PravaKrozKrug) {
     inverzijaPrave(prava(10, 10, 10, 6));
     ASSERT_EQ(1u, prave.size());  // no perpendicular
     const auto k = sviKrugovi();
@@ -156,7 +127,25 @@ TEST_F(Konstrukcija, PravaKrozKrug) {
     EXPECT_BITS(slika.centar.y + slika.poluprecnik, maxTacka.y);
 }
 
-TEST_F(Konstrukcija, KrugVanKruga) {
+TEST_F(Konstrukcije, PravaDodirujeKrug) {
+    // The foot is the point of contact (0, 5), its own image: the red circle of diameter 5
+    // through O touches the circle of inversion there.
+    inverzijaPrave(prava(0, 5, 1, 0));
+    ASSERT_EQ(1u, prave.size());
+    ocekujPravu(prave.front(), Tacka(0, 5), Tacka(1, 0), 2);
+    const auto k = sviKrugovi();
+    ASSERT_EQ(2u, k.size());
+    EXPECT_BITS(0.0f, k[1].centar.x);
+    EXPECT_BITS(2.5f, k[1].centar.y);
+    EXPECT_BITS(2.5f, k[1].poluprecnik);
+    EXPECT_EQ(0, k[1].boja);
+    EXPECT_BITS(-5.0f, minTacka.x);
+    EXPECT_BITS(-5.0f, minTacka.y);
+    EXPECT_BITS(5.0f, maxTacka.x);
+    EXPECT_BITS(5.0f, maxTacka.y);
+}
+
+TEST_F(Konstrukcije, KrugVanKruga) {
     inverzijaKrugaVanKruga();
     const auto k = sviKrugovi();
     ASSERT_EQ(3u, k.size());

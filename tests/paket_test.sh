@@ -14,8 +14,8 @@ for p in libglut3.12 libglu1-mesa libopengl0 libglx0; do
 done
 
 dpkg-deb -x "$deb" "$tmp/koren"
-for p in prava_van_kruga prava_kroz_centar prava_kroz_krug krug_van_kruga tacka_u_centru \
-         tacka_na_kruznici tacka_u_krugu; do
+mapfile -t programi < "$(dirname "$0")/../zadaci/programi.txt"
+for p in "${programi[@]}"; do
     [ -x "$tmp/koren/usr/bin/$p" ] || { echo "the package lacks usr/bin/$p"; exit 1; }
 done
 

@@ -79,6 +79,12 @@ TEST_P(Programi, IspisProzorPocetniPogledIZatvaranje) {
         const Piksel p = pikselScene(s.pogled, 1.5, 1.5);
         EXPECT_FALSE(slika.imaBlizu(p.x, p.y, PLAVA, 3)) << "the blue line shows through";
     }
+    if (std::string(s.ime) == "krug_ortogonalan") {  // no blue of K shows beside the red
+        for (const auto& [x, y] : {std::pair{10.0, 5.0}, std::pair{5.0, 10.0}}) {
+            const Piksel p = pikselScene(s.pogled, x, y);
+            EXPECT_FALSE(slika.imaBlizu(p.x, p.y, PLAVA, 3)) << "blue shows at " << x << "," << y;
+        }
+    }
     if (std::string(s.ime) == "tacka_na_kruznici") {
         const Piksel a = pikselScene(s.pogled, 0, 5);
         EXPECT_FALSE(slika.imaBlizu(a.x, a.y, CRNA, 3)) << "the black point shows through";
@@ -157,7 +163,67 @@ INSTANTIATE_TEST_SUITE_P(
             TEKST_TACKE_U_KRUGU,
             {0, 0, 10},
             spoji(krugInverzije(),
-                  {{3, 3, CRNA, 0}, {4.1666665, 4.1666665, CRVENA, 0}, {0, 0, POZADINA, 1}})}),
+                  {{3, 3, CRNA, 0}, {4.1666665, 4.1666665, CRVENA, 0}, {0, 0, POZADINA, 1}})},
+        SlucajPrograma{"tacka_van_kruga",
+                       "Inverzija tacke A(6,8) u odnosu na krug sa centrom u O(0,0) i "
+                       "poluprecnikom 5 \n",
+                       // Box (-5, -5)..(6, 8), viewed from its width, 11, by the camera rule: the
+                       // start view shows y from -4.85 to 7.85, so A(6, 8) and the bottom of the
+                       // circle lie just outside it.
+                       {0.5f, 1.5f, 11},
+                       {{5, 0, PLAVA, 2},
+                        {0, 5, PLAVA, 2},
+                        {-5, 0, PLAVA, 2},
+                        {-3, -4, PLAVA, 2},
+                        {1.5, 2, CRVENA, 0},
+                        {0, 0, POZADINA, 1}}},
+        SlucajPrograma{"prava_dodiruje_krug",
+                       "Inverzija prave koja dodiruje krug u odnosu na koji invertujemo \n",
+                       {0, 0, 10},
+                       // The image circle, centre (0, 2.5), radius 2.5; the blue line, drawn
+                       // after the circles, covers the point of contact.
+                       spoji(krugInverzije(), {{-3, 5, PLAVA, 1},
+                                               {3, 5, PLAVA, 1},
+                                               {0, 5, PLAVA, 1},
+                                               {2.5, 2.5, CRVENA, 2},
+                                               {-2.5, 2.5, CRVENA, 2},
+                                               {0, 0, CRNA, 0},
+                                               {0, 2.5, POZADINA, 2}})},
+        SlucajPrograma{"krug_kroz_centar",
+                       "Inverzija kruga koji prolazi kroz centar kruga u odnosu na koji "
+                       "invertujemo \n",
+                       {0, 0.5f, 10},  // box (-5, -5)..(5, 6)
+                       // K, centre (0, 3), radius 3, and the red line y = 25/6 across it.
+                       spoji(krugInverzije(), {{3, 3, PLAVA, 2},
+                                               {-3, 3, PLAVA, 2},
+                                               {0, 6, PLAVA, 2},
+                                               {-7, 4.1666665, CRVENA, 1},
+                                               {-4, 4.1666665, CRVENA, 1},
+                                               {0, 4.1666665, CRVENA, 1},
+                                               {7, 4.1666665, CRVENA, 1},
+                                               {0, 0, CRNA, 0}})},
+        SlucajPrograma{"krug_sece_krug",
+                       "Inverzija kruga koji sece krug u odnosu na koji invertujemo \n",
+                       {2, 0, 14},  // box (-5, -5)..(9, 5)
+                       // K, centre (6, 0), radius 3; the red image, centre (150/27, 0), radius
+                       // 75/27, drawn last, through the crossing points (13/3, +-sqrt(56)/3).
+                       spoji(krugInverzije(), {{9, 0, PLAVA, 2},
+                                               {6, 3, PLAVA, 2},
+                                               {6, -3, PLAVA, 2},
+                                               {225.0 / 27, 0, CRVENA, 2},
+                                               {150.0 / 27, 75.0 / 27, CRVENA, 2},
+                                               {13.0 / 3, 2.4944383, CRVENA, 1},
+                                               {13.0 / 3, -2.4944383, CRVENA, 1},
+                                               {0, 0, CRNA, 0}})},
+        SlucajPrograma{"krug_ortogonalan",
+                       "Inverzija kruga koji je ortogonalan na krug u odnosu na koji "
+                       "invertujemo(to je taj isti krug) \n",
+                       {2.5f, 2.5f, 15},  // box (-5, -5)..(10, 10)
+                       // K, centre (5, 5), radius 5, is its own image: red over the blue.
+                       spoji(krugInverzije(), {{10, 5, CRVENA, 2},
+                                               {5, 10, CRVENA, 2},
+                                               {5 + 5 * M_SQRT1_2, 5 + 5 * M_SQRT1_2, CRVENA, 2},
+                                               {0, 0, CRNA, 0}})}),
     [](const ::testing::TestParamInfo<SlucajPrograma>& p) { return std::string(p.param.ime); });
 
 TEST(Program, BezEkranaPorukaToolkitaINeNulaStatus) {

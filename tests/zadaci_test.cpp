@@ -82,6 +82,21 @@ TEST_F(Zadatak, TackaNaKruzniciJeSvojaSlika) {
     EXPECT_BITS(t[0].y, t[1].y);
 }
 
+TEST_F(Zadatak, TackaVanKrugaIdeUnutra) {
+    pripremiZadatakTacke("", Tacka(6, 8));
+    const auto t = sveTacke();
+    ASSERT_EQ(2u, t.size());
+    EXPECT_EQ(9, t[0].boja);
+    EXPECT_BITS(1.5f, t[1].x);  // 6 * 25 / 100 and 8 * 25 / 100, exactly
+    EXPECT_BITS(2.0f, t[1].y);
+    EXPECT_EQ(0, t[1].boja);
+    // A raises the box's upper bounds; A' lies inside it.
+    EXPECT_BITS(-5.0f, minTacka.x);
+    EXPECT_BITS(-5.0f, minTacka.y);
+    EXPECT_BITS(6.0f, maxTacka.x);
+    EXPECT_BITS(8.0f, maxTacka.y);
+}
+
 TEST_F(Zadatak, IspisJeTekstANeFormat) {
     EXPECT_EQ("100% %d %s\n", ispis("100% %d %s\n", Tacka(1, 0)));
 }
