@@ -2,10 +2,23 @@
 # Installs what is missing (Debian), builds if needed, then shows program NAME, or with no name
 # every program in turn, each until its window is closed. Further arguments go to the program
 # (GLUT takes options such as -display).
+#   ./run.sh --web [PORT]   builds the web pages and serves them on 127.0.0.1:PORT (8000)
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/paketi.sh
 . scripts/izgradnja.sh
+
+if [ "${1:-}" = --web ]; then
+    port=${2:-8000}
+    if ! [[ "$port" =~ ^[0-9]{1,5}$ ]] || [ "$port" -lt 1 ] || [ "$port" -gt 65535 ]; then
+        echo "run.sh: --web takes a port number from 1 to 65535, not '$port'" >&2
+        exit 2
+    fi
+    obezbedi_pakete run.sh "${PAKETI_WEBA[@]}"
+    izgradi_web
+    echo "run.sh: the pages are on http://127.0.0.1:$port/ (Ctrl-C ends the server)"
+    exec /usr/bin/python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web/site
+fi
 
 if [ -z "${DISPLAY:-}" ]; then
     echo "run.sh: no display (DISPLAY is not set); the programs need an X server to show their window" >&2

@@ -6,9 +6,10 @@ cd "$(dirname "$0")"
 
 . scripts/paketi.sh
 . scripts/izgradnja.sh
-obezbedi_pakete test.sh "${PAKETI_PROGRAMA[@]}" "${PAKETI_TESTOVA[@]}"
+obezbedi_pakete test.sh "${PAKETI_PROGRAMA[@]}" "${PAKETI_WEBA[@]}" "${PAKETI_TESTOVA[@]}"
 
-izvori=(geometrija/*.h geometrija/*.cpp zadaci/*.h zadaci/*.cpp tests/*.h tests/*.cpp benchmarks/*.cpp)
+izvori=(geometrija/*.h geometrija/*.cpp zadaci/*.h zadaci/*.cpp tests/*.h tests/*.cpp benchmarks/*.cpp
+        web/*.h web/*.cpp web/include/GL/*.h)
 if ! clang-format --dry-run -Werror "${izvori[@]}"; then
     echo "test.sh: the code is not formatted; run: clang-format -i ${izvori[*]}" >&2
     exit 1
@@ -21,6 +22,8 @@ greske=OFF
 podesi_testove "$greske"
 cmake --build build -j"$(nproc)"
 cmake --build build-san -j"$(nproc)"
+# The same programs for the web, tested in a browser against the native ones.
+izgradi_web sve
 
 run-clang-tidy -p build -quiet 'geometrija/|zadaci/|tests/|benchmarks/' >build/clang-tidy.txt 2>&1 || {
     cat build/clang-tidy.txt >&2

@@ -16,3 +16,16 @@ podesi_testove() {
     cmake -S . -B build -DBUILD_TESTING=ON -DSANITAJZERI=OFF -DUPOZORENJA_KAO_GRESKE="$greske"
     cmake -S . -B build-san -DBUILD_TESTING=ON -DSANITAJZERI=ON -DUPOZORENJA_KAO_GRESKE="$greske"
 }
+
+# build-web/ with emscripten: the site in build-web/site/, and with "sve" also what the tests
+# compare with the native build.
+izgradi_web() {
+    if [ ! -f build-web/CMakeCache.txt ]; then
+        emcmake cmake -S web -B build-web >/dev/null
+    fi
+    if [ "${1:-}" = sve ]; then
+        cmake --build build-web -j"$(nproc)"
+    else
+        cmake --build build-web -j"$(nproc)" --target sajt >/dev/null
+    fi
+}

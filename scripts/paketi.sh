@@ -8,7 +8,7 @@ PAKETI_PROGRAMA=(cmake make g++ freeglut3-dev libglu1-mesa-dev libgl1-mesa-dev l
 PAKETI_WEBA=(cmake make emscripten nodejs python3)
 # Only the tests and benchmarks: the virtual X server, the browser, the checkers.
 PAKETI_TESTOVA=(libgtest-dev libx11-dev libxtst-dev libbenchmark-dev xvfb xauth dpkg-dev
-                clang-format clang-tidy)
+                clang-format clang-tidy chromium)
 
 # obezbedi_pakete SCRIPT PACKAGE...
 obezbedi_pakete() {

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The native and the web build compute the same numbers: for each program, every scene value,
+# the camera and every GL call of the first frame, printed by the native build and by the web
+# build run under node, must be the same bytes.
+#   isti_brojevi_test.sh NATIVE_DIR WEB_DIR PROGRAM...
+set -euo pipefail
+nativno=$1
+web=$2
+shift 2
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+status=0
+for p in "$@"; do
+    "$nativno/brojevi_$p" >"$tmp/n" || { echo "$p: the native build ended with $?"; status=1; }
+    # Node's own fetch would make the loader ask for the .wasm by its path as a URL.
+    node --no-experimental-fetch "$web/brojevi_$p.js" >"$tmp/w" 2>"$tmp/greske" ||
+        { echo "$p: the web build ended with $?"; cat "$tmp/greske"; status=1; }
+    [ -s "$tmp/n" ] || { echo "$p: printed nothing"; status=1; }
+    if cmp -s "$tmp/n" "$tmp/w"; then
+        echo "$p: the same $(wc -l <"$tmp/n") lines"
+    else
+        echo "$p: the builds differ:"
+        diff "$tmp/n" "$tmp/w" | head -20
+        status=1
+    fi
+done
+exit "$status"

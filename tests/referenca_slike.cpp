@@ -1,0 +1,82 @@
+// The native pictures the web pages are held against: a program's start view and the view
+// after each of a right, a left and a middle drag, with the drags themselves, so that the
+// browser test repeats exactly these.
+//
+//   referenca_slike DIR PROGRAM...
+//
+// writes DIR/PROGRAM-N.ppm (N = 0 for the start view, then one per drag), DIR/PROGRAM.txt
+// (what it printed) and DIR/prevlacenja.json (the drags, in window pixels).
+
+#include "otvoren_program.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string dir;
+std::vector<std::string> programi;
+
+struct Prevlacenje {
+    int dugme, x0, y0, x1, y1, koraka;
+};
+
+// A right turn, a pan, then a zoom out: each acts on what the one before left.
+constexpr Prevlacenje PREVLACENJA[] = {
+    {3, 300, 600, 400, 600, 20},
+    {1, 200, 200, 400, 200, 20},
+    {2, 500, 200, 500, 410, 21},
+};
+
+class Referenca : public OtvorenProgram, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(Referenca, Slike) {
+    const std::string& ime = GetParam();
+    ASSERT_NO_FATAL_FAILURE(otvori(ime));
+    int n = 0;
+    slikaj().sacuvajPpm(dir + "/" + ime + "-" + std::to_string(n++) + ".ppm");
+    for (const Prevlacenje& p : PREVLACENJA) {
+        ekran->prevuci(prozor, p.dugme, p.x0, p.y0, p.x1, p.y1, p.koraka);
+        slikaj().sacuvajPpm(dir + "/" + ime + "-" + std::to_string(n++) + ".ppm");
+    }
+    ekran->zatvori(prozor);
+    ASSERT_EQ(0, program->cekajKraj(5));
+    std::ofstream(dir + "/" + ime + ".txt") << program->izlaz();
+}
+
+INSTANTIATE_TEST_SUITE_P(Programi, Referenca, ::testing::ValuesIn(programi),
+                         [](const ::testing::TestParamInfo<std::string>& p) { return p.param; });
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The programs first: the parameters are read when GoogleTest starts.
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a.rfind("--gtest", 0) == 0) continue;
+        if (dir.empty()) {
+            dir = a;
+        } else {
+            programi.push_back(a);
+        }
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    if (programi.empty()) {
+        std::cerr << "usage: referenca_slike DIR PROGRAM...\n";
+        return 2;
+    }
+    std::filesystem::create_directories(dir);
+    std::ofstream json(dir + "/prevlacenja.json");
+    json << "[\n";
+    for (const Prevlacenje& p : PREVLACENJA) {
+        json << (&p == PREVLACENJA ? "" : ",\n") << R"(  {"dugme": )" << p.dugme << R"(, "x0": )"
+             << p.x0 << R"(, "y0": )" << p.y0 << R"(, "x1": )" << p.x1 << R"(, "y1": )" << p.y1
+             << R"(, "koraka": )" << p.koraka << "}";
+    }
+    json << "\n]\n";
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,146 @@
+// Headless Chromium driven over its DevTools protocol, with node's own WebSocket client.
+
+import { spawn } from "node:child_process";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { inflateSync } from "node:zlib";
+
+export function nadjiPregledac() {
+  return process.env.CHROMIUM || "chromium";
+}
+
+// Starts the browser and connects to its first page. dodatno: further command-line flags.
+export async function pokreniPregledac(dodatno = []) {
+  const profil = mkdtempSync(join(tmpdir(), "pregledac-"));
+  const argumenti = [
+    "--headless", "--enable-unsafe-swiftshader", "--remote-debugging-port=0",
+    `--user-data-dir=${profil}`, "--no-first-run", "--disable-background-networking",
+    "--disable-component-update", "--disable-sync", "--disable-quic", "--mute-audio",
+    ...dodatno, "about:blank",
+  ];
+  // Chromium will not start as root with its sandbox; nobody else needs this.
+  if (process.getuid?.() === 0) argumenti.unshift("--no-sandbox");
+  // A process group of its own, so that closing it takes its renderer and GPU processes too.
+  const proces = spawn(nadjiPregledac(), argumenti, { stdio: ["ignore", "ignore", "pipe"], detached: true });
+  let greske = "";
+  const adresa = await new Promise((uspeh, neuspeh) => {
+    const rok = setTimeout(() => neuspeh(new Error(`the browser did not start:\n${greske}`)), 30000);
+    proces.on("error", (e) => { clearTimeout(rok); neuspeh(e); });
+    proces.on("exit", (k) => { clearTimeout(rok); neuspeh(new Error(`the browser ended (${k}):\n${greske}`)); });
+    proces.stderr.on("data", (d) => {
+      greske += d;
+      const m = /DevTools listening on (ws:\/\/[^\s]+)/.exec(greske);
+      if (m) { clearTimeout(rok); uspeh(m[1]); }
+    });
+  });
+  proces.removeAllListeners("exit");
+  const port = new URL(adresa).port;
+  const spisak = await (await fetch(`http://127.0.0.1:${port}/json/list`)).json();
+  const strana = spisak.find((s) => s.type === "page");
+  const veza = new WebSocket(strana.webSocketDebuggerUrl);
+  await new Promise((uspeh, neuspeh) => { veza.onopen = uspeh; veza.onerror = neuspeh; });
+
+  let brojac = 0;
+  const cekaju = new Map();
+  const slusaoci = [];
+  veza.onmessage = (poruka) => {
+    const m = JSON.parse(poruka.data);
+    if (m.id !== undefined) {
+      const { uspeh, neuspeh } = cekaju.get(m.id);
+      cekaju.delete(m.id);
+      if (m.error) neuspeh(new Error(`${m.error.message} (${m.error.code})`));
+      else uspeh(m.result);
+    } else {
+      for (const s of slusaoci) s(m.method, m.params);
+    }
+  };
+  // A browser that crashed or stopped answering fails the command instead of hanging the test.
+  const prekini = (razlog) => {
+    for (const { neuspeh } of cekaju.values()) neuspeh(new Error(razlog));
+    cekaju.clear();
+  };
+  veza.onclose = () => prekini(`the browser closed the connection:\n${greske.slice(-2000)}`);
+  const posalji = (metod, parametri = {}) => new Promise((uspeh, neuspeh) => {
+    const id = ++brojac;
+    const rok = setTimeout(() => {
+      cekaju.delete(id);
+      neuspeh(new Error(`${metod}: no answer in 30 s`));
+    }, 30000);
+    cekaju.set(id, {
+      uspeh: (r) => { clearTimeout(rok); uspeh(r); },
+      neuspeh: (e) => { clearTimeout(rok); neuspeh(e); },
+    });
+    veza.send(JSON.stringify({ id, method: metod, params: parametri }));
+  });
+  return {
+    posalji,
+    slusaj: (f) => slusaoci.push(f),
+    async zatvori() {
+      veza.onclose = null;
+      veza.close();
+      const gotov = () => proces.exitCode !== null || proces.signalCode !== null;
+      const kraj = new Promise((u) => (gotov() ? u() : proces.on("exit", u)));
+      const grupi = (signal) => { try { process.kill(-proces.pid, signal); } catch { /* gone */ } };
+      grupi("SIGTERM");
+      const rok = setTimeout(() => grupi("SIGKILL"), 5000);
+      await kraj;
+      clearTimeout(rok);
+      grupi("SIGKILL");
+      // The last children may still be writing into the profile for a moment.
+      rmSync(profil, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 });
+    },
+  };
+}
+
+// An 8-bit RGB or RGBA PNG, as Chromium writes them, into rows of RGB pixels.
+export function procitajPng(bafer) {
+  let pos = 8, sirina = 0, visina = 0, vrsta = 0;
+  const podaci = [];
+  while (pos < bafer.length) {
+    const duzina = bafer.readUInt32BE(pos);
+    const tip = bafer.toString("ascii", pos + 4, pos + 8);
+    const deo = bafer.subarray(pos + 8, pos + 8 + duzina);
+    if (tip === "IHDR") {
+      sirina = deo.readUInt32BE(0);
+      visina = deo.readUInt32BE(4);
+      if (deo[8] !== 8 || deo[12] !== 0) throw new Error("unsupported PNG");
+      vrsta = deo[9];
+    } else if (tip === "IDAT") podaci.push(deo);
+    pos += 12 + duzina;
+  }
+  const kanala = { 2: 3, 6: 4 }[vrsta];
+  if (!kanala) throw new Error(`unsupported PNG colour type ${vrsta}`);
+  const sirovo = inflateSync(Buffer.concat(podaci));
+  const red = sirina * kanala;
+  const pikseli = new Uint8Array(sirina * visina * 3);
+  let prethodni = new Uint8Array(red);
+  for (let y = 0; y < visina; ++y) {
+    const filter = sirovo[y * (red + 1)];
+    const ulaz = sirovo.subarray(y * (red + 1) + 1, (y + 1) * (red + 1));
+    const tekuci = new Uint8Array(red);
+    for (let i = 0; i < red; ++i) {
+      const a = i >= kanala ? tekuci[i - kanala] : 0;
+      const b = prethodni[i];
+      const c = i >= kanala ? prethodni[i - kanala] : 0;
+      let p;
+      switch (filter) {
+        case 0: p = 0; break;
+        case 1: p = a; break;
+        case 2: p = b; break;
+        case 3: p = (a + b) >> 1; break;
+        case 4: {
+          const pa = Math.abs(b - c), pb = Math.abs(a - c), pc = Math.abs(a + b - 2 * c);
+          p = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+          break;
+        }
+        default: throw new Error(`bad PNG filter ${filter}`);
+      }
+      tekuci[i] = (ulaz[i] + p) & 255;
+    }
+    for (let x = 0; x < sirina; ++x)
+      for (let k = 0; k < 3; ++k) pikseli[(y * sirina + x) * 3 + k] = tekuci[x * kanala + k];
+    prethodni = tekuci;
+  }
+  return { sirina, visina, pikseli };
+}
