@@ -32,16 +32,26 @@ constexpr Prevlacenje PREVLACENJA[] = {
     {2, 500, 200, 500, 410, 21},
 };
 
+std::string putanjaSlike(const std::string& ime, int n) {
+    std::string putanja = dir;
+    putanja += '/';
+    putanja += ime;
+    putanja += '-';
+    putanja += std::to_string(n);
+    putanja += ".ppm";
+    return putanja;
+}
+
 class Referenca : public OtvorenProgram, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(Referenca, Slike) {
     const std::string& ime = GetParam();
     ASSERT_NO_FATAL_FAILURE(otvori(ime));
     int n = 0;
-    slikaj().sacuvajPpm(dir + "/" + ime + "-" + std::to_string(n++) + ".ppm");
+    slikaj().sacuvajPpm(putanjaSlike(ime, n++));
     for (const Prevlacenje& p : PREVLACENJA) {
         ekran->prevuci(prozor, p.dugme, p.x0, p.y0, p.x1, p.y1, p.koraka);
-        slikaj().sacuvajPpm(dir + "/" + ime + "-" + std::to_string(n++) + ".ppm");
+        slikaj().sacuvajPpm(putanjaSlike(ime, n++));
     }
     ekran->zatvori(prozor);
     ASSERT_EQ(0, program->cekajKraj(5));

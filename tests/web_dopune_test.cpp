@@ -1,6 +1,7 @@
 // The web build's own GLU perspective, look-at and double-precision matrix read, held against
 // the native GLU and GL with a real context: the same matrices, bit for bit.
 
+#include "bitovi.h"
 #include "gl_pomoc.h"
 #include "glu_dopune.h"
 
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 
@@ -29,8 +31,17 @@ Matrica posle(const std::function<void()>& radi) {
     return m;
 }
 
+std::uint64_t bitovi64(double v) {
+    std::uint64_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+}
+
 bool istiBitovi(const Matrica& a, const Matrica& b) {
-    return std::memcmp(a.data(), b.data(), sizeof(GLfloat) * 16) == 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (bitovi(a[i]) != bitovi(b[i])) return false;
+    }
+    return true;
 }
 
 class DopuneWeba : public ::testing::Test {
@@ -90,7 +101,7 @@ TEST_F(DopuneWeba, MatricaDvostrukoKaoGl) {
         GLdouble gl[16], nasa[16];
         glGetDoublev(koja, gl);
         matricaDvostruko(koja, nasa);
-        EXPECT_EQ(0, std::memcmp(gl, nasa, sizeof gl)) << koja;
+        for (std::size_t i = 0; i < 16; ++i) EXPECT_EQ(bitovi64(gl[i]), bitovi64(nasa[i])) << koja;
     }
 }
 
