@@ -24,6 +24,11 @@ extern bool srednjePritisnuto;
 // which does not return: closing the window ends the process.
 void pokreniPrikaz(int argc, char** argv);
 
+using KlikMisa = void (*)(int dugme, int stanje, int x, int y);
+using PomeranjeMisa = void (*)(int x, int y);
+// The same with mouse callbacks of the caller's in place of klikMisa and pomeranjeMisa.
+void pokreniPrikaz(int argc, char** argv, KlikMisa klik, PomeranjeMisa pomeranje);
+
 // The two halves of pokreniPrikaz before the main loop, apart so tests can reach them.
 void otvoriProzor(int argc, char** argv);
 void podesiPrikaz();

@@ -50,6 +50,14 @@ void pokreniPrikaz(int argc, char** argv) {
     glutMainLoop();
 }
 
+void pokreniPrikaz(int argc, char** argv, KlikMisa klik, PomeranjeMisa pomeranje) {
+    otvoriProzor(argc, argv);
+    podesiPrikaz();
+    glutMouseFunc(klik);
+    glutMotionFunc(pomeranje);
+    glutMainLoop();
+}
+
 void promenaVelicine(int sirina, int visina) {
     if (visina == 0) visina = 1;
     glMatrixMode(GL_PROJECTION);  // and it stays current: navigation acts on the projection

@@ -95,3 +95,5 @@ void pokreniPrikaz(int, char**) {
     std::fflush(stdout);
     std::exit(0);
 }
+
+void pokreniPrikaz(int argc, char** argv, KlikMisa, PomeranjeMisa) { pokreniPrikaz(argc, argv); }

@@ -1,5 +1,7 @@
 #include "gl_pomoc.h"
 
+#include "pregled.h"
+
 #include <GL/freeglut.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -32,6 +34,16 @@ void otvoriTestniProzor() {
     glutInitWindowPosition(1400, 1000);
     glutCreateWindow("testovi crtanja");
     glutDisplayFunc([] {});
+    otvoren = true;
+}
+
+void otvoriProzorPregleda() {
+    static bool otvoren = false;
+    if (otvoren) return;
+    int argc = 1;
+    char ime[] = "testovi_pregleda";
+    char* argv[] = {ime, nullptr};
+    otvoriProzor(argc, argv);
     otvoren = true;
 }
 

@@ -12,6 +12,9 @@ bool imaEkrana();
 // created once per process; its context stays current.
 void otvoriTestniProzor();
 
+// The viewer's own window (otvoriProzor), opened once per process however many suites use it.
+void otvoriProzorPregleda();
+
 // Lets GLUT deliver what is pending (map, expose, redisplay) for a moment.
 void obradiDogadjaje(int puta = 10);
 

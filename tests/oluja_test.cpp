@@ -1,7 +1,8 @@
 // A bounded storm of mouse and window events on one real program: presses and releases of all
 // three buttons and the wheel, drags of random length in and out of the window, resizes down
 // to a single pixel. Afterwards the program must still run, still redraw (a final resize shows
-// the start view again) and end cleanly with nothing on stderr, so no sanitizer report.
+// the start view again; an explorer's scene may have moved) and end cleanly with nothing on
+// stderr, so no sanitizer report.
 //
 //   oluja PROGRAM EVENTS
 //
@@ -74,7 +75,14 @@ TEST_F(Oluja, ProgramIzdrzava) {
     ekran->promeniVelicinu(prozor, 1024, 700);
     spavaj(1);
     ASSERT_TRUE(program->radi()) << program->greske();
-    EXPECT_EQ(0, slikaj().razlika(pocetna)) << "the final resize does not show the start view";
+    const Slika kraj = slikaj();
+    if (ime.rfind("istrazi_", 0) == 0) {
+        // An explorer's drag that starts on a handle moves the object: the scene is not the
+        // start scene any more, but the frame is still drawn.
+        EXPECT_TRUE(kraj.u(2, 2) == POZADINA && kraj.u(1021, 697) == POZADINA);
+    } else {
+        EXPECT_EQ(0, kraj.razlika(pocetna)) << "the final resize does not show the start view";
+    }
     const long memorijaPosle = rezidentnaKiB(program->pid());
     std::cout << "oluja " << ime << ": " << poslato << " events, resident " << memorijaPre
               << " KiB after start-up, " << memorijaPosle << " KiB after the storm ("

@@ -37,14 +37,7 @@ class Pregled : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(imaEkrana());
-        static bool otvoren = false;
-        if (!otvoren) {
-            int argc = 1;
-            char ime[] = "testovi_pregleda";
-            char* argv[] = {ime, nullptr};
-            otvoriProzor(argc, argv);
-            otvoren = true;
-        }
+        otvoriProzorPregleda();
         // Box (-5, -5)..(11, 11): the camera at (3, 3, 16), off the origin.
         vratiScenuNaPocetak();
         dodajKrug(2, Krug(O, 5));

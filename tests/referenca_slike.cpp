@@ -1,13 +1,14 @@
 // The native pictures the web pages are held against: a program's start view and the view
-// after each of a right, a left and a middle drag, with the drags themselves, so that the
-// browser test repeats exactly these.
+// after each of a right, a left and a middle drag (an explorer's handle drag before them),
+// with the drags themselves, so that the browser test repeats exactly these.
 //
 //   referenca_slike DIR PROGRAM...
 //
 // writes DIR/PROGRAM-N.ppm (N = 0 for the start view, then one per drag), DIR/PROGRAM.txt
-// (what it printed) and DIR/prevlacenja.json (the drags, in window pixels).
+// (what it printed) and DIR/prevlacenja.json (each program's drags, in window pixels).
 
 #include "otvoren_program.h"
+#include "pogled.h"
 
 #include <gtest/gtest.h>
 
@@ -26,11 +27,33 @@ struct Prevlacenje {
 };
 
 // A right turn, a pan, then a zoom out: each acts on what the one before left.
-constexpr Prevlacenje PREVLACENJA[] = {
+const std::vector<Prevlacenje> PREVLACENJA = {
     {3, 300, 600, 400, 600, 20},
     {1, 200, 200, 400, 200, 20},
     {2, 500, 200, 500, 410, 21},
 };
+
+// An explorer first drags a handle with the left button, from where the start view draws it.
+std::vector<Prevlacenje> prevlacenjaZa(const std::string& ime) {
+    struct Rucka {
+        const char* ime;
+        Pogled pogled;
+        double x0, y0, x1, y1;
+    };
+    const Rucka rucke[] = {
+        {"istrazi_tacku", {0, 0, 10}, 3, 3, 4, 0},
+        {"istrazi_pravu", {-0.5f, 0.25f, 11}, 0, 5.5, 1, 3},
+        {"istrazi_krug", {3, 3, 16}, 11, 8, 6, 4},
+    };
+    std::vector<Prevlacenje> p;
+    for (const Rucka& r : rucke) {
+        if (ime != r.ime) continue;
+        const Piksel a = pikselScene(r.pogled, r.x0, r.y0), b = pikselScene(r.pogled, r.x1, r.y1);
+        p.push_back({1, a.x, a.y, b.x, b.y, 20});
+    }
+    p.insert(p.end(), PREVLACENJA.begin(), PREVLACENJA.end());
+    return p;
+}
 
 std::string putanjaSlike(const std::string& ime, int n) {
     std::string putanja = dir;
@@ -49,7 +72,7 @@ TEST_P(Referenca, Slike) {
     ASSERT_NO_FATAL_FAILURE(otvori(ime));
     int n = 0;
     slikaj().sacuvajPpm(putanjaSlike(ime, n++));
-    for (const Prevlacenje& p : PREVLACENJA) {
+    for (const Prevlacenje& p : prevlacenjaZa(ime)) {
         ekran->prevuci(prozor, p.dugme, p.x0, p.y0, p.x1, p.y1, p.koraka);
         slikaj().sacuvajPpm(putanjaSlike(ime, n++));
     }
@@ -81,12 +104,18 @@ int main(int argc, char** argv) {
     }
     std::filesystem::create_directories(dir);
     std::ofstream json(dir + "/prevlacenja.json");
-    json << "[\n";
-    for (const Prevlacenje& p : PREVLACENJA) {
-        json << (&p == PREVLACENJA ? "" : ",\n") << R"(  {"dugme": )" << p.dugme << R"(, "x0": )"
-             << p.x0 << R"(, "y0": )" << p.y0 << R"(, "x1": )" << p.x1 << R"(, "y1": )" << p.y1
-             << R"(, "koraka": )" << p.koraka << "}";
+    json << "{";
+    for (std::size_t i = 0; i < programi.size(); ++i) {
+        json << (i == 0 ? "\n" : ",\n") << "  \"" << programi[i] << "\": [";
+        const auto prevlacenja = prevlacenjaZa(programi[i]);
+        for (std::size_t j = 0; j < prevlacenja.size(); ++j) {
+            const Prevlacenje& p = prevlacenja[j];
+            json << (j == 0 ? "" : ", ") << R"({"dugme": )" << p.dugme << R"(, "x0": )" << p.x0
+                 << R"(, "y0": )" << p.y0 << R"(, "x1": )" << p.x1 << R"(, "y1": )" << p.y1
+                 << R"(, "koraka": )" << p.koraka << "}";
+        }
+        json << "]";
     }
-    json << "\n]\n";
+    json << "\n}\n";
     return RUN_ALL_TESTS();
 }

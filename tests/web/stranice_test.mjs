@@ -140,7 +140,8 @@ test("every program's page shows its statement and the native picture, before an
       const p = pregledac;
       p.greske.length = 0;
       await otvoriStranu(p, `${server.adresa}${ime}.html`);
-      const tekst = readFileSync(join(REFERENCA, `${ime}.txt`), "utf8");
+      // The statement; an explorer's release lines come after it.
+      const tekst = readFileSync(join(REFERENCA, `${ime}.txt`), "utf8").split("\n")[0] + "\n";
       let ispis = "";
       for (let i = 0; i < 200 && ispis !== tekst; ++i) {
         ispis = await izracunaj(p, "document.getElementById('izlaz').textContent");
@@ -158,11 +159,14 @@ test("every program's page shows its statement and the native picture, before an
       assert.deepEqual(boja(prva, 2, 2), POZADINA, "no first frame");
 
       ocekujIstuSliku(await mirnaSlika(p), procitajPpm(join(REFERENCA, `${ime}-0.ppm`)), "the start view");
-      for (const [i, d] of prevlacenja.entries()) {
+      for (const [i, d] of prevlacenja[ime].entries()) {
         await prevuci(p, d);
         ocekujIstuSliku(await mirnaSlika(p), procitajPpm(join(REFERENCA, `${ime}-${i + 1}.ppm`)),
                         `after the drag with button ${d.dugme}`);
       }
+      // An explorer prints a line at the release of its handle, as the native program did.
+      assert.equal(await izracunaj(p, "document.getElementById('izlaz').textContent"),
+                   readFileSync(join(REFERENCA, `${ime}.txt`), "utf8"), "what the page printed");
       assert.deepEqual(p.greske, [], "errors on the page");
     });
   }
@@ -178,7 +182,7 @@ test("the index links every program, with its statement and picture, and every l
       slika: li.querySelector('img').naturalWidth }))`);
   assert.deepEqual(stavke.map((s) => s.href), sviProgrami.map((ime) => `${ime}.html`));
   for (const [i, ime] of sviProgrami.entries()) {
-    assert.equal(stavke[i].tekst, readFileSync(join(REFERENCA, `${ime}.txt`), "utf8").trim(), ime);
+    assert.equal(stavke[i].tekst, readFileSync(join(REFERENCA, `${ime}.txt`), "utf8").split("\n")[0].trim(), ime);
     assert.equal(stavke[i].slika, 1024, `${ime}: the picture did not load`);
     const odgovor = await fetch(new URL(stavke[i].href, server.adresa));
     assert.equal(odgovor.status, 200, `${ime}.html`);
