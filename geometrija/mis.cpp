@@ -22,17 +22,20 @@ void okoKamere(Radi radi) {
 
 }  // namespace
 
+StanjePogleda procitajPogled() {
+    StanjePogleda p;
+    glGetIntegerv(GL_VIEWPORT, p.viewport);
+    glGetDoublev(GL_MODELVIEW_MATRIX, p.modelview);
+    glGetDoublev(GL_PROJECTION_MATRIX, p.projekcija);
+    return p;
+}
+
 bool tackaPodKursorom(int x, int y, double tacka[3], int viewport[4]) {
-    GLint vp[4];
-    GLdouble modelview[16];
-    GLdouble projekcija[16];
-    glGetIntegerv(GL_VIEWPORT, vp);
-    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
-    glGetDoublev(GL_PROJECTION_MATRIX, projekcija);
-    for (int i = 0; i < 4; ++i) viewport[i] = vp[i];
-    const int glY = vp[3] - y - 1;  // GLUT counts rows from the top, GL from the bottom
-    return gluUnProject(x, glY, 0, modelview, projekcija, vp, &tacka[0], &tacka[1], &tacka[2]) ==
-           GL_TRUE;
+    const StanjePogleda p = procitajPogled();
+    for (int i = 0; i < 4; ++i) viewport[i] = p.viewport[i];
+    const int glY = p.viewport[3] - y - 1;  // GLUT counts rows from the top, GL from the bottom
+    return gluUnProject(x, glY, 0, p.modelview, p.projekcija, p.viewport, &tacka[0], &tacka[1],
+                        &tacka[2]) == GL_TRUE;
 }
 
 void klikMisa(int dugme, int stanje, int x, int y) {

@@ -4,6 +4,7 @@
 // navigation. Navigation accumulates on the current matrix, which from the first reshape on
 // is the projection; a resize therefore returns to the start view.
 
+#include "hvatanje.h"
 #include "navigacija.h"
 #include "primitivi.h"
 
@@ -40,6 +41,9 @@ void postaviKameru();
 void promenaVelicine(int sirina, int visina);
 void klikMisa(int dugme, int stanje, int x, int y);
 void pomeranjeMisa(int x, int y);
+
+// The current view: the viewport and both matrices, read fresh from GL.
+StanjePogleda procitajPogled();
 
 // The scene point under GLUT pixel (x, y) on the near plane (depth 0), through the current
 // matrices and viewport, which it also hands back. False when the matrices cannot be inverted.

@@ -21,21 +21,13 @@
 
 namespace {
 
-StanjePogleda pogled() {
-    StanjePogleda p;
-    glGetIntegerv(GL_VIEWPORT, p.viewport);
-    glGetDoublev(GL_MODELVIEW_MATRIX, p.modelview);
-    glGetDoublev(GL_PROJECTION_MATRIX, p.projekcija);
-    return p;
-}
-
 struct Piksel {
     int x, y;
 };
 
 // The GLUT pixel (rows from the top) nearest to where the scene point is drawn, moved by (dx, dy).
 Piksel piksel(const Tacka& t, double dx = 0, double dy = 0) {
-    const StanjePogleda p = pogled();
+    const StanjePogleda p = procitajPogled();
     PolozajUProzoru w;
     EXPECT_TRUE(gdeSeCrta(p, t, w));
     return {static_cast<int>(std::lround(w.x + dx)),
@@ -88,7 +80,7 @@ TEST_F(Istrazivac, UhvatiPrevuciOtpusti) {
     }();
     const Piksel cilj = piksel(Tacka(4, 0.3f));
     pomeranjeIstrazivaca(cilj.x, cilj.y);
-    const StanjePogleda p = pogled();
+    const StanjePogleda p = procitajPogled();
     Tacka ocekivana;
     ASSERT_TRUE(tackaRavniPodKursorom(p, polozajKursora(p, cilj.x, cilj.y), ocekivana));
     EXPECT_BITS(ocekivana.x, rucke()[0].x);
@@ -158,7 +150,7 @@ TEST_F(Istrazivac, HvataKrozTrenutneMatrice) {
     ASSERT_EQ(1, uhvacenaRucka());
     const Piksel cilj = piksel(Tacka(6, 4));
     pomeranjeIstrazivaca(cilj.x, cilj.y);
-    const StanjePogleda p = pogled();
+    const StanjePogleda p = procitajPogled();
     PolozajUProzoru w;
     ASSERT_TRUE(gdeSeCrta(p, rucke()[1], w));
     EXPECT_NEAR(cilj.x, w.x, 1e-3);

@@ -34,14 +34,6 @@ void sagradiScenu() {
     krugovi.remove_if([](const Krug& k) { return !broj(k.centar) || !broj(k.poluprecnik); });
 }
 
-StanjePogleda procitajPogled() {
-    StanjePogleda p;
-    glGetIntegerv(GL_VIEWPORT, p.viewport);
-    glGetDoublev(GL_MODELVIEW_MATRIX, p.modelview);
-    glGetDoublev(GL_PROJECTION_MATRIX, p.projekcija);
-    return p;
-}
-
 void ispisi(const std::string& red) {
     std::fputs(red.c_str(), stdout);
     std::fputc('\n', stdout);
