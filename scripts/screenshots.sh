@@ -11,9 +11,9 @@ for k in Xvfb xdotool import convert; do
     }
 done
 
-[ -f build/CMakeCache.txt ] || cmake -S . -B build -DBUILD_TESTING=OFF >/dev/null
+. scripts/izgradnja.sh
 mapfile -t programi < zadaci/programi.txt
-cmake --build build -j"$(nproc)" --target "${programi[@]}" >/dev/null
+izgradi_programe "${programi[@]}"
 
 . scripts/virtuelni_ekran.sh
 

@@ -157,6 +157,10 @@ test("every program's page shows its statement and the native picture, before an
         prva = await slikajPlatno(p);
       }
       assert.deepEqual(boja(prva, 2, 2), POZADINA, "no first frame");
+      // A right drag turns the picture: the browser's menu does not open on the canvas.
+      assert.equal(await izracunaj(p, `!document.getElementById('platno').dispatchEvent(
+          new MouseEvent('contextmenu', { bubbles: true, cancelable: true, button: 2 }))`), true,
+                   "the context menu is not held back");
 
       ocekujIstuSliku(await mirnaSlika(p), procitajPpm(join(REFERENCA, `${ime}-0.ppm`)), "the start view");
       for (const [i, d] of prevlacenja[ime].entries()) {
