@@ -21,13 +21,6 @@ void ocekujKrug(const Krug& k, float x, float y, float r, Boja boja) {
     EXPECT_EQ(boja, k.boja);
 }
 
-void ocekujOkvir(float minX, float minY, float maxX, float maxY) {
-    EXPECT_BITS(minX, minTacka.x);
-    EXPECT_BITS(minY, minTacka.y);
-    EXPECT_BITS(maxX, maxTacka.x);
-    EXPECT_BITS(maxY, maxTacka.y);
-}
-
 TEST_F(Konstrukcije, KrugKrozCentarDajePravu) {
     inverzijaKruga(krug(0, 3, 3));
     const auto k = sviKrugovi();

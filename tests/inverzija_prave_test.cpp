@@ -139,10 +139,7 @@ TEST_F(Konstrukcije, PravaDodirujeKrug) {
     EXPECT_BITS(2.5f, k[1].centar.y);
     EXPECT_BITS(2.5f, k[1].poluprecnik);
     EXPECT_EQ(0, k[1].boja);
-    EXPECT_BITS(-5.0f, minTacka.x);
-    EXPECT_BITS(-5.0f, minTacka.y);
-    EXPECT_BITS(5.0f, maxTacka.x);
-    EXPECT_BITS(5.0f, maxTacka.y);
+    ocekujOkvir(-5, -5, 5, 5);
 }
 
 TEST_F(Konstrukcije, KrugVanKruga) {

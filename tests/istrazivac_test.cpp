@@ -96,7 +96,7 @@ TEST_F(Istrazivac, UhvatiPrevuciOtpusti) {
     EXPECT_EQ(pre, posle);  // the view did not move
 
     const std::string red = otpusti(GLUT_LEFT_BUTTON, cilj);
-    EXPECT_EQ(istrazivacTacke(Tacka()).opis(rucke()) + "\n", red);
+    EXPECT_EQ(opisIstrazivanja() + "\n", red);
     EXPECT_EQ(-1, uhvacenaRucka());
     // A motion after the release moves the handle no more.
     const Tacka ostavljena = rucke()[0];

@@ -95,12 +95,12 @@ TEST_F(Istrazivanje, TackaPrati) {
     const Tacka ocekivana = inverzijaTacke(Tacka(4, 0.0001f), 5);
     EXPECT_BITS(ocekivana.x, slika[0].x);
     EXPECT_BITS(ocekivana.y, slika[0].y);
-    EXPECT_EQ("A(4.00, 0.00) -> A'(6.25, 0.00)", istrazivacTacke(Tacka()).opis(rucke()));
+    EXPECT_EQ("A(4.00, 0.00) -> A'(6.25, 0.00)", opisIstrazivanja());
 
     pomeri(0, O);  // no image at the centre, and nothing that is not a number
     EXPECT_TRUE(crveneTacke().empty());
     EXPECT_EQ(2u, tacke.size());
-    EXPECT_EQ("A(0.00, 0.00) je centar kruga, nema slike", istrazivacTacke(Tacka()).opis(rucke()));
+    EXPECT_EQ("A(0.00, 0.00) je centar kruga, nema slike", opisIstrazivanja());
 }
 
 TEST_F(Istrazivanje, PravaPocinjeKaoPravaVanKrugaSaRuckama) {
@@ -133,7 +133,7 @@ TEST_F(Istrazivanje, PravaKrozCentarIPoklopljeneRucke) {
     EXPECT_EQ(
         "prava kroz P(0.00, 5.50) i Q(-6.00, 5.00) -> krug sa centrom (-0.19, 2.27) i "
         "poluprecnikom 2.28",
-        istrazivacPrave(Tacka(), Tacka()).opis(rucke()));
+        opisIstrazivanja());
 
     pomeri(0, O);  // through the centre: its own image
     ASSERT_EQ(2u, prave.size());
@@ -142,14 +142,13 @@ TEST_F(Istrazivanje, PravaKrozCentarIPoklopljeneRucke) {
     EXPECT_BITS(prave.front().pravac.x, prave.back().pravac.x);
     EXPECT_EQ(1u, krugovi.size());
     EXPECT_EQ("prava kroz P(0.00, 0.00) i Q(-6.00, 5.00) prolazi kroz centar -> ista ta prava",
-              istrazivacPrave(Tacka(), Tacka()).opis(rucke()));
+              opisIstrazivanja());
 
     pomeri(0, Tacka(-6, 5));  // on Q: no line at all, the handles only
     EXPECT_TRUE(prave.empty());
     EXPECT_EQ(1u, krugovi.size());
     EXPECT_EQ(3u, tacke.size());
-    EXPECT_EQ("P(-6.00, 5.00) i Q(-6.00, 5.00) se poklapaju, nema prave",
-              istrazivacPrave(Tacka(), Tacka()).opis(rucke()));
+    EXPECT_EQ("P(-6.00, 5.00) i Q(-6.00, 5.00) se poklapaju, nema prave", opisIstrazivanja());
 }
 
 TEST_F(Istrazivanje, KrugPocinjeKaoKrugVanKruga) {
@@ -166,7 +165,7 @@ TEST_F(Istrazivanje, KrugPocinjeKaoKrugVanKruga) {
     EXPECT_EQ(
         "krug sa centrom C(8.00, 8.00) kroz T(11.00, 8.00), poluprecnik 3.00 -> krug sa centrom "
         "(1.68, 1.68) i poluprecnikom 0.63",
-        istrazivacKruga(Tacka(), Tacka()).opis(rucke()));
+        opisIstrazivanja());
 }
 
 TEST_F(Istrazivanje, KrugKrozCentarPostajePrava) {
@@ -182,7 +181,7 @@ TEST_F(Istrazivanje, KrugKrozCentarPostajePrava) {
     EXPECT_EQ(
         "krug sa centrom C(8.00, 8.00) kroz T(0.00, 0.00), poluprecnik 11.31 prolazi kroz centar "
         "-> prava kroz (0.78, 0.78) sa pravcem (-8.00, 8.00)",
-        istrazivacKruga(Tacka(), Tacka()).opis(rucke()));
+        opisIstrazivanja());
 }
 
 TEST_F(Istrazivanje, KrugNultogPoluprecnikaIKoncentrican) {
@@ -201,7 +200,7 @@ TEST_F(Istrazivanje, KrugNultogPoluprecnikaIKoncentrican) {
     EXPECT_TRUE(prave.empty());
     EXPECT_EQ(2u, krugovi.size());
     EXPECT_EQ("krug sa centrom C(0.00, 0.00) kroz T(0.00, 0.00), poluprecnik 0.00 -> nema slike",
-              istrazivacKruga(Tacka(), Tacka()).opis(rucke()));
+              opisIstrazivanja());
 }
 
 TEST(DveDecimale, BezNegativneNule) {

@@ -31,6 +31,13 @@ protected:
         EXPECT_EQ(boja, p.boja);
     }
 
+    static void ocekujOkvir(float minX, float minY, float maxX, float maxY) {
+        EXPECT_BITS(minX, minTacka.x);
+        EXPECT_BITS(minY, minTacka.y);
+        EXPECT_BITS(maxX, maxTacka.x);
+        EXPECT_BITS(maxY, maxTacka.y);
+    }
+
     // The image circle passes through the centre of inversion.
     static void ocekujKrozCentar(const Krug& k) {
         EXPECT_NEAR(std::hypot(double(k.centar.x), double(k.centar.y)), k.poluprecnik,

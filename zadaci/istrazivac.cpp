@@ -1,6 +1,7 @@
 #include "istrazivac.h"
 
 #include "hvatanje.h"
+#include "okvir.h"
 #include "pregled.h"
 #include "scena.h"
 
@@ -34,18 +35,11 @@ void sagradiScenu() {
     krugovi.remove_if([](const Krug& k) { return !broj(k.centar) || !broj(k.poluprecnik); });
 }
 
-void ispisi(const std::string& red) {
-    std::fputs(red.c_str(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
-
 }  // namespace
 
 void pripremiIstrazivanje(const char* tekst, const Istrazivac& istrazivac) {
     R = 5;
-    std::fputs(tekst, stdout);
-    std::fflush(stdout);
+    ispisiTekst(tekst);
     tekuci = istrazivac;
     uhvacena = -1;
     sagradiScenu();
@@ -60,6 +54,7 @@ int pokreniIstrazivanje(int argc, char** argv, const char* tekst, const Istraziv
 }
 
 const std::vector<Tacka>& rucke() { return tekuci.rucke; }
+std::string opisIstrazivanja() { return tekuci.opis(tekuci.rucke); }
 int uhvacenaRucka() { return uhvacena; }
 
 void pomeriRucku(int i, Tacka t) {
@@ -72,7 +67,7 @@ void pomeriRucku(int i, Tacka t) {
 void klikIstrazivaca(int dugme, int stanje, int x, int y) {
     if (stanje != GLUT_DOWN && uhvacena >= 0) {
         uhvacena = -1;
-        ispisi(tekuci.opis(tekuci.rucke));
+        ispisiTekst((opisIstrazivanja() + "\n").c_str());
     }
     const bool slobodno = !levoPritisnuto && !desnoPritisnuto && !srednjePritisnuto;
     if (stanje == GLUT_DOWN && dugme == GLUT_LEFT_BUTTON && slobodno && uhvacena < 0) {

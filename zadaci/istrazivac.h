@@ -32,6 +32,8 @@ int pokreniIstrazivanje(int argc, char** argv, const char* tekst, const Istraziv
 
 // The handles as they are now, and the one held (-1 when none).
 const std::vector<Tacka>& rucke();
+// The line the release prints, for the scene as it is now.
+std::string opisIstrazivanja();
 int uhvacenaRucka();
 // Moves a handle and rebuilds the scene, as a drag step does.
 void pomeriRucku(int i, Tacka t);

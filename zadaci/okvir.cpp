@@ -6,19 +6,14 @@
 
 #include <cstdio>
 
-namespace {
-
-void ispisi(const char* tekst) {
-    // The statement is printed as text, never as a format, and before the window opens.
+void ispisiTekst(const char* tekst) {
     std::fputs(tekst, stdout);
     std::fflush(stdout);
 }
 
-}  // namespace
-
 void pripremiZadatak(const char* tekst, Konstrukcija konstrukcija) {
     R = 5;
-    ispisi(tekst);
+    ispisiTekst(tekst);
     dodajKrug(PLAVA, Krug(O, R));
     dodajTacku(CRNA, O);
     konstrukcija();
@@ -32,7 +27,7 @@ int pokreniZadatak(int argc, char** argv, const char* tekst, Konstrukcija konstr
 
 void pripremiZadatakTacke(const char* tekst, Tacka a) {
     R = 5;
-    ispisi(tekst);
+    ispisiTekst(tekst);
     const Tacka slika = inverzijaTacke(a, R);
     dodajKrug(PLAVA, Krug(O, R));
     dodajTacku(CRNA, a);

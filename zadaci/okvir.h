@@ -7,6 +7,9 @@
 
 using Konstrukcija = void (*)();
 
+// Prints the text as it stands, never as a format, and flushes it before any window opens.
+void ispisiTekst(const char* tekst);
+
 // Line and circle cases: the circle of inversion in blue, O in black, then the construction.
 void pripremiZadatak(const char* tekst, Konstrukcija konstrukcija);
 int pokreniZadatak(int argc, char** argv, const char* tekst, Konstrukcija konstrukcija);
