@@ -21,7 +21,8 @@ if [ "${1:-}" = --web ]; then
 fi
 
 if [ -z "${DISPLAY:-}" ]; then
-    echo "run.sh: no display (DISPLAY is not set); the programs need an X server to show their window" >&2
+    echo "run.sh: no display (DISPLAY is not set); the programs need an X server to show their window." \
+         "Without one, ./run.sh --web shows the same programs in a browser." >&2
     exit 1
 fi
 

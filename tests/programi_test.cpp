@@ -89,7 +89,11 @@ TEST_P(Programi, IspisProzorPocetniPogledIZatvaranje) {
         const Piksel a = pikselScene(s.pogled, 0, 5);
         EXPECT_FALSE(slika.imaBlizu(a.x, a.y, CRNA, 3)) << "the black point shows through";
     }
-    if (HasFailure()) slika.sacuvajPpm(std::string(s.ime) + ".ppm");
+    if (HasFailure()) {
+        const std::string putanja = ::testing::TempDir() + s.ime + ".ppm";
+        slika.sacuvajPpm(putanja);
+        ADD_FAILURE() << "the picture is in " << putanja;
+    }
 
     spavaj(2);
     EXPECT_TRUE(program.radi()) << "it ended on its own: " << program.greske();
@@ -165,18 +169,13 @@ INSTANTIATE_TEST_SUITE_P(
             spoji(krugInverzije(),
                   {{3, 3, CRNA, 0}, {4.1666665, 4.1666665, CRVENA, 0}, {0, 0, POZADINA, 1}})},
         SlucajPrograma{"tacka_van_kruga",
-                       "Inverzija tacke A(6,8) u odnosu na krug sa centrom u O(0,0) i "
+                       "Inverzija tacke A(6,2) u odnosu na krug sa centrom u O(0,0) i "
                        "poluprecnikom 5 \n",
-                       // Box (-5, -5)..(6, 8), viewed from its width, 11, by the camera rule: the
-                       // start view shows y from -4.85 to 7.85, so A(6, 8) and the bottom of the
-                       // circle lie just outside it.
-                       {0.5f, 1.5f, 11},
-                       {{5, 0, PLAVA, 2},
-                        {0, 5, PLAVA, 2},
-                        {-5, 0, PLAVA, 2},
-                        {-3, -4, PLAVA, 2},
-                        {1.5, 2, CRVENA, 0},
-                        {0, 0, POZADINA, 1}}},
+                       // Box (-5, -5)..(6, 5), viewed from its width, 11: A, A' and the whole
+                       // circle are in the start view.
+                       {0.5f, 0, 11},
+                       spoji(krugInverzije(),
+                             {{6, 2, CRNA, 0}, {3.75, 1.25, CRVENA, 0}, {0, 0, POZADINA, 1}})},
         SlucajPrograma{"prava_dodiruje_krug",
                        "Inverzija prave koja dodiruje krug u odnosu na koji invertujemo \n",
                        {0, 0, 10},

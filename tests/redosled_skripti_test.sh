@@ -8,9 +8,10 @@ izvor=$1
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
+# The tree as a user has it, clone or not: everything but the build folders and git's own.
 kopija() {
     mkdir "$tmp/$1"
-    git -C "$izvor" ls-files -co --exclude-standard | tar -C "$izvor" -cf - -T - | tar -C "$tmp/$1" -xf -
+    tar -C "$izvor" --exclude=./.git --exclude='./build*' -cf - . | tar -C "$tmp/$1" -xf -
 }
 kao_run() { (cd "$tmp/$1" && . scripts/izgradnja.sh && izgradi_programe tacka_u_krugu); }
 kao_test() { (cd "$tmp/$1" && . scripts/izgradnja.sh && podesi_testove OFF >/dev/null); }

@@ -20,6 +20,13 @@ except OSError:
 PY
 }
 
+# Without a display the programs' own run.sh points to the pages.
+status=0
+env -u DISPLAY "$izvor/run.sh" tacka_u_krugu 2>"$tmp/greske" && status=0 || status=$?
+[ "$status" -eq 1 ] || { echo "no display: status $status"; exit 1; }
+grep -q -- "--web shows the same programs in a browser" "$tmp/greske" ||
+    { echo "no display: the message does not name --web"; cat "$tmp/greske"; exit 1; }
+
 status=0
 env -u DISPLAY "$izvor/run.sh" --web 70000 2>"$tmp/greske" && status=0 || status=$?
 [ "$status" -eq 2 ] || { echo "port 70000: status $status"; exit 1; }

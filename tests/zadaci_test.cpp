@@ -83,18 +83,18 @@ TEST_F(Zadatak, TackaNaKruzniciJeSvojaSlika) {
 }
 
 TEST_F(Zadatak, TackaVanKrugaIdeUnutra) {
-    pripremiZadatakTacke("", Tacka(6, 8));
+    pripremiZadatakTacke("", Tacka(6, 2));
     const auto t = sveTacke();
     ASSERT_EQ(2u, t.size());
     EXPECT_EQ(9, t[0].boja);
-    EXPECT_BITS(1.5f, t[1].x);  // 6 * 25 / 100 and 8 * 25 / 100, exactly
-    EXPECT_BITS(2.0f, t[1].y);
+    EXPECT_BITS(3.75f, t[1].x);  // 6 * 25 / 40 and 2 * 25 / 40, exactly
+    EXPECT_BITS(1.25f, t[1].y);
     EXPECT_EQ(0, t[1].boja);
-    // A raises the box's upper bounds; A' lies inside it.
+    // A raises maxX only; A' lies inside the box.
     EXPECT_BITS(-5.0f, minTacka.x);
     EXPECT_BITS(-5.0f, minTacka.y);
     EXPECT_BITS(6.0f, maxTacka.x);
-    EXPECT_BITS(8.0f, maxTacka.y);
+    EXPECT_BITS(5.0f, maxTacka.y);
 }
 
 TEST_F(Zadatak, IspisJeTekstANeFormat) {

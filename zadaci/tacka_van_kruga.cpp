@@ -1,11 +1,12 @@
-// tacka_van_kruga: the point A(6, 8) lies outside the circle of inversion (centre O(0, 0),
-// radius 5), 10 from O, so its image A' = (1.5, 2) lies inside it, 2.5 from O on the same ray.
+// tacka_van_kruga: the point A(6, 2) lies outside the circle of inversion (centre O(0, 0),
+// radius 5), |OA|^2 = 40, so its image A' = 25/40 A = (3.75, 1.25) lies inside it, on the same
+// ray from O.
 // Mouse: left drag pans, right drag rotates, middle drag (or left and right) zooms.
 
 #include "okvir.h"
 
 int main(int argc, char** argv) {
     const char* tekst =
-        "Inverzija tacke A(6,8) u odnosu na krug sa centrom u O(0,0) i poluprecnikom 5 \n";
-    return pokreniZadatakTacke(argc, argv, tekst, Tacka(6, 8));
+        "Inverzija tacke A(6,2) u odnosu na krug sa centrom u O(0,0) i poluprecnikom 5 \n";
+    return pokreniZadatakTacke(argc, argv, tekst, Tacka(6, 2));
 }
