@@ -53,5 +53,9 @@ bool tackaRavniPodKursorom(const StanjePogleda& p, PolozajUProzoru kursor, Tacka
                      &daleko[1], &daleko[2]) != GL_TRUE) {
         return false;
     }
+    const double dz = blizu[2] - daleko[2];
+    if (dz == 0) return false;
+    const double t = blizu[2] / dz;
+    if (!(t >= 0 && t <= 1)) return false;
     return presekSaRavni(blizu, daleko, tacka);
 }

@@ -37,4 +37,5 @@ int najblizaRucka(const StanjePogleda& p, const std::vector<Tacka>& rucke, Poloz
 bool presekSaRavni(const double blizu[3], const double daleko[3], Tacka& tacka);
 
 // The point of the plane z = 0 under the cursor: the ray from depth 0 to depth 1 through it.
+// False when the plane meets that ray outside the two clipping planes, where nothing is drawn.
 bool tackaRavniPodKursorom(const StanjePogleda& p, PolozajUProzoru kursor, Tacka& tacka);

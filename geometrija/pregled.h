@@ -25,10 +25,23 @@ extern bool srednjePritisnuto;
 // which does not return: closing the window ends the process.
 void pokreniPrikaz(int argc, char** argv);
 
+using Prikaz = void (*)();
 using KlikMisa = void (*)(int dugme, int stanje, int x, int y);
 using PomeranjeMisa = void (*)(int x, int y);
-// The same with mouse callbacks of the caller's in place of klikMisa and pomeranjeMisa.
-void pokreniPrikaz(int argc, char** argv, KlikMisa klik, PomeranjeMisa pomeranje);
+using Taster = void (*)(unsigned char taster, int x, int y);
+using SpecijalniTaster = void (*)(int taster, int x, int y);
+
+// The callbacks of a program that draws and answers more than the viewer does.
+struct Povratni {
+    Prikaz prikaz;  // display and idle
+    KlikMisa klik;
+    PomeranjeMisa pomeranje;
+    PomeranjeMisa pasivno;  // motion with no button held; may be null
+    Taster taster;
+    SpecijalniTaster specijalni;
+};
+// The same with the caller's callbacks in place of the viewer's.
+void pokreniPrikaz(int argc, char** argv, const Povratni& povratni);
 
 // The two halves of pokreniPrikaz before the main loop, apart so tests can reach them.
 void otvoriProzor(int argc, char** argv);
@@ -42,8 +55,17 @@ void promenaVelicine(int sirina, int visina);
 void klikMisa(int dugme, int stanje, int x, int y);
 void pomeranjeMisa(int x, int y);
 
+// Keys, beside the mouse: r or Home shows the start view again, as a resize does.
+void tasterPregleda(unsigned char taster, int x, int y);
+void specijalniTasterPregleda(int taster, int x, int y);
+void vratiPocetniPogled();
+
 // The current view: the viewport and both matrices, read fresh from GL.
 StanjePogleda procitajPogled();
+
+// Where the pointer of the mouse event at GLUT pixel (x, y) lies in GL window coordinates, to
+// the fraction of a pixel where the platform reports one (a browser does; X does not).
+PolozajUProzoru tacanPolozajMisa(const StanjePogleda& p, int x, int y);
 
 // The scene point under GLUT pixel (x, y) on the near plane (depth 0), through the current
 // matrices and viewport, which it also hands back. False when the matrices cannot be inverted.

@@ -42,20 +42,9 @@ void podesiPrikaz() {
     glutMouseFunc(klikMisa);
     glutMotionFunc(pomeranjeMisa);
     glutReshapeFunc(promenaVelicine);
-}
-
-void pokreniPrikaz(int argc, char** argv) {
-    otvoriProzor(argc, argv);
-    podesiPrikaz();
-    glutMainLoop();
-}
-
-void pokreniPrikaz(int argc, char** argv, KlikMisa klik, PomeranjeMisa pomeranje) {
-    otvoriProzor(argc, argv);
-    podesiPrikaz();
-    glutMouseFunc(klik);
-    glutMotionFunc(pomeranje);
-    glutMainLoop();
+    // Beside the mouse, after it.
+    glutKeyboardFunc(tasterPregleda);
+    glutSpecialFunc(specijalniTasterPregleda);
 }
 
 void promenaVelicine(int sirina, int visina) {

@@ -22,19 +22,25 @@ void prosiriOkvir(float minX, float minY, float maxX, float maxY) {
 
 }  // namespace
 
+void obuhvatiTacku(const Tacka& tacka) { prosiriOkvir(tacka.x, tacka.y, tacka.x, tacka.y); }
+
+void obuhvatiKrug(const Krug& krug) {
+    const Tacka& c = krug.centar;
+    // With its sign: a negative radius turns the extent inside out.
+    const float r = krug.poluprecnik;
+    prosiriOkvir(c.x - r, c.y - r, c.x + r, c.y + r);
+}
+
 void dodajTacku(Boja boja, Tacka tacka) {
     tacka.boja = boja;
     tacke.push_back(tacka);
-    prosiriOkvir(tacka.x, tacka.y, tacka.x, tacka.y);
+    obuhvatiTacku(tacka);
 }
 
 void dodajKrug(Boja boja, Krug krug) {
     krug.boja = boja;
     krugovi.push_back(krug);
-    const Tacka& c = krug.centar;
-    // With its sign: a negative radius turns the extent inside out.
-    const float r = krug.poluprecnik;
-    prosiriOkvir(c.x - r, c.y - r, c.x + r, c.y + r);
+    obuhvatiKrug(krug);
 }
 
 void vratiScenuNaPocetak() {

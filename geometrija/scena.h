@@ -23,5 +23,9 @@ extern float R;
 void dodajTacku(Boja boja, Tacka tacka);
 void dodajKrug(Boja boja, Krug krug);
 
+// The box grown by a point or a circle as the two above grow it, without storing anything.
+void obuhvatiTacku(const Tacka& tacka);
+void obuhvatiKrug(const Krug& krug);
+
 // Puts every global of the scene back to its start value; only tests need it.
 void vratiScenuNaPocetak();

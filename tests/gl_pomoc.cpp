@@ -63,8 +63,6 @@ void tacnoPreslikavanje() {
     glViewport(-1024, -1024, 2048, 2048);
 }
 
-namespace {
-
 std::vector<Primitiv> snimiJednom(const std::function<void()>& crtaj) {
     static std::vector<GLfloat> bafer(1 << 20);
     glFeedbackBuffer(static_cast<GLsizei>(bafer.size()), GL_3D_COLOR, bafer.data());
@@ -88,6 +86,8 @@ std::vector<Primitiv> snimiJednom(const std::function<void()>& crtaj) {
             p.temena.push_back(teme(i));
             p.temena.push_back(teme(i));
             rezultat.push_back(p);
+        } else if (znak == GL_BITMAP_TOKEN) {
+            rezultat.push_back({Primitiv::BITMAPA, {teme(i)}});
         } else if (znak == GL_PASS_THROUGH_TOKEN) {
             ++i;
         } else {
@@ -97,8 +97,6 @@ std::vector<Primitiv> snimiJednom(const std::function<void()>& crtaj) {
     }
     return rezultat;
 }
-
-}  // namespace
 
 std::vector<Primitiv> snimi(const std::function<void()>& crtaj) {
     GLint mod;
@@ -126,6 +124,8 @@ std::vector<Primitiv> snimi(const std::function<void()>& crtaj) {
 
     EXPECT_EQ(rezultat.size(), drugi.size()) << "the two passes drew differently";
     for (std::size_t i = 0; i < std::min(rezultat.size(), drugi.size()); ++i) {
+        // A bitmap stands where the window position put it, whatever the projection.
+        if (rezultat[i].vrsta == Primitiv::BITMAPA) continue;
         for (std::size_t j = 0; j < rezultat[i].temena.size() && j < drugi[i].temena.size(); ++j) {
             rezultat[i].temena[j].y = drugi[i].temena[j].x;
         }

@@ -28,7 +28,7 @@ struct Teme {
 };
 
 struct Primitiv {
-    enum Vrsta { TACKA, LINIJA } vrsta;
+    enum Vrsta { TACKA, LINIJA, BITMAPA } vrsta;  // a bitmap: one glyph, at the raster position
     std::vector<Teme> temena;
 };
 
@@ -36,3 +36,6 @@ struct Primitiv {
 // height and so loses its low bits; the drawing is therefore recorded twice, the second time
 // with x and y swapped by the projection, and each y is taken from the x of that pass.
 std::vector<Primitiv> snimi(const std::function<void()>& crtaj);
+// One pass only, for a drawing that reads the view and so would draw otherwise under the
+// second pass's projection; its y keep feedback's rounding.
+std::vector<Primitiv> snimiJednom(const std::function<void()>& crtaj);

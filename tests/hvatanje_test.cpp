@@ -4,6 +4,7 @@
 #include "hvatanje.h"
 #include "bitovi.h"
 #include "matrica.h"
+#include "stanje_pogleda.h"
 
 #include <GL/glu.h>
 #include <gtest/gtest.h>
@@ -13,18 +14,8 @@
 
 namespace {
 
-// The start view of a camera at (cx, cy, d) in the 1024 x 700 window, with navigation n
-// multiplied onto the projection as the viewer does.
 StanjePogleda pogled(double cx, double cy, double d, const Matrica& n = jedinicna()) {
-    StanjePogleda p{};
-    const Matrica mv = pomeraj(-cx, -cy, -d);
-    const Matrica pr = perspektiva(60, static_cast<float>(1024.0 / 700), 1, 1000) * n;
-    std::copy(mv.begin(), mv.end(), p.modelview);
-    std::copy(pr.begin(), pr.end(), p.projekcija);
-    p.viewport[0] = p.viewport[1] = 0;
-    p.viewport[2] = 1024;
-    p.viewport[3] = 700;
-    return p;
+    return pocetniPogled(cx, cy, d, n);
 }
 
 Matrica okoKamere(const Matrica& m) { return pomeraj(3, 3, 16) * m * pomeraj(-3, -3, -16); }
@@ -95,6 +86,17 @@ TEST(PresekZraka, ParalelanSaRavniNeDiraTacku) {
     ASSERT_TRUE(presekSaRavni(a, b, t));
     EXPECT_BITS(2.0f, t.x);
     EXPECT_BITS(4.0f, t.y);
+}
+
+TEST(PresekZraka, RavanIzaDalekeRavniNijePodKursorom) {
+    // Zoomed out by S beyond (1 + 1000 / d) / 2 the plane lies behind the far plane: nothing is
+    // drawn there, so no point of it is under the cursor.
+    Tacka t(7, 8);
+    const StanjePogleda daleko = pogled(0, 0, 10, zumOkoKamere(0, 0, 10, 60));
+    EXPECT_FALSE(tackaRavniPodKursorom(daleko, polozajKursora(daleko, 512, 349), t));
+    EXPECT_EQ(7, t.x);
+    const StanjePogleda blizu = pogled(0, 0, 10, zumOkoKamere(0, 0, 10, 40));
+    EXPECT_TRUE(tackaRavniPodKursorom(blizu, polozajKursora(blizu, 512, 349), t));
 }
 
 // Window coordinates equal to scene coordinates: viewport 2048 wide about the origin.

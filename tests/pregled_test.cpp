@@ -254,6 +254,45 @@ TEST_F(Pregled, PromenaVelicinePonistavaNavigaciju) {
     EXPECT_TRUE(priblizno(pocetnaProjekcija(), procitaj(GL_PROJECTION_MATRIX).data()));
 }
 
+// r or Home: the start view again, as a resize shows it, with nothing else changed; any other
+// key does nothing at all.
+TEST_F(Pregled, TasterRVracaPocetniPogled) {
+    const Matrica pocetna = procitaj(GL_PROJECTION_MATRIX);
+    const Matrica modelview = procitaj(GL_MODELVIEW_MATRIX);
+    auto navigiraj = [] {
+        klikMisa(GLUT_LEFT_BUTTON, GLUT_DOWN, 400, 300);
+        pomeranjeMisa(430, 320);
+        klikMisa(GLUT_LEFT_BUTTON, GLUT_UP, 430, 320);
+        klikMisa(GLUT_RIGHT_BUTTON, GLUT_DOWN, 500, 300);
+        pomeranjeMisa(540, 360);
+        klikMisa(GLUT_RIGHT_BUTTON, GLUT_UP, 540, 360);
+        klikMisa(GLUT_MIDDLE_BUTTON, GLUT_DOWN, 540, 360);
+        pomeranjeMisa(540, 200);
+        klikMisa(GLUT_MIDDLE_BUTTON, GLUT_UP, 540, 200);
+    };
+    navigiraj();
+    const Matrica pomerena = procitaj(GL_PROJECTION_MATRIX);
+    ASSERT_NE(pocetna, pomerena);
+    trazenPrikaz();
+    for (const int t : {int{'x'}, int{' '}, int{'\t'}, 27}) {
+        tasterPregleda(static_cast<unsigned char>(t), 0, 0);
+        EXPECT_EQ(pomerena, procitaj(GL_PROJECTION_MATRIX)) << int(t);
+    }
+    specijalniTasterPregleda(GLUT_KEY_LEFT, 0, 0);
+    EXPECT_EQ(pomerena, procitaj(GL_PROJECTION_MATRIX));
+    EXPECT_FALSE(trazenPrikaz());
+
+    tasterPregleda('r', 0, 0);
+    EXPECT_EQ(pocetna, procitaj(GL_PROJECTION_MATRIX));
+    EXPECT_EQ(modelview, procitaj(GL_MODELVIEW_MATRIX));
+    EXPECT_EQ(GL_PROJECTION, rezimMatrice());
+    EXPECT_EQ((std::array<GLint, 4>{0, 0, 1024, 700}), viewport());
+    EXPECT_TRUE(trazenPrikaz());
+    navigiraj();
+    specijalniTasterPregleda(GLUT_KEY_HOME, 0, 0);
+    EXPECT_EQ(pocetna, procitaj(GL_PROJECTION_MATRIX));
+}
+
 TEST_F(Pregled, SingularnaMatricaNemaTackePodKursorom) {
     // z scaled by 0: no inverse, so gluUnProject fails.
     glMatrixMode(GL_PROJECTION);

@@ -1,0 +1,33 @@
+#pragma once
+
+// Curves drawn where they are, at any size. A circle or a line is drawn only where it crosses
+// a region of the plane: a circle as short chords whose ends are computed in double precision
+// and rounded to single precision once, each chord straying from the true circle by at most a
+// given distance however large the radius; a line as the one segment that spans the region.
+
+#include "primitivi.h"
+
+#include <vector>
+
+// An axis-parallel rectangle of the plane z = 0.
+struct Oblast {
+    double minX, minY, maxX, maxY;
+};
+
+Oblast unija(const Oblast& a, const Oblast& b);
+
+// The arcs of the circle with centre (cx, cy) and radius |r| that lie in the region, each a
+// polyline whose chords stray at most odstupanje from the circle. A circle wholly inside is
+// one polyline whose last point is its first.
+std::vector<std::vector<Tacka>> luciKruga(double cx, double cy, double r, const Oblast& oblast,
+                                          double odstupanje);
+
+// The part of the line through (x, y) with direction (ux, uy) inside the region, from a to b
+// along the direction; false when the line misses it or has no direction.
+bool odsecakPrave(double x, double y, double ux, double uy, const Oblast& oblast, Tacka& a,
+                  Tacka& b);
+
+// The same, drawn in the colour code: each arc as a line strip, the line as one segment.
+void crtajLukoveKruga(double cx, double cy, double r, Boja boja, const Oblast& oblast,
+                      double odstupanje);
+void crtajOdsecakPrave(double x, double y, double ux, double uy, Boja boja, const Oblast& oblast);

@@ -1,0 +1,25 @@
+// pokreniPrikaz in a file of its own: a program that stands in another viewer (the numbers
+// printed without a window) replaces just these.
+
+#include "pregled.h"
+
+#include <GL/freeglut.h>
+
+void pokreniPrikaz(int argc, char** argv) {
+    otvoriProzor(argc, argv);
+    podesiPrikaz();
+    glutMainLoop();
+}
+
+void pokreniPrikaz(int argc, char** argv, const Povratni& povratni) {
+    otvoriProzor(argc, argv);
+    podesiPrikaz();
+    glutDisplayFunc(povratni.prikaz);
+    glutIdleFunc(povratni.prikaz);
+    glutMouseFunc(povratni.klik);
+    glutMotionFunc(povratni.pomeranje);
+    glutPassiveMotionFunc(povratni.pasivno);
+    glutKeyboardFunc(povratni.taster);
+    glutSpecialFunc(povratni.specijalni);
+    glutMainLoop();
+}

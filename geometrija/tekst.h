@@ -1,0 +1,20 @@
+#pragma once
+
+// Text in the window: a line of ASCII in one of freeglut's bitmap fonts, placed in GL window
+// coordinates (pixels from the bottom left of the viewport) whatever the matrices are, and
+// drawn in a palette colour.
+
+#include "primitivi.h"
+
+#include <string>
+
+enum class Pismo {
+    MALO,   // Helvetica 12: the numbers
+    VELIKO  // Helvetica 18: the names of points
+};
+
+int sirinaTeksta(const std::string& tekst, Pismo pismo);
+int visinaPisma(Pismo pismo);  // from one line's baseline to the next
+
+// The text from (x, y), the left end of its baseline, rightwards.
+void crtajTekst(int x, int y, const std::string& tekst, Boja boja, Pismo pismo);
