@@ -5,11 +5,14 @@
 #include "crtanje.h"
 #include "pregled.h"
 #include "scena.h"
+#include "tekst.h"
 
 #include <GL/freeglut.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -52,9 +55,45 @@ void glVertex3f(GLfloat x, GLfloat y, GLfloat z) {
     broj(z);
     std::printf("\n");
 }
+
+// The start view, as GL would hand it back after the first reshape of the 1024 x 700 window:
+// the modelview's translation and the reshape's perspective, each element in single precision.
+void glGetIntegerv(GLenum, GLint* v) {
+    const GLint viewport[4] = {0, 0, 1024, 700};
+    for (int i = 0; i < 4; ++i) v[i] = viewport[i];
+}
+void glGetDoublev(GLenum koja, GLdouble* m) {
+    for (int i = 0; i < 16; ++i) m[i] = 0;
+    if (koja == GL_MODELVIEW_MATRIX) {
+        m[0] = m[5] = m[10] = m[15] = 1;
+        m[12] = -centarX;
+        m[13] = -centarY;
+        m[14] = -udaljenost;
+        return;
+    }
+    const double ugao = 30 * M_PI / 180;
+    const double kot = std::cos(ugao) / std::sin(ugao);
+    const double odnos = static_cast<float>(1024.0 / 700);
+    m[0] = static_cast<float>(kot / odnos);
+    m[5] = static_cast<float>(kot);
+    m[10] = static_cast<float>(-1001.0 / 999);
+    m[11] = -1;
+    m[14] = static_cast<float>(-2000.0 / 999);
+}
 }
 
-void pokreniPrikaz(int, char**) {
+// Text is written down, not drawn; each glyph counts as 6 pixels wide.
+int sirinaTeksta(const std::string& tekst, Pismo) { return 6 * static_cast<int>(tekst.size()); }
+int visinaPisma(Pismo pismo) { return pismo == Pismo::MALO ? 15 : 22; }
+void crtajTekst(int x, int y, const std::string& tekst, Boja boja, Pismo pismo) {
+    std::printf("tekst %d %d %d %d %s\n", x, y, boja, pismo == Pismo::MALO ? 12 : 18,
+                tekst.c_str());
+}
+
+namespace {
+
+// Everything the program built, then the first frame of its display.
+[[noreturn]] void ispisi(Prikaz prvaSlika) {
     std::printf("R");
     broj(R);
     std::printf("\n");
@@ -91,9 +130,12 @@ void pokreniPrikaz(int, char**) {
     broj(centarY);
     broj(udaljenost);
     std::printf("\n");
-    prikaz();
+    prvaSlika();
     std::fflush(stdout);
     std::exit(0);
 }
 
-void pokreniPrikaz(int argc, char** argv, KlikMisa, PomeranjeMisa) { pokreniPrikaz(argc, argv); }
+}  // namespace
+
+void pokreniPrikaz(int, char**) { ispisi(prikaz); }
+void pokreniPrikaz(int, char**, const Povratni& povratni) { ispisi(povratni.prikaz); }

@@ -1,6 +1,8 @@
-// The explorers' mouse with a real window and context, called as GLUT would call it: a press
-// near a handle grabs it through the current matrices, a drag moves it onto the plane z = 0
-// and rebuilds the scene, the release prints one line; any other press navigates.
+// The frame of the programs with handles, with a real window and context, called as GLUT would
+// call it: a press near a handle grabs it through the current matrices, a drag moves it onto
+// the plane z = 0 within the window and rebuilds the figure, the release of the left button
+// prints one line; any other press navigates. What the frame draws (names, handles, numbers)
+// and its keys.
 
 #include "istrazivac.h"
 #include "bitovi.h"
@@ -11,6 +13,7 @@
 #include "matrica.h"
 #include "pregled.h"
 #include "scena.h"
+#include "tekst.h"
 
 #include <GL/freeglut.h>
 #include <gtest/gtest.h>
@@ -32,6 +35,12 @@ Piksel piksel(const Tacka& t, double dx = 0, double dy = 0) {
     EXPECT_TRUE(gdeSeCrta(p, t, w));
     return {static_cast<int>(std::lround(w.x + dx)),
             static_cast<int>(std::lround(p.viewport[3] - 1 - w.y - dy))};
+}
+
+Matrica projekcija() {
+    Matrica m;
+    glGetDoublev(GL_PROJECTION_MATRIX, m.data());
+    return m;
 }
 
 class Istrazivac : public ::testing::Test {
@@ -58,11 +67,29 @@ protected:
         return ::testing::internal::GetCapturedStdout();
     }
 
-    static std::vector<Tacka> crvene() {
-        std::vector<Tacka> r;
-        for (const Tacka& t : tacke)
-            if (t.boja == 0) r.push_back(t);
-        return r;
+    static const TackaCrteza* tacka(const std::string& ime) {
+        for (const TackaCrteza& t : crtez().tacke)
+            if (t.ime == ime) return &t;
+        return nullptr;
+    }
+
+    // The glyphs of the frame as drawn: each a bitmap at its raster position.
+    static std::vector<Teme> slova() {
+        std::vector<Teme> s;
+        for (const Primitiv& p : snimiJednom(prikazIstrazivaca))
+            if (p.vrsta == Primitiv::BITMAPA) s.push_back(p.temena[0]);
+        return s;
+    }
+
+    // Whether a name starts where the frame places it beside the point.
+    static bool imeKodTacke(const std::vector<Teme>& s, const Tacka& t) {
+        PolozajUProzoru w;
+        if (!gdeSeCrta(procitajPogled(), t, w)) return false;
+        int x, y;
+        polozajImena(w, x, y);
+        for (const Teme& v : s)
+            if (v.x == static_cast<float>(x) && v.y == static_cast<float>(y)) return true;
+        return false;
     }
 };
 
@@ -73,11 +100,7 @@ TEST_F(Istrazivac, UhvatiPrevuciOtpusti) {
     EXPECT_EQ(0, uhvacenaRucka());
     EXPECT_FALSE(levoPritisnuto);  // a grab is not a pan
 
-    const Matrica pre = [] {
-        Matrica m;
-        glGetDoublev(GL_PROJECTION_MATRIX, m.data());
-        return m;
-    }();
+    const Matrica pre = projekcija();
     const Piksel cilj = piksel(Tacka(4, 0.3f));
     pomeranjeIstrazivaca(cilj.x, cilj.y);
     const StanjePogleda p = procitajPogled();
@@ -86,14 +109,11 @@ TEST_F(Istrazivac, UhvatiPrevuciOtpusti) {
     EXPECT_BITS(ocekivana.x, rucke()[0].x);
     EXPECT_BITS(ocekivana.y, rucke()[0].y);
     EXPECT_BITS(0.0f, rucke()[0].z);
-    const auto slika = crvene();
-    ASSERT_EQ(1u, slika.size());
+    ASSERT_NE(nullptr, tacka("A'"));
     const Tacka inverzna = inverzijaTacke(rucke()[0], 5);
-    EXPECT_BITS(inverzna.x, slika[0].x);
-    EXPECT_BITS(inverzna.y, slika[0].y);
-    Matrica posle;
-    glGetDoublev(GL_PROJECTION_MATRIX, posle.data());
-    EXPECT_EQ(pre, posle);  // the view did not move
+    EXPECT_BITS(inverzna.x, tacka("A'")->t.x);
+    EXPECT_BITS(inverzna.y, tacka("A'")->t.y);
+    EXPECT_EQ(pre, projekcija());  // the view did not move
 
     const std::string red = otpusti(GLUT_LEFT_BUTTON, cilj);
     EXPECT_EQ(opisIstrazivanja() + "\n", red);
@@ -126,11 +146,11 @@ TEST_F(Istrazivac, PrivlacenjeNaCentar) {
     pomeranjeIstrazivaca(blizu.x, blizu.y);
     EXPECT_BITS(0.0f, rucke()[0].x);
     EXPECT_BITS(0.0f, rucke()[0].y);
-    EXPECT_TRUE(crvene().empty());
+    EXPECT_EQ(nullptr, tacka("A'"));
     const Piksel izvan = piksel(O, 7, 0);
     pomeranjeIstrazivaca(izvan.x, izvan.y);
     EXPECT_NE(0, rucke()[0].x);
-    EXPECT_EQ(1u, crvene().size());
+    EXPECT_NE(nullptr, tacka("A'"));
     otpusti(GLUT_LEFT_BUTTON, izvan);
 }
 
@@ -159,8 +179,215 @@ TEST_F(Istrazivac, HvataKrozTrenutneMatrice) {
               otpusti(GLUT_LEFT_BUTTON, cilj).find("krug sa centrom C(8.00, 8.00) kroz T("));
 }
 
+TEST_F(Istrazivac, SamoLevoDugmePustaRucku) {
+    pokreni(istrazivacTacke(Tacka(3, 3)));
+    const Piksel a = piksel(rucke()[0]);
+    klikIstrazivaca(GLUT_LEFT_BUTTON, GLUT_DOWN, a.x, a.y);
+    ASSERT_EQ(0, uhvacenaRucka());
+    // A wheel click (a press and a release of button 3) and the right button, mid-drag.
+    EXPECT_EQ("", otpusti(3, a));
+    klikIstrazivaca(3, GLUT_DOWN, a.x, a.y);
+    EXPECT_EQ("", otpusti(3, a));
+    klikIstrazivaca(GLUT_RIGHT_BUTTON, GLUT_DOWN, a.x, a.y);
+    EXPECT_EQ("", otpusti(GLUT_RIGHT_BUTTON, a));
+    EXPECT_EQ(0, uhvacenaRucka());
+    EXPECT_FALSE(desnoPritisnuto);
+    const Piksel cilj = piksel(Tacka(2, -1));
+    pomeranjeIstrazivaca(cilj.x, cilj.y);  // still dragging the handle
+    EXPECT_NEAR(2, rucke()[0].x, 0.05);
+    EXPECT_NE("", otpusti(GLUT_LEFT_BUTTON, cilj));
+    EXPECT_EQ(-1, uhvacenaRucka());
+}
+
+TEST_F(Istrazivac, IzvanProzoraStajeNaIvici) {
+    pokreni(istrazivacTacke(Tacka(3, 3)));
+    const Piksel a = piksel(rucke()[0]);
+    klikIstrazivaca(GLUT_LEFT_BUTTON, GLUT_DOWN, a.x, a.y);
+    pomeranjeIstrazivaca(5000, -300);  // far beyond the top right corner
+    const StanjePogleda p = procitajPogled();
+    Tacka ugao;
+    ASSERT_TRUE(tackaRavniPodKursorom(p, {1023, 699}, ugao));
+    EXPECT_BITS(ugao.x, rucke()[0].x);
+    EXPECT_BITS(ugao.y, rucke()[0].y);
+    otpusti(GLUT_LEFT_BUTTON, {5000, -300});
+    // Still in reach: pressed where it is drawn, it is taken again.
+    const Piksel opet = piksel(rucke()[0]);
+    EXPECT_GE(opet.x, 1022);
+    EXPECT_LE(opet.y, 1);
+    klikIstrazivaca(GLUT_LEFT_BUTTON, GLUT_DOWN, opet.x, opet.y);
+    EXPECT_EQ(0, uhvacenaRucka());
+    otpusti(GLUT_LEFT_BUTTON, opet);
+}
+
+TEST_F(Istrazivac, KursorNadRuckom) {
+    pokreni(istrazivacPrave(Tacka(0, 5.5f), Tacka(-6, 5)));
+    const Piksel q = piksel(rucke()[1], 3, 3);
+    pasivnoIstrazivaca(q.x, q.y);
+    EXPECT_EQ(GLUT_CURSOR_INFO, glutGet(GLUT_WINDOW_CURSOR));
+    const Piksel dalje = piksel(rucke()[1], 12, 0);
+    pasivnoIstrazivaca(dalje.x, dalje.y);
+    EXPECT_EQ(GLUT_CURSOR_INHERIT, glutGet(GLUT_WINDOW_CURSOR));
+}
+
+// Names beside their points, in the start view and after a pan, a turn and a zoom; none for a
+// point that is not in the figure.
+TEST_F(Istrazivac, ImenaPoredTacaka) {
+    pokreni(istrazivacKruga(Tacka(8, 8), Tacka(11, 8)));
+    auto ocekujImena = [&](const char* pogled) {
+        const std::vector<Teme> s = slova();
+        for (const char* ime : {"O", "C'"}) {
+            ASSERT_NE(nullptr, tacka(ime));
+            EXPECT_TRUE(imeKodTacke(s, tacka(ime)->t)) << ime << ", " << pogled;
+        }
+        EXPECT_TRUE(imeKodTacke(s, rucke()[0])) << "C, " << pogled;
+        EXPECT_TRUE(imeKodTacke(s, rucke()[1])) << "T, " << pogled;
+    };
+    ocekujImena("start");
+    klikIstrazivaca(GLUT_LEFT_BUTTON, GLUT_DOWN, 200, 200);
+    pomeranjeIstrazivaca(260, 230);
+    otpusti(GLUT_LEFT_BUTTON, {260, 230});
+    klikIstrazivaca(GLUT_RIGHT_BUTTON, GLUT_DOWN, 300, 600);
+    pomeranjeIstrazivaca(420, 640);
+    otpusti(GLUT_RIGHT_BUTTON, {420, 640});
+    klikIstrazivaca(GLUT_MIDDLE_BUTTON, GLUT_DOWN, 500, 300);
+    pomeranjeIstrazivaca(500, 230);
+    otpusti(GLUT_MIDDLE_BUTTON, {500, 230});
+    ocekujImena("navigated");
+
+    pokreni(istrazivacTacke(Tacka(3, 3)));
+    pomeriRucku(0, O);
+    // The names O and A, then the numbers: no glyph for A'.
+    const std::vector<Teme> s = slova();
+    EXPECT_EQ(2 + opisIstrazivanja().size(), s.size());
+    EXPECT_TRUE(imeKodTacke(s, O));
+}
+
+// The numbers in the top-left corner are the line the release prints, glyph for glyph: each
+// glyph's raster position advances by the width of the character before it.
+TEST_F(Istrazivac, BrojeviUUgluSuLinijaPustanja) {
+    pokreni(istrazivacPrave(Tacka(0, 5.5f), Tacka(-6, 5)));
+    const Piksel p = piksel(rucke()[0]);
+    klikIstrazivaca(GLUT_LEFT_BUTTON, GLUT_DOWN, p.x, p.y);
+    for (const Tacka cilj : {Tacka(1, 3), Tacka(2.5f, 0.5f), Tacka(-1, -2)}) {
+        const Piksel c = piksel(cilj);
+        pomeranjeIstrazivaca(c.x, c.y);
+        const std::string opis = opisIstrazivanja();
+        const std::vector<Teme> s = slova();
+        // The numbers come last; the first line starts at x = 8, near the top.
+        std::size_t prvi = s.size();
+        for (std::size_t i = 0; i < s.size(); ++i)
+            if (s[i].x == 8 && s[i].y > 650) {
+                prvi = i;
+                break;
+            }
+        ASSERT_LT(prvi, s.size());
+        std::size_t z = 0;
+        for (std::size_t i = prvi; i + 1 < s.size() && s[i + 1].y == s[prvi].y; ++i, ++z) {
+            const unsigned char znak = static_cast<unsigned char>(opis[z]);
+            EXPECT_EQ(s[i].x + static_cast<float>(glutBitmapWidth(GLUT_BITMAP_HELVETICA_12, znak)),
+                      s[i + 1].x)
+                << "at character " << z << " of " << opis;
+        }
+        EXPECT_GT(z, 20u);
+        // Released here, it prints what the corner shows.
+        ::testing::internal::CaptureStdout();
+        klikIstrazivaca(GLUT_LEFT_BUTTON, GLUT_UP, c.x, c.y);
+        EXPECT_EQ(opis + "\n", ::testing::internal::GetCapturedStdout());
+        const Piksel opet = piksel(rucke()[0]);
+        klikIstrazivaca(GLUT_LEFT_BUTTON, GLUT_DOWN, opet.x, opet.y);
+        ASSERT_EQ(0, uhvacenaRucka());
+    }
+    otpusti(GLUT_LEFT_BUTTON, {0, 0});
+}
+
+TEST_F(Istrazivac, TasteriBirajuIPomerajuRucke) {
+    pokreni(istrazivacKruga(Tacka(8, 8), Tacka(11, 8)));
+    EXPECT_EQ(-1, izabranaRucka());
+    pritisniTaster('\t', false);
+    EXPECT_EQ(0, izabranaRucka());
+    pritisniTaster('\t', false);
+    EXPECT_EQ(1, izabranaRucka());
+    pritisniTaster('\t', false);
+    EXPECT_EQ(-1, izabranaRucka());  // after the last, none
+    pritisniTaster('\t', true);
+    EXPECT_EQ(1, izabranaRucka());  // Shift+Tab from none: the last
+
+    ::testing::internal::CaptureStdout();
+    pritisniSpecijalni(GLUT_KEY_RIGHT, false);
+    EXPECT_BITS(jednostruko(11.0 + 0.1), rucke()[1].x);
+    EXPECT_BITS(8.0f, rucke()[1].y);
+    pritisniSpecijalni(GLUT_KEY_DOWN, true);
+    EXPECT_BITS(7.0f, rucke()[1].y);
+    pritisniSpecijalni(GLUT_KEY_LEFT, true);
+    EXPECT_BITS(jednostruko(double(jednostruko(11.0 + 0.1)) - 1), rucke()[1].x);
+    pritisniSpecijalni(GLUT_KEY_UP, false);
+    EXPECT_BITS(jednostruko(7.0 + 0.1), rucke()[1].y);
+    const std::string ispis = ::testing::internal::GetCapturedStdout();
+    // Each move rebuilt the image and printed its line.
+    EXPECT_EQ(opisIstrazivanja() + "\n", ispis.substr(ispis.rfind('\n', ispis.size() - 2) + 1));
+    EXPECT_NE(std::string::npos, opisIstrazivanja().find("T(10.10, 7.10)"));
+    EXPECT_BITS(8.0f, rucke()[0].x);  // C stayed
+
+    pritisniTaster(27, false);
+    EXPECT_EQ(-1, izabranaRucka());
+    ::testing::internal::CaptureStdout();
+    pritisniSpecijalni(GLUT_KEY_RIGHT, false);  // nothing selected: nothing moves
+    EXPECT_EQ("", ::testing::internal::GetCapturedStdout());
+    EXPECT_BITS(jednostruko(7.0 + 0.1), rucke()[1].y);
+}
+
+TEST_F(Istrazivac, RVracaPocetniPogled) {
+    pokreni(istrazivacTacke(Tacka(3, 3)));
+    const Matrica pocetna = projekcija();
+    Matrica modelview;
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelview.data());
+    klikIstrazivaca(GLUT_LEFT_BUTTON, GLUT_DOWN, 200, 200);
+    pomeranjeIstrazivaca(260, 230);
+    otpusti(GLUT_LEFT_BUTTON, {260, 230});
+    klikIstrazivaca(GLUT_RIGHT_BUTTON, GLUT_DOWN, 300, 600);
+    pomeranjeIstrazivaca(420, 640);
+    otpusti(GLUT_RIGHT_BUTTON, {420, 640});
+    klikIstrazivaca(GLUT_MIDDLE_BUTTON, GLUT_DOWN, 500, 300);
+    pomeranjeIstrazivaca(500, 230);
+    otpusti(GLUT_MIDDLE_BUTTON, {500, 230});
+    ASSERT_NE(pocetna, projekcija());
+    pritisniTaster('r', false);
+    EXPECT_EQ(pocetna, projekcija());
+    Matrica posle;
+    glGetDoublev(GL_MODELVIEW_MATRIX, posle.data());
+    EXPECT_EQ(modelview, posle);
+    klikIstrazivaca(GLUT_LEFT_BUTTON, GLUT_DOWN, 200, 200);
+    pomeranjeIstrazivaca(260, 230);
+    otpusti(GLUT_LEFT_BUTTON, {260, 230});
+    pritisniSpecijalni(GLUT_KEY_HOME, false);
+    EXPECT_EQ(pocetna, projekcija());
+}
+
+// The red image drawn where it truly is: a line 1e-4 from O maps to a circle of radius 125000
+// through O, and the frame draws it through O within a tenth of a pixel.
+TEST_F(Istrazivac, VelikaSlikaSeCrtaKrozCentar) {
+    pokreni(istrazivacPrave(Tacka(1e-4f, 5), Tacka(1e-4f, -5)));
+    std::vector<Teme> crveno;
+    for (const Primitiv& p : snimiJednom(prikazIstrazivaca))
+        if (p.vrsta == Primitiv::LINIJA && p.temena[0].r == 1 && p.temena[0].g == 0)
+            for (const Teme& v : p.temena) crveno.push_back(v);
+    ASSERT_FALSE(crveno.empty());
+    PolozajUProzoru o;
+    ASSERT_TRUE(gdeSeCrta(procitajPogled(), O, o));
+    double najblize = INFINITY;
+    for (std::size_t i = 0; i + 1 < crveno.size(); i += 2) {
+        // Where the chord crosses the row of O: it runs up the window, nearly straight.
+        const Teme& a = crveno[i];
+        const Teme& b = crveno[i + 1];
+        if ((a.y - o.y) * (b.y - o.y) > 0) continue;
+        const double t = (o.y - a.y) / (double(b.y) - a.y);
+        najblize = std::min(najblize, std::fabs(a.x + t * (double(b.x) - a.x) - o.x));
+    }
+    EXPECT_LT(najblize, 0.1);
+}
+
 // Presses, drags and releases of every button anywhere, grabs among them, on each explorer:
-// nothing but numbers is left in the scene, and no handle stays held.
+// nothing but numbers is left in the figure, and no handle stays held.
 TEST_F(Istrazivac, OlujaOstavljaSamoBrojeve) {
     const ::Istrazivac istrazivaci[] = {istrazivacTacke(Tacka(3, 3)),
                                         istrazivacPrave(Tacka(0, 5.5f), Tacka(-6, 5)),
@@ -172,21 +399,30 @@ TEST_F(Istrazivac, OlujaOstavljaSamoBrojeve) {
         ::testing::internal::CaptureStdout();
         int hvatanja = 0;
         for (int k = 0; k < 400; ++k) {
-            const int vrsta = izmedju(0, 5);
+            const int vrsta = izmedju(0, 6);
             auto nekaRucka = [&] {
                 return rucke()[static_cast<std::size_t>(izmedju(0, int(rucke().size()) - 1))];
             };
             if (vrsta == 0) {  // near a handle, or near O
                 const Tacka cilj = izmedju(0, 1) == 0 ? nekaRucka() : O;
+                PolozajUProzoru w;
+                if (!gdeSeCrta(procitajPogled(), cilj, w)) continue;
                 const Piksel p = piksel(cilj, izmedju(-3, 3), izmedju(-3, 3));
                 pomeranjeIstrazivaca(p.x, p.y);
             } else if (vrsta == 1) {  // a press that may grab
-                const Piksel p = piksel(nekaRucka(), izmedju(-6, 6), izmedju(-6, 6));
+                PolozajUProzoru w;
+                const Tacka r = nekaRucka();
+                if (!gdeSeCrta(procitajPogled(), r, w)) continue;
+                const Piksel p = piksel(r, izmedju(-6, 6), izmedju(-6, 6));
                 klikIstrazivaca(GLUT_LEFT_BUTTON, GLUT_DOWN, p.x, p.y);
                 if (uhvacenaRucka() >= 0) ++hvatanja;
             } else if (vrsta == 2) {
                 klikIstrazivaca(izmedju(0, 4), izmedju(0, 1), izmedju(-200, 1300),
                                 izmedju(-200, 900));
+            } else if (vrsta == 3) {
+                pritisniSpecijalni(GLUT_KEY_LEFT + izmedju(0, 3), izmedju(0, 1) == 1);
+                if (izmedju(0, 3) == 0) pritisniTaster('\t', izmedju(0, 1) == 1);
+                if (izmedju(0, 9) == 0) pritisniTaster('r', false);
             } else {
                 pomeranjeIstrazivaca(izmedju(-2000, 3000), izmedju(-2000, 3000));
             }
@@ -195,13 +431,17 @@ TEST_F(Istrazivac, OlujaOstavljaSamoBrojeve) {
         ::testing::internal::GetCapturedStdout();
         EXPECT_EQ(-1, uhvacenaRucka());
         EXPECT_GT(hvatanja, 10);  // the storm did take handles in hand
-        auto broj = [](const Tacka& t) {
-            return std::isfinite(t.x) && std::isfinite(t.y) && std::isfinite(t.z);
-        };
-        for (const Tacka& t : tacke) EXPECT_TRUE(broj(t));
-        for (const Prava& p : prave) EXPECT_TRUE(broj(p.tacka) && broj(p.pravac));
-        for (const Krug& k : krugovi) EXPECT_TRUE(broj(k.centar) && std::isfinite(k.poluprecnik));
-        for (const Tacka& r : rucke()) EXPECT_TRUE(broj(r));
+        // No handle is lost: each is a number that the view can draw.
+        pritisniTaster('r', false);
+        for (const Tacka& r : rucke()) {
+            EXPECT_TRUE(std::isfinite(r.x) && std::isfinite(r.y));
+            PolozajUProzoru w;
+            EXPECT_TRUE(gdeSeCrta(procitajPogled(), r, w));
+        }
+        for (const TackaCrteza& t : crtez().tacke)
+            EXPECT_TRUE(std::isfinite(t.t.x) && std::isfinite(t.t.y));
+        for (const KrugCrteza& k : crtez().krugovi)
+            EXPECT_TRUE(std::isfinite(k.k.x + k.k.y + k.k.r));
     }
 }
 

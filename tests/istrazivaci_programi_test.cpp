@@ -18,10 +18,26 @@ constexpr int LEVO = 1;
 
 class Istrazivaci : public OtvorenProgram {
 protected:
-    void otvoriIstrazivaca(const std::string& ime, Pogled p) {
-        ASSERT_NO_FATAL_FAILURE(otvori(ime));
+    void otvoriIstrazivaca(const std::string& ime, Pogled p,
+                           const std::vector<std::string>& argumenti = {}) {
+        ASSERT_NO_FATAL_FAILURE(otvori(ime, argumenti));
         pogled = p;
         tekst = cekajIzlaz(0);
+    }
+
+    // Keys go to the window under the pointer; each move prints a line.
+    std::string pritisni(const char* taster, bool saShiftom = false) {
+        ekran->mis(prozor, 1000, 690);
+        const std::size_t bilo = program->izlaz().size();
+        ekran->taster(taster, saShiftom);
+        return cekajIzlaz(bilo).substr(bilo);
+    }
+
+    // The last line printed.
+    std::string zadnjiRed() const {
+        const std::string& s = program->izlaz();
+        const std::size_t kraj = s.size() - 1;
+        return s.substr(s.rfind('\n', kraj - 1) + 1);
     }
 
     Piksel px(double x, double y) const { return pikselScene(pogled, x, y); }
@@ -35,8 +51,8 @@ protected:
     }
 
     // What the program printed, once it is more than `vise` characters and ends a line.
-    std::string cekajIzlaz(std::size_t vise) {
-        for (int i = 0; i < 300; ++i) {
+    std::string cekajIzlaz(std::size_t vise, int pokusaja = 300) {
+        for (int i = 0; i < pokusaja; ++i) {
             const std::string& s = program->izlaz();
             if (s.size() > vise && s.back() == '\n') return s;
             spavaj(0.01);
@@ -80,7 +96,7 @@ TEST_F(Istrazivaci, TackaPratiRuckuISlikaPratiTacku) {
     const double d = ax * ax + ay * ay;
     EXPECT_NEAR(25 * ax / d, bx, 0.011);
     EXPECT_NEAR(25 * ay / d, by, 0.011);
-    ocekujBoju(s, ax, ay, CRNA, 1, "A where it was dropped");
+    ocekujBoju(s, ax, ay, RUCKA, 1, "A where it was dropped");
     ocekujBoju(s, bx, by, CRVENA, 1, "A' at the inverse of A");
     const Piksel staro = px(4.1666665, 4.1666665);
     EXPECT_FALSE(s.imaBlizu(staro.x, staro.y, CRVENA, 3)) << "the old image is still drawn";
@@ -94,7 +110,7 @@ TEST_F(Istrazivaci, TackaNaCentruNemaSliku) {
     const Slika s = slikaj();
     EXPECT_EQ("A(0.00, 0.00) je centar kruga, nema slike\n", poslednjiRed());
     EXPECT_FALSE(imaBoju(s, CRVENA)) << "an image is drawn";
-    ocekujBoju(s, 0, 0, CRNA, 0, "A on O");
+    ocekujBoju(s, 0, 0, RUCKA, 0, "A on O, drawn over it");
     EXPECT_TRUE(program->radi());
 }
 
@@ -107,7 +123,8 @@ TEST_F(Istrazivaci, PravaKrozCentarJeSvojaSlika) {
     // The red copy lies over the line through O and Q; the image circle is gone.
     ocekujBoju(s, -3, 2.5, CRVENA, 1, "the line, red");
     ocekujBoju(s, 3.6, -3, CRVENA, 1, "the line, red");
-    EXPECT_FALSE(s.imaBlizu(px(-3, 2.5).x, px(-3, 2.5).y, PLAVA, 1)) << "blue shows through";
+    EXPECT_FALSE(s.imaBlizu(px(-3, 2.5).x, px(-3, 2.5).y, LJUBICASTA, 1))
+        << "the object shows through";
     const Piksel krug = px(-0.189 + 2.281, 2.273);
     EXPECT_FALSE(s.imaBlizu(krug.x, krug.y, CRVENA, 3)) << "the image circle is still drawn";
 }
@@ -123,7 +140,7 @@ TEST_F(Istrazivaci, KrugKrozCentarPostajePrava) {
     // The red line across OC, 25 / (2 |OC|) from O.
     ocekujBoju(s, 0.78 - 3, 0.78 + 3, CRVENA, 1, "the image line");
     ocekujBoju(s, 0.78 + 4, 0.78 - 4, CRVENA, 1, "the image line");
-    ocekujBoju(s, 8 - 11.3137, 8, PLAVA, 2, "K through O, radius 11.31");
+    ocekujBoju(s, 8 - 11.3137, 8, LJUBICASTA, 2, "K through O, radius 11.31");
 }
 
 TEST_F(Istrazivaci, PritisakVanRuckiPomera) {
@@ -133,11 +150,225 @@ TEST_F(Istrazivaci, PritisakVanRuckiPomera) {
     // As in the case programs: the picture moves a tenth of the drag; nothing is printed.
     Piksel a = px(3, 3);
     a.x += 20;
-    EXPECT_TRUE(s.imaBlizu(a.x, a.y, CRNA, 1)) << "A moved with the picture";
+    EXPECT_TRUE(s.imaBlizu(a.x, a.y, RUCKA, 1)) << "A moved with the picture";
     Piksel slika = px(4.1666665, 4.1666665);
     slika.x += 20;
     EXPECT_TRUE(s.imaBlizu(slika.x, slika.y, CRVENA, 1)) << "A' moved with the picture";
     EXPECT_EQ(tekst, program->izlaz());
+}
+
+// The points drawn as squares of their colour, k pixels on a side: their middles, as image
+// column and row. Lines and glyphs are thinner, so nothing else fills such a square.
+std::vector<Piksel> kvadrati(const Slika& s, Rgb boja, int k) {
+    std::vector<Piksel> r;
+    for (int y = 0; y + k <= s.visina; ++y)
+        for (int x = 0; x + k <= s.sirina; ++x) {
+            bool pun = true;
+            for (int j = 0; j < k && pun; ++j)
+                for (int i = 0; i < k && pun; ++i) pun = s.u(x + i, y + j) == boja;
+            // Only the square's own top-left corner.
+            if (pun && (x == 0 || !(s.u(x - 1, y) == boja)) && (y == 0 || !(s.u(x, y - 1) == boja)))
+                r.push_back({x + k / 2, y + k / 2});
+        }
+    return r;
+}
+
+// Each point's name starts 7 pixels to its right with its baseline 5 above it: the name's own
+// pixels, in the point's colour, begin within 2 pixels of there.
+void ocekujImeKodTacke(const Slika& s, Piksel t, Rgb boja, const char* sta) {
+    int levo = 1 << 30, dole = -1;
+    for (int y = t.y - 30; y <= t.y; ++y)
+        for (int x = t.x + 5; x <= t.x + 40; ++x)
+            if (x < s.sirina && y >= 0 && s.u(x, y) == boja) {
+                levo = std::min(levo, x);
+                dole = std::max(dole, y);
+            }
+    EXPECT_LE(std::abs(levo - (t.x + 7)), 2) << sta << ": the name starts at column " << levo;
+    EXPECT_LE(std::abs(dole - (t.y - 5)), 2) << sta << ": the name's baseline at row " << dole;
+}
+
+TEST_F(Istrazivaci, ImenaPoredTacakaUSvakomPogledu) {
+    // A circle whose image lies clear of C' (C'(6.25, 0) is 1 from the image's centre, its
+    // radius 2.7), so that no red curve crosses the name.
+    ASSERT_NO_FATAL_FAILURE(
+        otvoriIstrazivaca("istrazi_krug", {0.25f, 0, 10.5f}, {"C=4,0", "T=4,1.5"}));
+    auto ocekujImena = [&](const char* kada) {
+        const Slika s = slikaj();
+        const auto rucke = kvadrati(s, RUCKA, 8);
+        ASSERT_EQ(2u, rucke.size()) << kada;
+        for (const Piksel& r : rucke) ocekujImeKodTacke(s, r, RUCKA, kada);
+        const auto crvene = kvadrati(s, CRVENA, 4);  // C'
+        ASSERT_EQ(1u, crvene.size()) << kada;
+        ocekujImeKodTacke(s, crvene[0], CRVENA, kada);
+        const auto crne = kvadrati(s, CRNA, 4);  // O
+        ASSERT_EQ(1u, crne.size()) << kada;
+        ocekujImeKodTacke(s, crne[0], CRNA, kada);
+    };
+    ocekujImena("the start view");
+    ekran->prevuci(prozor, 1, 100, 600, 300, 560, 20);  // pan
+    ekran->prevuci(prozor, 3, 300, 600, 420, 640, 20);  // turn
+    ekran->prevuci(prozor, 2, 500, 500, 500, 400, 20);  // zoom in
+    ocekujImena("after a pan, a turn and a zoom");
+}
+
+// Near the limits, from the command line and a key: the line P(0.6, -0.5001) Q(-6, 5) passes
+// 7e-5 from O and the circle about (5, 0) through T(1e-4, 0) 1e-4 from it. Their images, circles
+// of radius above 100000, are drawn through O along the line, and through the two points where
+// the circle crosses the circle of inversion.
+TEST_F(Istrazivaci, SlikeBlizuGraniceGdeStvarnoJesu) {
+    ASSERT_NO_FATAL_FAILURE(
+        otvoriIstrazivaca("istrazi_pravu", {-0.5f, 0, 11}, {"P=0.6,-0.6001", "Q=-6,5"}));
+    pritisni("Tab");
+    ekran->mis(prozor, 1000, 690);
+    const std::size_t bilo = program->izlaz().size();
+    ekran->taster("Up");
+    cekajIzlaz(bilo);
+    double cx, cy, r;
+    ASSERT_EQ(3, std::sscanf(zadnjiRed().substr(zadnjiRed().find("centrom")).c_str(),
+                             "centrom (%lf, %lf) i poluprecnikom %lf", &cx, &cy, &r))
+        << zadnjiRed();
+    EXPECT_GT(r, 100000);
+    Slika s = slikaj();
+    const double ux = -6.6 / std::hypot(6.6, 5.5001), uy = 5.5001 / std::hypot(6.6, 5.5001);
+    // On both sides of O, whose black point covers the image where it passes.
+    for (const double t : {-6.0, -3.0, -0.3, 0.3, 3.0, 6.0})
+        ocekujBoju(s, t * ux, t * uy, CRVENA, 1, "the image, through O along the line");
+    ekran->zatvori(prozor);
+    EXPECT_EQ(0, program->cekajKraj(5));
+
+    ASSERT_NO_FATAL_FAILURE(
+        otvoriIstrazivaca("istrazi_krug", {2.54995f, 0, 15.0999f}, {"C=5,0", "T=-0.0999,0"}));
+    pritisni("Tab");
+    pritisni("Tab");
+    ekran->mis(prozor, 1000, 690);
+    const std::size_t bilo2 = program->izlaz().size();
+    ekran->taster("Right");
+    cekajIzlaz(bilo2);
+    ASSERT_EQ(3, std::sscanf(zadnjiRed().substr(zadnjiRed().find("-> krug sa centrom")).c_str(),
+                             "-> krug sa centrom (%lf, %lf) i poluprecnikom %lf", &cx, &cy, &r))
+        << zadnjiRed();
+    EXPECT_GT(r, 100000);
+    s = slikaj();
+    // rho = 5 - 1e-4: the crossings at x = (50 - rho^2) / 10, and the image between them.
+    for (const double y : {-4.33, -2.0, 0.0, 2.0, 4.33})
+        ocekujBoju(s, 2.50001, y, CRVENA, 1, "the image, through the crossings");
+}
+
+TEST_F(Istrazivaci, RuckaOstajeUProzoruIMozeOpet) {
+    ASSERT_NO_FATAL_FAILURE(otvoriIstrazivaca("istrazi_tacku", {0, 0, 10}));
+    // To the screen's point (1599, 0): far right of the window and above it.
+    const Piksel a = px(3, 3);
+    ekran->prevuci(prozor, LEVO, a.x, a.y, 1599 - 100, -50, 20);
+    cekajIzlaz(tekst.size());
+    double ax, ay;
+    ASSERT_EQ(2, std::sscanf(poslednjiRed().c_str(), "A(%lf, %lf)", &ax, &ay)) << poslednjiRed();
+    // The window's top right pixel in the start view: x = (2 * 1023 / 1024 - 1) * 10 tan 30 deg *
+    // 1024 / 700, y = (2 * 699 / 700 - 1) * 10 tan 30 deg.
+    const double poluvisina = 10 * std::tan(M_PI / 6);
+    EXPECT_NEAR((2 * 1023.0 / 1024 - 1) * poluvisina * 1024 / 700, ax, 0.01);
+    EXPECT_NEAR((2 * 699.0 / 700 - 1) * poluvisina, ay, 0.01);
+    // Still in reach: taken again where it is drawn.
+    const std::size_t bilo = program->izlaz().size();
+    const Piksel opet = px(ax, ay), cilj = px(2, 2);
+    ekran->prevuci(prozor, LEVO, opet.x, opet.y, cilj.x, cilj.y, 20);
+    cekajIzlaz(bilo);
+    ASSERT_EQ(2, std::sscanf(zadnjiRed().c_str(), "A(%lf, %lf)", &ax, &ay)) << zadnjiRed();
+    EXPECT_NEAR(2, ax, 0.05);
+    EXPECT_NEAR(2, ay, 0.05);
+}
+
+TEST_F(Istrazivaci, TockicNePustaRucku) {
+    ASSERT_NO_FATAL_FAILURE(otvoriIstrazivaca("istrazi_tacku", {0, 0, 10}));
+    const Piksel a = px(3, 3), sredina = px(3.5, 1.5), cilj = px(4, 0);
+    ekran->mis(prozor, a.x, a.y);
+    ekran->dugme(1, true);
+    for (int i = 1; i <= 10; ++i) {
+        ekran->mis(prozor, a.x + (sredina.x - a.x) * i / 10, a.y + (sredina.y - a.y) * i / 10);
+        spavaj(0.005);
+    }
+    ekran->dugme(5, true);  // a wheel click: a press and a release of its own button
+    ekran->dugme(5, false);
+    for (int i = 1; i <= 10; ++i) {
+        ekran->mis(prozor, sredina.x + (cilj.x - sredina.x) * i / 10,
+                   sredina.y + (cilj.y - sredina.y) * i / 10);
+        spavaj(0.005);
+    }
+    ekran->dugme(1, false);
+    cekajIzlaz(tekst.size());
+    double ax, ay;
+    ASSERT_EQ(2, std::sscanf(poslednjiRed().c_str(), "A(%lf, %lf)", &ax, &ay)) << poslednjiRed();
+    EXPECT_NEAR(4, ax, 0.05);
+    EXPECT_NEAR(0, ay, 0.05);
+    const std::string posle = poslednjiRed();
+    EXPECT_EQ(1, std::count(posle.begin(), posle.end(), '\n')) << "one line: " << posle;
+}
+
+TEST_F(Istrazivaci, TasteriPomerajuRuckuIVracajuPogled) {
+    ASSERT_NO_FATAL_FAILURE(otvoriIstrazivaca("istrazi_tacku", {0, 0, 10}));
+    const Slika pocetna = slikaj();
+    pritisni("Tab");
+    EXPECT_EQ(0u, poslednjiRed().size()) << "Tab selects and prints nothing";
+    EXPECT_EQ(0, pritisni("Right").rfind("A(3.10, 3.00) -> A'(", 0));
+    EXPECT_EQ(0, pritisni("Right", true).rfind("A(4.10, 3.00) -> A'(", 0));
+    EXPECT_EQ(0, pritisni("Down", true).rfind("A(4.10, 2.00) -> A'(", 0));
+    ekran->taster("Escape");
+    const std::size_t bilo = program->izlaz().size();
+    ekran->taster("Left");
+    EXPECT_EQ(bilo, cekajIzlaz(bilo, 50).size()) << "Esc let go of the handle";
+    // A pan, then r: the start view, with A where the keys left it.
+    ekran->prevuci(prozor, LEVO, 100, 600, 300, 560, 20);
+    ekran->taster("r");
+    const Slika s = slikaj();
+    ocekujBoju(s, 4.1, 2, RUCKA, 1, "A after the keys, in the start view");
+    EXPECT_TRUE(s.u(2, 2) == pocetna.u(2, 2));
+    const Piksel o = px(0, 0);
+    EXPECT_TRUE(s.imaBlizu(o.x, o.y, CRNA, 1)) << "O where the start view draws it";
+}
+
+// A teacher's example from the command line: the handles where it says, the camera fitted to
+// it by the suite's rule, and the image built from it.
+TEST_F(Istrazivaci, PolozajiSaKomandneLinije) {
+    // C(4, 4) through T(1, 7): radius sqrt(18); the box reaches 4 + sqrt(18) = 8.24 on both
+    // axes, so the camera stands at (1.62, 1.62), 13.24 away.
+    const auto f = [](double v) { return static_cast<float>(v); };
+    const float doKraja = f(4 + std::sqrt(18.0));
+    const float centar = f((double(doKraja) - 5) / 2);
+    ASSERT_NO_FATAL_FAILURE(
+        otvoriIstrazivaca("istrazi_krug", {centar, centar, f(doKraja + 5.0)}, {"C=4,4", "T=1,7"}));
+    const Slika s = slikaj();
+    ocekujBoju(s, 4, 4, RUCKA, 1, "C");
+    ocekujBoju(s, 1, 7, RUCKA, 1, "T");
+    ocekujBoju(s, 4 - std::sqrt(18.0), 4, LJUBICASTA, 1, "the circle");
+    // The image: k = 25 / (32 - 18), centre (4k, 4k), radius k sqrt(18); C' = 25 / 32 C.
+    const double k = 25.0 / 14;
+    ocekujBoju(s, 4 * k - k * std::sqrt(18.0), 4 * k, CRVENA, 1, "the image");
+    ocekujBoju(s, 25.0 / 8, 25.0 / 8, CRVENA, 1, "C'");
+}
+
+TEST(IstrazivaciArgumenti, LosArgumentJedanRedIStatusDva) {
+    for (const bool saEkranom : {true, false}) {
+        for (const std::vector<std::string>& a :
+             {std::vector<std::string>{"C=4,4", "X=1,2"}, {"T=1"}, {"C=1e9,0"}, {"C=nan,0"}}) {
+            Program program(putanja("istrazi_krug"), a, !saEkranom);
+            EXPECT_EQ(2, program.cekajKraj(10)) << a.back();
+            const std::string& g = program.greske();
+            EXPECT_EQ(0u, g.find("istrazi_krug: argument '" + a.back() + "': ")) << g;
+            EXPECT_EQ(1, std::count(g.begin(), g.end(), '\n')) << g;
+            EXPECT_EQ("", program.izlaz()) << "nothing before the refusal";
+        }
+    }
+    // And no window came of any of them.
+    EXPECT_TRUE(Ekran::jedini().bezProzora(NASLOV, 0.5));
+}
+
+TEST(IstrazivaciArgumenti, PomocIspisujeArgumente) {
+    Program program(putanja("istrazi_tacku"), {"--help"}, true);
+    EXPECT_EQ(0, program.cekajKraj(10));
+    EXPECT_EQ(
+        "upotreba: istrazi_tacku [opcije GLUT-a] [A=x,y (brojevi do 1000000 po apsolutnoj "
+        "vrednosti)]\npocetni polozaji: A=3,3\nna primer: istrazi_tacku A=3,3\n",
+        program.izlaz());
+    EXPECT_EQ("", program.greske());
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
-// The explorers without a window: their start scenes, the scene rebuilt as a handle moves, the
-// degenerate positions, and the line printed at the release.
+// The explorers without a window: their start figures and boxes, the figure rebuilt as a handle
+// moves, the degenerate positions, the numbers, and the limits: a line and a circle brought
+// towards O and onto it, with the image drawn where it truly is at every step.
 
 #include "istrazivaci.h"
 #include "bitovi.h"
-#include "inverzija_kruga.h"
-#include "inverzija_prave.h"
 #include "konstrukcije.h"
+#include "krive_provera.h"
 #include "scena.h"
+#include "stanje_pogleda.h"
 
 #include <gtest/gtest.h>
 
@@ -30,44 +31,43 @@ protected:
     // Moves a handle as a drag step does and checks what must always hold afterwards.
     void pomeri(int i, Tacka t) {
         pomeriRucku(i, t);
-        ocekujSamoBrojeve();
+        ocekujPocetakCrteza();
         EXPECT_BITS(min.x, minTacka.x);  // the camera's box stays as it was at the start
         EXPECT_BITS(max.y, maxTacka.y);
-        ocekujPocetakScene();
     }
 
-    static void ocekujSamoBrojeve() {
-        auto broj = [](const Tacka& t) {
-            return std::isfinite(t.x) && std::isfinite(t.y) && std::isfinite(t.z);
-        };
-        for (const Tacka& t : tacke) EXPECT_TRUE(broj(t)) << t.x << "," << t.y;
-        for (const Prava& p : prave) EXPECT_TRUE(broj(p.tacka) && broj(p.pravac));
-        for (const Krug& k : krugovi)
-            EXPECT_TRUE(broj(k.centar) && std::isfinite(k.poluprecnik)) << k.poluprecnik;
+    // The circle of inversion first, O first, and only numbers.
+    static void ocekujPocetakCrteza() {
+        const Crtez& c = crtez();
+        ASSERT_FALSE(c.krugovi.empty());
+        EXPECT_EQ(PLAVA, c.krugovi[0].boja);
+        EXPECT_EQ(5, c.krugovi[0].k.r);
+        ASSERT_FALSE(c.tacke.empty());
+        EXPECT_EQ("O", c.tacke[0].ime);
+        EXPECT_EQ(CRNA, c.tacke[0].boja);
+        for (const TackaCrteza& t : c.tacke)
+            EXPECT_TRUE(std::isfinite(t.t.x) && std::isfinite(t.t.y)) << t.ime;
+        for (const KrugCrteza& k : c.krugovi) EXPECT_TRUE(std::isfinite(k.k.x + k.k.y + k.k.r));
+        for (const PravaCrteza& p : c.prave)
+            EXPECT_TRUE(std::isfinite(p.p.x + p.p.y + p.p.ux + p.p.uy));
     }
 
-    // The circle of inversion, O, then the handles in black.
-    static void ocekujPocetakScene() {
-        ASSERT_FALSE(krugovi.empty());
-        EXPECT_EQ(2, krugovi.front().boja);
-        EXPECT_EQ(5, krugovi.front().poluprecnik);
-        const std::vector<Tacka> t(tacke.begin(), tacke.end());
-        ASSERT_GE(t.size(), 1 + rucke().size());
-        EXPECT_EQ(0, t[0].x);
-        EXPECT_EQ(0, t[0].y);
-        EXPECT_EQ(9, t[0].boja);
-        for (std::size_t i = 0; i < rucke().size(); ++i) {
-            EXPECT_BITS(rucke()[i].x, t[i + 1].x);
-            EXPECT_BITS(rucke()[i].y, t[i + 1].y);
-            EXPECT_EQ(9, t[i + 1].boja);
-        }
-    }
-
-    static std::vector<Tacka> crveneTacke() {
-        std::vector<Tacka> r;
-        for (const Tacka& t : tacke)
-            if (t.boja == 0) r.push_back(t);
+    static std::vector<KrugCrteza> krugovi(Boja boja) {
+        std::vector<KrugCrteza> r;
+        for (const KrugCrteza& k : crtez().krugovi)
+            if (k.boja == boja) r.push_back(k);
         return r;
+    }
+    static std::vector<PravaCrteza> prave(Boja boja) {
+        std::vector<PravaCrteza> r;
+        for (const PravaCrteza& p : crtez().prave)
+            if (p.boja == boja) r.push_back(p);
+        return r;
+    }
+    static const TackaCrteza* tacka(const std::string& ime) {
+        for (const TackaCrteza& t : crtez().tacke)
+            if (t.ime == ime) return &t;
+        return nullptr;
     }
 
     Tacka min, max;
@@ -75,53 +75,59 @@ protected:
 
 TEST_F(Istrazivanje, TackaPocinjeKaoTackaUKruguSaCentrom) {
     pripremi(istrazivacTacke(Tacka(3, 3)));
-    ocekujPocetakScene();
-    ASSERT_EQ(3u, tacke.size());
-    const auto slika = crveneTacke();
-    ASSERT_EQ(1u, slika.size());
-    EXPECT_BITS(4.1666665f, slika[0].x);
-    EXPECT_BITS(4.1666665f, slika[0].y);
+    ocekujPocetakCrteza();
+    EXPECT_EQ(std::vector<std::string>{"A"}, imenaRucki());
+    const TackaCrteza* slika = tacka("A'");
+    ASSERT_NE(nullptr, slika);
+    EXPECT_EQ(CRVENA, slika->boja);
+    EXPECT_BITS(4.1666665f, slika->t.x);
+    EXPECT_BITS(4.1666665f, slika->t.y);
     EXPECT_BITS(-5.0f, minTacka.x);
     EXPECT_BITS(5.0f, maxTacka.y);
-    EXPECT_EQ(1u, krugovi.size());
-    EXPECT_TRUE(prave.empty());
+    EXPECT_EQ(1u, crtez().krugovi.size());
+    EXPECT_TRUE(crtez().prave.empty());
+    EXPECT_EQ("A(3.00, 3.00) -> A'(4.17, 4.17)", opisIstrazivanja());
 }
 
 TEST_F(Istrazivanje, TackaPrati) {
     pripremi(istrazivacTacke(Tacka(3, 3)));
     pomeri(0, Tacka(4, 0.0001f));
-    const auto slika = crveneTacke();
-    ASSERT_EQ(1u, slika.size());
     const Tacka ocekivana = inverzijaTacke(Tacka(4, 0.0001f), 5);
-    EXPECT_BITS(ocekivana.x, slika[0].x);
-    EXPECT_BITS(ocekivana.y, slika[0].y);
-    EXPECT_EQ("A(4.00, 0.00) -> A'(6.25, 0.00)", opisIstrazivanja());
+    ASSERT_NE(nullptr, tacka("A'"));
+    EXPECT_BITS(ocekivana.x, tacka("A'")->t.x);
+    EXPECT_BITS(ocekivana.y, tacka("A'")->t.y);
+    // Two decimals would say 0.00 of the small coordinates: three digits instead.
+    EXPECT_EQ("A(4.00, 0.0001) -> A'(6.25, 0.000156)", opisIstrazivanja());
 
-    pomeri(0, O);  // no image at the centre, and nothing that is not a number
-    EXPECT_TRUE(crveneTacke().empty());
-    EXPECT_EQ(2u, tacke.size());
+    pomeri(0, O);  // no image at the centre, and no name for it
+    EXPECT_EQ(nullptr, tacka("A'"));
+    EXPECT_EQ(1u, crtez().tacke.size());
     EXPECT_EQ("A(0.00, 0.00) je centar kruga, nema slike", opisIstrazivanja());
+
+    pomeri(0, Tacka(1e-45f, 0));  // so near O that the image is beyond every number
+    EXPECT_EQ(nullptr, tacka("A'"));
+    EXPECT_EQ("A(1.4e-45, 0.00) -> nema slike", opisIstrazivanja());
 }
 
-TEST_F(Istrazivanje, PravaPocinjeKaoPravaVanKrugaSaRuckama) {
+TEST_F(Istrazivanje, PravaPocinjeKaoPravaVanKruga) {
     pripremi(istrazivacPrave(Tacka(0, 5.5f), Tacka(-6, 5)));
-    ocekujPocetakScene();
-    ASSERT_EQ(1u, prave.size());
-    EXPECT_BITS(0.0f, prave.front().tacka.x);
-    EXPECT_BITS(5.5f, prave.front().tacka.y);
-    EXPECT_BITS(-6.0f, prave.front().pravac.x);
-    EXPECT_BITS(-0.5f, prave.front().pravac.y);
-    EXPECT_EQ(2, prave.front().boja);
-    // The same image circle as prava_van_kruga's, bit for bit.
-    const Krug slika = krugovi.back();
-    vratiScenuNaPocetak();
-    R = 5;
-    inverzijaPrave(Prava(Tacka(0, 5.5f), Tacka(-6, -0.5f)));
-    EXPECT_BITS(krugovi.back().centar.x, slika.centar.x);
-    EXPECT_BITS(krugovi.back().centar.y, slika.centar.y);
-    EXPECT_BITS(krugovi.back().poluprecnik, slika.poluprecnik);
-    EXPECT_EQ(0, slika.boja);
-    // The handles grow the box: (-6, -5)..(5, 5.5).
+    ocekujPocetakCrteza();
+    ASSERT_EQ(1u, prave(BOJA_PREDMETA).size());
+    const TacnaPrava p = prave(BOJA_PREDMETA)[0].p;
+    EXPECT_EQ(0, p.x);
+    EXPECT_EQ(5.5, p.y);
+    EXPECT_NEAR(-6 / std::hypot(6, 0.5), p.ux, 1e-15);
+    // prava_van_kruga's image, now in double: through O, diameter to the image of the foot.
+    const auto slika = krugovi(CRVENA);
+    ASSERT_EQ(1u, slika.size());
+    const double d = 5.5 * 6 / std::hypot(6, 0.5);  // the line's distance from O
+    EXPECT_NEAR(25 / (2 * d), slika[0].k.r, 1e-13);
+    EXPECT_NEAR(slika[0].k.r, std::hypot(slika[0].k.x, slika[0].k.y), 1e-13);
+    EXPECT_EQ(
+        "prava kroz P(0.00, 5.50) i Q(-6.00, 5.00) -> krug sa centrom (-0.19, 2.27) i "
+        "poluprecnikom 2.28",
+        opisIstrazivanja());
+    // The handles grow the box: (-6, -5)..(5, 5.5), the camera's of before.
     EXPECT_BITS(-6.0f, min.x);
     EXPECT_BITS(-5.0f, min.y);
     EXPECT_BITS(5.0f, max.x);
@@ -130,85 +136,201 @@ TEST_F(Istrazivanje, PravaPocinjeKaoPravaVanKrugaSaRuckama) {
 
 TEST_F(Istrazivanje, PravaKrozCentarIPoklopljeneRucke) {
     pripremi(istrazivacPrave(Tacka(0, 5.5f), Tacka(-6, 5)));
-    EXPECT_EQ(
-        "prava kroz P(0.00, 5.50) i Q(-6.00, 5.00) -> krug sa centrom (-0.19, 2.27) i "
-        "poluprecnikom 2.28",
-        opisIstrazivanja());
-
-    pomeri(0, O);  // through the centre: its own image
-    ASSERT_EQ(2u, prave.size());
-    EXPECT_EQ(2, prave.front().boja);
-    EXPECT_EQ(0, prave.back().boja);
-    EXPECT_BITS(prave.front().pravac.x, prave.back().pravac.x);
-    EXPECT_EQ(1u, krugovi.size());
+    pomeri(0, O);  // through the centre: its own image, drawn over it
+    ASSERT_EQ(2u, crtez().prave.size());
+    EXPECT_EQ(BOJA_PREDMETA, crtez().prave[0].boja);
+    EXPECT_EQ(CRVENA, crtez().prave[1].boja);
+    EXPECT_EQ(crtez().prave[0].p.ux, crtez().prave[1].p.ux);
+    EXPECT_TRUE(krugovi(CRVENA).empty());
     EXPECT_EQ("prava kroz P(0.00, 0.00) i Q(-6.00, 5.00) prolazi kroz centar -> ista ta prava",
               opisIstrazivanja());
 
     pomeri(0, Tacka(-6, 5));  // on Q: no line at all, the handles only
-    EXPECT_TRUE(prave.empty());
-    EXPECT_EQ(1u, krugovi.size());
-    EXPECT_EQ(3u, tacke.size());
+    EXPECT_TRUE(crtez().prave.empty());
+    EXPECT_EQ(1u, crtez().krugovi.size());
     EXPECT_EQ("P(-6.00, 5.00) i Q(-6.00, 5.00) se poklapaju, nema prave", opisIstrazivanja());
+    pomeri(0, Tacka(-6, 5.00001f));  // within 1e-5 R of Q: still none
+    EXPECT_TRUE(crtez().prave.empty());
+    pomeri(0, Tacka(-6, 5.0001f));
+    EXPECT_EQ(2u, crtez().prave.size() + krugovi(CRVENA).size());
+}
+
+// Where the probe found the design's construction wrong for an explorer's line: 0.276 from O
+// is no line through it, and a line parallel to y = x takes no black helper line along.
+TEST_F(Istrazivanje, PraveKojeJeProbaNasla) {
+    pripremi(istrazivacPrave(Tacka(6.05f, 5.66f), Tacka(6.00f, 5.61f)));
+    EXPECT_TRUE(prave(CRVENA).empty());
+    ASSERT_EQ(1u, krugovi(CRVENA).size());
+    EXPECT_NEAR(25 / (2 * 0.2758), krugovi(CRVENA)[0].k.r, 0.05);
+    EXPECT_EQ(std::string::npos, opisIstrazivanja().find("prolazi kroz centar"));
+
+    pripremi(istrazivacPrave(Tacka(6.1f, 5.7f), Tacka(6.0f, 5.6f)));
+    EXPECT_EQ(1u, crtez().prave.size());
+    EXPECT_TRUE(prave(CRNA).empty());
+    EXPECT_EQ(1u, krugovi(CRVENA).size());
 }
 
 TEST_F(Istrazivanje, KrugPocinjeKaoKrugVanKruga) {
     pripremi(istrazivacKruga(Tacka(8, 8), Tacka(11, 8)));
-    ocekujPocetakScene();
-    const std::vector<Krug> k(krugovi.begin(), krugovi.end());
-    ASSERT_EQ(3u, k.size());
-    EXPECT_EQ(3, k[1].poluprecnik);
-    EXPECT_EQ(2, k[1].boja);
-    EXPECT_BITS(1.6806723f, k[2].centar.x);
-    EXPECT_BITS(0.6302521f, k[2].poluprecnik);
+    ocekujPocetakCrteza();
+    ASSERT_EQ(1u, krugovi(BOJA_PREDMETA).size());
+    EXPECT_EQ(3, krugovi(BOJA_PREDMETA)[0].k.r);
+    const auto slika = krugovi(CRVENA);
+    ASSERT_EQ(1u, slika.size());
+    EXPECT_NEAR(200.0 / 119, slika[0].k.x, 1e-14);  // krug_van_kruga's K', in double
+    EXPECT_NEAR(75.0 / 119, slika[0].k.r, 1e-14);
+    // C' = 25 C / |C|^2, not the image's centre.
+    ASSERT_NE(nullptr, tacka("C'"));
+    EXPECT_BITS(1.5625f, tacka("C'")->t.x);
+    EXPECT_NE(slika[0].k.x, tacka("C'")->t.x);
     EXPECT_BITS(11.0f, max.x);
     EXPECT_BITS(11.0f, max.y);
     EXPECT_EQ(
         "krug sa centrom C(8.00, 8.00) kroz T(11.00, 8.00), poluprecnik 3.00 -> krug sa centrom "
-        "(1.68, 1.68) i poluprecnikom 0.63",
+        "(1.68, 1.68) i poluprecnikom 0.63; C'(1.56, 1.56)",
         opisIstrazivanja());
 }
 
 TEST_F(Istrazivanje, KrugKrozCentarPostajePrava) {
     pripremi(istrazivacKruga(Tacka(8, 8), Tacka(11, 8)));
     pomeri(1, O);
-    ASSERT_EQ(1u, prave.size());
-    const Prava& p = prave.front();
-    EXPECT_EQ(0, p.boja);
-    // Across OC at the image of the far point 2C, at 25 / (2 |OC|) from O.
-    EXPECT_NEAR(25 / (2 * std::hypot(8, 8)), std::hypot(p.tacka.x, p.tacka.y), 1e-5);
-    EXPECT_BITS(-8.0f, p.pravac.x);
-    EXPECT_BITS(8.0f, p.pravac.y);
+    ASSERT_EQ(1u, prave(CRVENA).size());
+    const TacnaPrava p = prave(CRVENA)[0].p;
+    // Across OC through the image of the far point 2C, 25 / (2 |OC|) from O.
+    EXPECT_NEAR(25 / (2 * std::hypot(8, 8)), std::hypot(p.x, p.y), 1e-14);
+    EXPECT_NEAR(-1 / std::sqrt(2.0), p.ux, 1e-15);
+    EXPECT_NEAR(1 / std::sqrt(2.0), p.uy, 1e-15);
+    EXPECT_TRUE(krugovi(CRVENA).empty());
+    EXPECT_EQ(nullptr, tacka("C'"));  // the image is a line: C' belongs to a circle's case
     EXPECT_EQ(
         "krug sa centrom C(8.00, 8.00) kroz T(0.00, 0.00), poluprecnik 11.31 prolazi kroz centar "
         "-> prava kroz (0.78, 0.78) sa pravcem (-8.00, 8.00)",
         opisIstrazivanja());
 }
 
-TEST_F(Istrazivanje, KrugNultogPoluprecnikaIKoncentrican) {
+TEST_F(Istrazivanje, KrugBezPoluprecnikaIKoncentrican) {
     pripremi(istrazivacKruga(Tacka(8, 8), Tacka(11, 8)));
-    pomeri(1, Tacka(8, 8));  // T on C: a circle of radius 0, and its image too
-    ASSERT_EQ(3u, krugovi.size());
-    EXPECT_EQ(0, krugovi.back().poluprecnik);
-    EXPECT_EQ(0, krugovi.back().boja);
+    pomeri(1, Tacka(8, 8));  // T on C: no circle, no image
+    EXPECT_EQ(1u, crtez().krugovi.size());
+    EXPECT_TRUE(crtez().prave.empty());
+    EXPECT_EQ("T(8.00, 8.00) je na C(8.00, 8.00), nema kruga", opisIstrazivanja());
 
     pomeri(0, O);  // C on O, T at (8, 8): the concentric circle of radius 25 / |OT|
-    ASSERT_EQ(3u, krugovi.size());
-    EXPECT_NEAR(25 / std::hypot(8, 8), krugovi.back().poluprecnik, 1e-5);
-    EXPECT_EQ(0, std::fabs(krugovi.back().centar.x));
+    ASSERT_EQ(1u, krugovi(CRVENA).size());
+    EXPECT_NEAR(25 / std::hypot(8, 8), krugovi(CRVENA)[0].k.r, 1e-14);
+    EXPECT_EQ(0, std::fabs(krugovi(CRVENA)[0].k.x));
+    EXPECT_EQ(nullptr, tacka("C'"));  // the image of O is none
 
-    pomeri(1, O);  // both on O: no circle to speak of and no image
-    EXPECT_TRUE(prave.empty());
-    EXPECT_EQ(2u, krugovi.size());
-    EXPECT_EQ("krug sa centrom C(0.00, 0.00) kroz T(0.00, 0.00), poluprecnik 0.00 -> nema slike",
-              opisIstrazivanja());
+    pomeri(1, O);  // both on O
+    EXPECT_EQ(1u, crtez().krugovi.size());
+    EXPECT_EQ("T(0.00, 0.00) je na C(0.00, 0.00), nema kruga", opisIstrazivanja());
 }
 
-TEST(DveDecimale, BezNegativneNule) {
-    EXPECT_EQ("6.25", dveDecimale(6.25));
-    EXPECT_EQ("0.00", dveDecimale(-0.0));
-    EXPECT_EQ("0.00", dveDecimale(-0.001));
-    EXPECT_EQ("-1.50", dveDecimale(-1.5));
-    EXPECT_EQ("2.28", dveDecimale(2.2811));
+// The limits, seen in the start view of a camera 10 from the plane and ten times nearer (a zoom
+// by S = 10 / 19 shows the picture S / (2S - 1) = 10 times as large); the drawing must keep
+// within half of each view's pixel.
+struct Pogled_ {
+    StanjePogleda stanje;
+    double polaPiksela;
+};
+const Pogled_ POGLEDI[] = {
+    {pocetniPogled(0, 0, 10), 10 * std::tan(M_PI / 6) / 700},
+    {pocetniPogled(0, 0, 10, zumOkoKamere(0, 0, 10, 10.0 / 19)), std::tan(M_PI / 6) / 700},
+};
+
+const double RASTOJANJA[] = {1, 0.1, 0.01, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7, 0};
+
+TEST_F(Istrazivanje, PravaKaCentruIKrozNjega) {
+    int promena = 0;
+    bool bilaPrava = false;
+    for (const double d : RASTOJANJA) {
+        // The line x = d, its handles above and below the axis.
+        const float x = jednostruko(d);
+        pripremi(istrazivacPrave(Tacka(x, 5), Tacka(x, -5)));
+        const bool prava = !prave(CRVENA).empty();
+        EXPECT_EQ(x <= 5e-5, prava) << d;
+        EXPECT_EQ(prava, opisIstrazivanja().find("prolazi kroz centar") != std::string::npos);
+        if (prava != bilaPrava) ++promena;
+        bilaPrava = prava;
+        for (const Pogled_& v : POGLEDI) {
+            const Oblast o = oblastCrtanja(v.stanje);
+            // The object line spans the whole neighbourhood, whatever its handles' distance.
+            Tacka a, b;
+            const TacnaPrava p = prave(BOJA_PREDMETA)[0].p;
+            ASSERT_TRUE(odsecakPrave(p.x, p.y, p.ux, p.uy, o, a, b));
+            EXPECT_EQ(-50, std::min(a.y, b.y));
+            EXPECT_EQ(50, std::max(a.y, b.y));
+            if (prava) {
+                const TacnaPrava s = prave(CRVENA)[0].p;
+                ASSERT_TRUE(odsecakPrave(s.x, s.y, s.ux, s.uy, o, a, b));
+                EXPECT_LE(rastojanjeDoDuzi(0, 0, a, b), 5e-5) << "the red line misses O, at " << d;
+                continue;
+            }
+            // The true image: through O, centre (25 / 2x, 0).
+            const double r = 25 / (2.0 * x);
+            ASSERT_EQ(1u, krugovi(CRVENA).size());
+            const TacanKrug k = krugovi(CRVENA)[0].k;
+            EXPECT_NEAR(r, k.x, r * 1e-15);
+            EXPECT_NEAR(r, k.r, r * 1e-15);
+            const Luci luci = luciKruga(k.x, k.y, k.r, o, odstupanjeCrtanja(v.stanje));
+            EXPECT_TRUE(crtaKrug(luci, r, 0, r, o, v.polaPiksela)) << "at " << d;
+            EXPECT_LE(rastojanjeDoLukova(0, 0, luci), v.polaPiksela) << "misses O, at " << d;
+        }
+    }
+    EXPECT_EQ(1, promena) << "the case changed more than once";
+}
+
+TEST_F(Istrazivanje, KrugKaCentruIKrozNjega) {
+    int promena = 0;
+    bool bilaPrava = false;
+    for (const double d : RASTOJANJA) {
+        // Centre (5, 0), through T = (d, 0): d from O, crossing the circle of inversion.
+        const float t = jednostruko(d);
+        pripremi(istrazivacKruga(Tacka(5, 0), Tacka(t, 0)));
+        const double rho = 5 - double(t);
+        // Where the circle crosses the circle of inversion: its own images.
+        const double px = (50 - rho * rho) / 10, py = std::sqrt(25 - px * px);
+        const bool prava = !prave(CRVENA).empty();
+        EXPECT_EQ(t <= 5e-5, prava) << d;
+        if (prava != bilaPrava) ++promena;
+        bilaPrava = prava;
+        for (const Pogled_& v : POGLEDI) {
+            const Oblast o = oblastCrtanja(v.stanje);
+            if (prava) {
+                Tacka a, b;
+                const TacnaPrava p = prave(CRVENA)[0].p;
+                ASSERT_TRUE(odsecakPrave(p.x, p.y, p.ux, p.uy, o, a, b));
+                EXPECT_LE(rastojanjeDoDuzi(px, py, a, b), v.polaPiksela) << d;
+                EXPECT_LE(rastojanjeDoDuzi(px, -py, a, b), v.polaPiksela) << d;
+                continue;
+            }
+            const double kk = 25 / ((5 - rho) * (5 + rho));
+            ASSERT_EQ(1u, krugovi(CRVENA).size());
+            const TacanKrug k = krugovi(CRVENA)[0].k;
+            const Luci luci = luciKruga(k.x, k.y, k.r, o, odstupanjeCrtanja(v.stanje));
+            EXPECT_TRUE(crtaKrug(luci, 5 * kk, 0, rho * kk, o, v.polaPiksela)) << "at " << d;
+            EXPECT_LE(rastojanjeDoLukova(px, py, luci), v.polaPiksela) << d;
+            EXPECT_LE(rastojanjeDoLukova(px, -py, luci), v.polaPiksela) << d;
+        }
+    }
+    EXPECT_EQ(1, promena);
+}
+
+TEST(BrojZaIspis, DveDecimaleIliTriCifre) {
+    const std::pair<double, const char*> slucajevi[] = {
+        {6.25, "6.25"},
+        {-0.0, "0.00"},
+        {-1.5, "-1.50"},
+        {2.2811, "2.28"},
+        {0.0012, "0.0012"},
+        {-0.00123456, "-0.00123"},
+        {0.01, "0.01"},
+        {99999.994, "99999.99"},
+        {17775552, "1.78e+07"},
+        {12348.24, "12348.24"},
+        {0, "0.00"},
+    };
+    for (const auto& [v, tekst] : slucajevi) EXPECT_EQ(tekst, brojZaIspis(v)) << v;
 }
 
 }  // namespace

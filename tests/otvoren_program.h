@@ -15,6 +15,8 @@ constexpr Rgb POZADINA{230, 230, 204};
 constexpr Rgb PLAVA{0, 0, 255};
 constexpr Rgb CRVENA{255, 0, 0};
 constexpr Rgb CRNA{0, 0, 0};
+constexpr Rgb LJUBICASTA{128, 0, 128};  // the explorers' object
+constexpr Rgb RUCKA{255, 0, 255};       // their handles
 
 // A program's name in the programs' folder, or a path of its own.
 inline std::string putanja(const std::string& ime) {
@@ -23,11 +25,11 @@ inline std::string putanja(const std::string& ime) {
 
 class OtvorenProgram : public ::testing::Test {
 protected:
-    void otvori(const std::string& ime) {
+    void otvori(const std::string& ime, const std::vector<std::string>& argumenti = {}) {
         ekran = &Ekran::jedini();
         ASSERT_TRUE(ekran->postoji());
         ASSERT_TRUE(ekran->bezProzora(NASLOV)) << "an earlier program's window is still open";
-        program = std::make_unique<Program>(putanja(ime));
+        program = std::make_unique<Program>(putanja(ime), argumenti);
         prozor = ekran->nadji(NASLOV);
         ASSERT_NE(0u, prozor.id) << "no window; stderr: " << program->greske();
         ASSERT_TRUE(ekran->sacekajBoju(prozor, 2, 2, POZADINA)) << "no first frame";

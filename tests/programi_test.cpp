@@ -223,7 +223,8 @@ INSTANTIATE_TEST_SUITE_P(
                                                {5, 10, CRVENA, 2},
                                                {5 + 5 * M_SQRT1_2, 5 + 5 * M_SQRT1_2, CRVENA, 2},
                                                {0, 0, CRNA, 0}})},
-        // The explorers' start views: the matching case's scene, O, and the handles in black.
+        // The explorers' start views: the matching case's figure in the explorers' colours, O,
+        // and the handles over everything.
         SlucajPrograma{
             "istrazi_tacku",
             "Istrazivanje inverzije tacke u odnosu na krug sa centrom u O(0,0) i "
@@ -231,27 +232,28 @@ INSTANTIATE_TEST_SUITE_P(
             "sliku A' \n",
             {0, 0, 10},
             spoji(krugInverzije(),
-                  {{3, 3, CRNA, 0}, {4.1666665, 4.1666665, CRVENA, 0}, {0, 0, CRNA, 0}})},
+                  {{3, 3, RUCKA, 0}, {4.1666665, 4.1666665, CRVENA, 0}, {0, 0, CRNA, 0}})},
         SlucajPrograma{"istrazi_pravu",
                        "Istrazivanje inverzije prave: prevucite levim dugmetom tacke P i Q kroz "
                        "koje prava prolazi i posmatrajte njenu sliku \n",
                        {-0.5f, 0.25f, 11},  // the handles grow the box to (-6, -5)..(5, 5.5)
-                       spoji(krugInverzije(), {{-3, 5.25, PLAVA, 1},
-                                               {3, 5.75, PLAVA, 1},
+                       spoji(krugInverzije(), {{-3, 5.25, LJUBICASTA, 1},
+                                               {3, 5.75, LJUBICASTA, 1},
                                                {-0.189 + 2.281, 2.273, CRVENA, 2},
                                                {-0.189 - 2.281, 2.273, CRVENA, 2},
-                                               {0, 5.5, CRNA, 0},
-                                               {-6, 5, CRNA, 0},
+                                               {0, 5.5, RUCKA, 0},
+                                               {-6, 5, RUCKA, 0},
                                                {0, 0, CRNA, 0}})},
         SlucajPrograma{"istrazi_krug",
                        "Istrazivanje inverzije kruga: prevucite levim dugmetom centar C ili "
                        "tacku T na krugu i posmatrajte njegovu sliku \n",
                        {3, 3, 16},
-                       spoji(krugInverzije(), {{8, 11, PLAVA, 2},
-                                               {5, 8, PLAVA, 2},
+                       spoji(krugInverzije(), {{8, 11, LJUBICASTA, 2},
+                                               {5, 8, LJUBICASTA, 2},
                                                {1.6806723 + 0.6302521, 1.6806723, CRVENA, 2},
-                                               {8, 8, CRNA, 0},
-                                               {11, 8, CRNA, 0},
+                                               {1.5625, 1.5625, CRVENA, 0},  // C'
+                                               {8, 8, RUCKA, 0},
+                                               {11, 8, RUCKA, 0},
                                                {0, 0, CRNA, 0}})}),
     [](const ::testing::TestParamInfo<SlucajPrograma>& p) { return std::string(p.param.ime); });
 

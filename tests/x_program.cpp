@@ -19,6 +19,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 void spavaj(double sekundi) { std::this_thread::sleep_for(std::chrono::duration<double>(sekundi)); }
 
@@ -340,6 +341,21 @@ void Ekran::prevuci(const Prozor& p, int dugme_, int x0, int y0, int x1, int y1,
         spavaj(0.005);
     }
     dugme(dugme_, false);
+}
+
+void Ekran::taster(const char* ime, bool saShiftom) {
+    Display* d = dpy(d_);
+    const KeyCode shift = XKeysymToKeycode(d, XK_Shift_L);
+    const KeyCode kod = XKeysymToKeycode(d, XStringToKeysym(ime));
+    if (kod == 0) {
+        ADD_FAILURE() << "no key " << ime;
+        return;
+    }
+    if (saShiftom) XTestFakeKeyEvent(d, shift, True, CurrentTime);
+    XTestFakeKeyEvent(d, kod, True, CurrentTime);
+    XTestFakeKeyEvent(d, kod, False, CurrentTime);
+    if (saShiftom) XTestFakeKeyEvent(d, shift, False, CurrentTime);
+    XSync(d, False);
 }
 
 void Ekran::sinhronizuj() { XSync(dpy(d_), False); }

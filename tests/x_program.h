@@ -82,6 +82,9 @@ public:
     void dugme(int dugme, bool dole);
     // Holds the button and moves in steps of one event each from (x0, y0) to (x1, y1).
     void prevuci(const Prozor& p, int dugme, int x0, int y0, int x1, int y1, int koraka = 20);
+    // A key, by its X keysym name ("Tab", "Right", "r"), pressed and released; with Shift held
+    // when sa_shiftom. Without a window manager the key goes to the window under the pointer.
+    void taster(const char* ime, bool saShiftom = false);
     void sinhronizuj();
 
 private:

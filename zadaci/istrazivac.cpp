@@ -1,38 +1,126 @@
 #include "istrazivac.h"
 
-#include "hvatanje.h"
+#include "argumenti.h"
+#include "crtanje.h"
+#include "dodir.h"
+#include "okruzenje.h"
 #include "okvir.h"
 #include "pregled.h"
 #include "scena.h"
+#include "tekst.h"
 
 #include <GL/freeglut.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 namespace {
 
 Istrazivac tekuci;
+Crtez tekuciCrtez;
 int uhvacena = -1;
-// The box the camera was fitted to; rebuilding the scene does not move it.
-Tacka pocetniMin, pocetniMax;
+int izabrana = -1;
+int kursorNadRuckom = -1;
 
-bool broj(float v) { return std::isfinite(v); }
-bool broj(const Tacka& t) { return broj(t.x) && broj(t.y) && broj(t.z); }
+constexpr float VELICINA_RUCKE = 8;
+constexpr float VELICINA_OZNAKE = 14;  // the black ring of the selected handle
+constexpr int POMAK_IMENA_X = 7;
+constexpr int POMAK_IMENA_Y = 5;
+constexpr int IVICA_OPISA = 8;
 
-void sagradiScenu() {
-    tacke.clear();
-    prave.clear();
-    duzi.clear();
-    krugovi.clear();
-    dodajKrug(PLAVA, Krug(O, R));
-    dodajTacku(CRNA, O);
-    for (const Tacka& r : tekuci.rucke) dodajTacku(CRNA, r);
-    tekuci.gradnja(tekuci.rucke);
-    // A degenerate position leaves no object that is not a number in the scene.
-    tacke.remove_if([](const Tacka& t) { return !broj(t); });
-    prave.remove_if([](const Prava& p) { return !broj(p.tacka) || !broj(p.pravac); });
-    krugovi.remove_if([](const Krug& k) { return !broj(k.centar) || !broj(k.poluprecnik); });
+bool broj(const Tacka& t) { return std::isfinite(t.x) && std::isfinite(t.y); }
+
+void sagradi() {
+    Crtez c;
+    c.krugovi.push_back({{O.x, O.y, R}, PLAVA});
+    c.tacke.push_back({O, CRNA, "O"});
+    tekuci.gradnja(tekuci.rucke, c);
+    // A degenerate position leaves no point that is not a number.
+    c.tacke.erase(std::remove_if(c.tacke.begin(), c.tacke.end(),
+                                 [](const TackaCrteza& t) { return !broj(t.t); }),
+                  c.tacke.end());
+    tekuciCrtez = std::move(c);
+    javiOpis(tekuciCrtez.opis);
+}
+
+// The box the design's camera rule fits: the circles and the points of the start figure but its
+// images. An image near a limit is as large as it likes, and a box beyond the far plane, 1000
+// away, would show nothing at all.
+void obuhvatiCrtez() {
+    for (const KrugCrteza& k : tekuciCrtez.krugovi) {
+        if (k.boja == CRVENA) continue;
+        obuhvatiKrug(Krug(Tacka(jednostruko(k.k.x), jednostruko(k.k.y)), jednostruko(k.k.r)));
+    }
+    for (const TackaCrteza& t : tekuciCrtez.tacke)
+        if (t.boja != CRVENA) obuhvatiTacku(t.t);
+    for (const Tacka& r : tekuci.rucke) obuhvatiTacku(r);
+}
+
+void ispisiOpis() {
+    ispisiTekst((tekuciCrtez.opis + "\n").c_str());
+    javiPolozaj(argumentiZa(tekuci.imena, tekuci.rucke));
+}
+
+void postaviPrikaz(int argc, char** argv) {
+    pokreniPrikaz(argc, argv,
+                  {prikazIstrazivaca, klikIstrazivaca, pomeranjeIstrazivaca, pasivnoIstrazivaca,
+                   tasterIstrazivaca, specijalniIstrazivaca});
+}
+
+void crtajTackuVelicine(const Tacka& t, Boja boja, float velicina) {
+    postaviBoju(boja);
+    glPointSize(velicina);
+    glBegin(GL_POINTS);
+    glVertex3f(t.x, t.y, 0);
+    glEnd();
+}
+
+void crtajIme(const StanjePogleda& p, const Tacka& t, const std::string& ime, Boja boja) {
+    PolozajUProzoru w;
+    if (ime.empty() || !gdeSeCrta(p, t, w)) return;
+    int x, y;
+    polozajImena(w, x, y);
+    crtajTekst(x, y, ime, boja, Pismo::VELIKO);
+}
+
+// The numbers in the top-left corner, broken between words to fit the window's width.
+void crtajOpis(const StanjePogleda& p) {
+    const int sirina = p.viewport[2] - 2 * IVICA_OPISA;
+    const int visina = visinaPisma(Pismo::MALO);
+    int y = p.viewport[3] - IVICA_OPISA - visina * 2 / 3;
+    std::string red;
+    std::size_t i = 0;
+    const std::string& s = tekuciCrtez.opis;
+    while (i <= s.size()) {
+        const std::size_t razmak = std::min(s.find(' ', i), s.size());
+        const std::string rec = s.substr(i, razmak - i);
+        const std::string duzi = red.empty() ? rec : red + " " + rec;
+        if (!red.empty() && sirinaTeksta(duzi, Pismo::MALO) > sirina) {
+            crtajTekst(IVICA_OPISA, y, red, CRNA, Pismo::MALO);
+            y -= visina;
+            red = rec;
+        } else {
+            red = duzi;
+        }
+        i = razmak + 1;
+    }
+    if (!red.empty()) crtajTekst(IVICA_OPISA, y, red, CRNA, Pismo::MALO);
+}
+
+// The view's pixel the cursor stands on, kept inside the viewport.
+PolozajUProzoru uProzoru(const StanjePogleda& p, PolozajUProzoru k) {
+    const double x0 = p.viewport[0], y0 = p.viewport[1];
+    return {std::clamp(k.x, x0, x0 + p.viewport[2] - 1),
+            std::clamp(k.y, y0, y0 + p.viewport[3] - 1)};
+}
+
+void pomeriIzabranu(double dx, double dy) {
+    if (izabrana < 0) return;
+    const Tacka& t = tekuci.rucke[static_cast<std::size_t>(izabrana)];
+    pomeriRucku(izabrana, Tacka(jednostruko(t.x + dx), jednostruko(t.y + dy)));
+    ispisiOpis();
+    glutPostRedisplay();
 }
 
 }  // namespace
@@ -41,42 +129,156 @@ void pripremiIstrazivanje(const char* tekst, const Istrazivac& istrazivac) {
     R = 5;
     ispisiTekst(tekst);
     tekuci = istrazivac;
-    uhvacena = -1;
-    sagradiScenu();
-    pocetniMin = minTacka;
-    pocetniMax = maxTacka;
+    uhvacena = izabrana = kursorNadRuckom = -1;
+    postaviRuckeZaDodir({uhvatiRucku, pomeriUhvacenu, pustiRucku});
+    sagradi();
+    obuhvatiCrtez();
 }
 
 int pokreniIstrazivanje(int argc, char** argv, const char* tekst, const Istrazivac& istrazivac) {
-    pripremiIstrazivanje(tekst, istrazivac);
-    pokreniPrikaz(argc, argv, klikIstrazivaca, pomeranjeIstrazivaca);
+    PodeljeniArgumenti a = podeliArgumente(argc, argv);
+    std::string program = argc > 0 ? argv[0] : "program";
+    program = program.substr(program.rfind('/') + 1);
+    if (a.nasi.size() == 1 && a.nasi[0] == "--help" && a.glut.size() == 1) {
+        ispisiTekst(uputstvo(program, istrazivac.imena, istrazivac.rucke).c_str());
+        return 0;
+    }
+    Istrazivac zadat = istrazivac;
+    std::string greska;
+    // Natively a bad argument ends the program here; a page keeps the start positions.
+    if (!procitajPolozaje(a.nasi, zadat.imena, zadat.rucke, greska))
+        odbijArgumente(program + ": " + greska);
+    pripremiIstrazivanje(tekst, zadat);
+    a.glut.push_back(nullptr);
+    postaviPrikaz(static_cast<int>(a.glut.size()) - 1, a.glut.data());
     return 0;
 }
 
 const std::vector<Tacka>& rucke() { return tekuci.rucke; }
-std::string opisIstrazivanja() { return tekuci.opis(tekuci.rucke); }
+const std::vector<std::string>& imenaRucki() { return tekuci.imena; }
+const Crtez& crtez() { return tekuciCrtez; }
+std::string opisIstrazivanja() { return tekuciCrtez.opis; }
 int uhvacenaRucka() { return uhvacena; }
+int izabranaRucka() { return izabrana; }
 
 void pomeriRucku(int i, Tacka t) {
     tekuci.rucke[static_cast<std::size_t>(i)] = t;
-    sagradiScenu();
-    minTacka = pocetniMin;
-    maxTacka = pocetniMax;
+    sagradi();
+}
+
+int uhvatiRucku(PolozajUProzoru polozaj, double granica) {
+    uhvacena = najblizaRucka(procitajPogled(), tekuci.rucke, polozaj, granica);
+    if (uhvacena >= 0) glutPostRedisplay();
+    return uhvacena;
+}
+
+void pomeriUhvacenu(PolozajUProzoru polozaj) {
+    if (uhvacena < 0) return;
+    const StanjePogleda p = procitajPogled();
+    const PolozajUProzoru kursor = uProzoru(p, polozaj);
+    Tacka t;
+    // Where no point of the plane is drawn under the cursor the handle stays.
+    if (!tackaRavniPodKursorom(p, kursor, t)) return;
+    PolozajUProzoru centar;
+    if (gdeSeCrta(p, O, centar) && rastojanje(centar, kursor) <= PRIVLACENJE_CENTRA_PIKSELA) t = O;
+    pomeriRucku(uhvacena, t);
+    glutPostRedisplay();
+}
+
+void pustiRucku() {
+    if (uhvacena < 0) return;
+    uhvacena = -1;
+    ispisiOpis();
+    glutPostRedisplay();
+}
+
+Oblast oblastCrtanja(const StanjePogleda& p) {
+    Oblast o{-OKOLINA_CENTRA, -OKOLINA_CENTRA, OKOLINA_CENTRA, OKOLINA_CENTRA};
+    const double x0 = p.viewport[0], y0 = p.viewport[1];
+    const double x1 = x0 + p.viewport[2], y1 = y0 + p.viewport[3];
+    Tacka ugao;
+    for (const PolozajUProzoru k : {PolozajUProzoru{x0, y0}, PolozajUProzoru{x1, y0},
+                                    PolozajUProzoru{x0, y1}, PolozajUProzoru{x1, y1}}) {
+        if (!tackaRavniPodKursorom(p, k, ugao)) continue;
+        o = unija(o, {ugao.x, ugao.y, ugao.x, ugao.y});
+    }
+    return o;
+}
+
+double odstupanjeCrtanja(const StanjePogleda& p) {
+    const double x = p.viewport[0] + p.viewport[2] / 2.0, y = p.viewport[1] + p.viewport[3] / 2.0;
+    Tacka a, b;
+    if (!tackaRavniPodKursorom(p, {x, y}, a) || !tackaRavniPodKursorom(p, {x + 1, y}, b))
+        return ODSTUPANJE_KRIVE;
+    const double piksel = std::hypot(double(b.x) - a.x, double(b.y) - a.y);
+    return piksel > 0 ? DEO_PIKSELA * piksel : ODSTUPANJE_KRIVE;
+}
+
+void polozajImena(PolozajUProzoru tacka, int& x, int& y) {
+    x = static_cast<int>(std::lround(tacka.x)) + POMAK_IMENA_X;
+    y = static_cast<int>(std::lround(tacka.y)) + POMAK_IMENA_Y;
+}
+
+void prikazIstrazivaca() {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glPushMatrix();
+    const StanjePogleda p = procitajPogled();
+    const Oblast o = oblastCrtanja(p);
+    const double odstupanje = odstupanjeCrtanja(p);
+    const Crtez& c = tekuciCrtez;
+    // The images over what they are images of: where the two meet, the red shows.
+    for (const bool slike : {false, true}) {
+        for (const KrugCrteza& k : c.krugovi)
+            if ((k.boja == CRVENA) == slike)
+                crtajLukoveKruga(k.k.x, k.k.y, k.k.r, k.boja, o, odstupanje);
+        for (const PravaCrteza& l : c.prave)
+            if ((l.boja == CRVENA) == slike)
+                crtajOdsecakPrave(l.p.x, l.p.y, l.p.ux, l.p.uy, l.boja, o);
+    }
+    for (const DuzCrteza& d : c.duzi) {
+        postaviBoju(d.boja);
+        glBegin(GL_LINES);
+        glVertex3f(jednostruko(d.ax), jednostruko(d.ay), 0);
+        glVertex3f(jednostruko(d.bx), jednostruko(d.by), 0);
+        glEnd();
+    }
+    for (const TragCrteza& t : c.tragovi) {
+        postaviBoju(t.boja);
+        glBegin(GL_LINE_STRIP);
+        for (const Tacka& v : t.temena) glVertex3f(v.x, v.y, 0);
+        glEnd();
+    }
+    for (const TackaCrteza& t : c.tacke) {
+        Tacka b = t.t;
+        b.boja = t.boja;
+        crtajTacku(b);
+    }
+    // The handles over everything, the selected one ringed in black.
+    for (std::size_t i = 0; i < tekuci.rucke.size(); ++i) {
+        if (static_cast<int>(i) == izabrana)
+            crtajTackuVelicine(tekuci.rucke[i], CRNA, VELICINA_OZNAKE);
+        crtajTackuVelicine(tekuci.rucke[i], BOJA_RUCKE, VELICINA_RUCKE);
+    }
+    for (const TackaCrteza& t : c.tacke) crtajIme(p, t.t, t.ime, t.boja);
+    for (std::size_t i = 0; i < tekuci.rucke.size(); ++i)
+        crtajIme(p, tekuci.rucke[i], tekuci.imena[i], BOJA_RUCKE);
+    crtajOpis(p);
+    glPopMatrix();
+    glFlush();
+    glutSwapBuffers();
 }
 
 void klikIstrazivaca(int dugme, int stanje, int x, int y) {
-    if (stanje != GLUT_DOWN && uhvacena >= 0) {
-        uhvacena = -1;
-        ispisiTekst((opisIstrazivanja() + "\n").c_str());
+    if (uhvacena >= 0) {
+        // Only the button that grabbed the handle lets it go; a wheel click or another button
+        // during the drag does nothing.
+        if (dugme == GLUT_LEFT_BUTTON && stanje != GLUT_DOWN) pustiRucku();
+        return;
     }
     const bool slobodno = !levoPritisnuto && !desnoPritisnuto && !srednjePritisnuto;
-    if (stanje == GLUT_DOWN && dugme == GLUT_LEFT_BUTTON && slobodno && uhvacena < 0) {
-        const StanjePogleda p = procitajPogled();
-        uhvacena = najblizaRucka(p, tekuci.rucke, polozajKursora(p, x, y), HVATANJE_PIKSELA);
-        if (uhvacena >= 0) {
-            glutPostRedisplay();
-            return;
-        }
+    if (stanje == GLUT_DOWN && dugme == GLUT_LEFT_BUTTON && slobodno &&
+        uhvatiRucku(tacanPolozajMisa(procitajPogled(), x, y), HVATANJE_PIKSELA) >= 0) {
+        return;
     }
     klikMisa(dugme, stanje, x, y);
 }
@@ -86,22 +288,75 @@ void pomeranjeIstrazivaca(int x, int y) {
         pomeranjeMisa(x, y);
         return;
     }
-    const StanjePogleda p = procitajPogled();
-    const PolozajUProzoru kursor = polozajKursora(p, x, y);
-    Tacka t;
-    // A ray parallel to the plane leaves the handle where it was.
-    if (!tackaRavniPodKursorom(p, kursor, t)) return;
-    PolozajUProzoru centar;
-    if (gdeSeCrta(p, O, centar) && rastojanje(centar, kursor) <= PRIVLACENJE_CENTRA_PIKSELA) {
-        t = O;
-    }
-    pomeriRucku(uhvacena, t);
-    glutPostRedisplay();
+    pomeriUhvacenu(tacanPolozajMisa(procitajPogled(), x, y));
 }
 
-std::string dveDecimale(double v) {
+void pasivnoIstrazivaca(int x, int y) {
+    const StanjePogleda p = procitajPogled();
+    const int nad = najblizaRucka(p, tekuci.rucke, tacanPolozajMisa(p, x, y), HVATANJE_PIKSELA);
+    if ((nad >= 0) == (kursorNadRuckom >= 0)) return;
+    kursorNadRuckom = nad;
+    glutSetCursor(nad >= 0 ? GLUT_CURSOR_INFO : GLUT_CURSOR_INHERIT);
+}
+
+void pritisniTaster(unsigned char taster, bool shift) {
+    const int n = static_cast<int>(tekuci.rucke.size());
+    if (taster == '\t') {
+        // After the last handle, none: on a page the next Tab then leaves the picture.
+        if (shift) {
+            izabrana = izabrana < 0 ? n - 1 : izabrana - 1;
+        } else {
+            izabrana = izabrana + 1 >= n ? -1 : izabrana + 1;
+        }
+        glutPostRedisplay();
+    } else if (taster == 27) {
+        izabrana = -1;
+        glutPostRedisplay();
+    } else {
+        tasterPregleda(taster, 0, 0);
+    }
+}
+
+void pritisniSpecijalni(int taster, bool shift) {
+    const double korak = shift ? KORAK_TASTERA_SA_SHIFTOM : KORAK_TASTERA;
+    switch (taster) {
+        case GLUT_KEY_LEFT:
+            pomeriIzabranu(-korak, 0);
+            break;
+        case GLUT_KEY_RIGHT:
+            pomeriIzabranu(korak, 0);
+            break;
+        case GLUT_KEY_UP:
+            pomeriIzabranu(0, korak);
+            break;
+        case GLUT_KEY_DOWN:
+            pomeriIzabranu(0, -korak);
+            break;
+        default:
+            specijalniTasterPregleda(taster, 0, 0);
+    }
+}
+
+void tasterIstrazivaca(unsigned char taster, int, int) {
+    pritisniTaster(taster, (glutGetModifiers() & GLUT_ACTIVE_SHIFT) != 0);
+}
+
+void specijalniIstrazivaca(int taster, int, int) {
+    pritisniSpecijalni(taster, (glutGetModifiers() & GLUT_ACTIVE_SHIFT) != 0);
+}
+
+std::string brojZaIspis(double v) {
     char s[64];
-    std::snprintf(s, sizeof s, "%.2f", v);
+    const double a = std::fabs(v);
+    if (v != 0 && (a < 0.01 || a >= 100000)) {
+        std::snprintf(s, sizeof s, "%.3g", v);
+    } else {
+        std::snprintf(s, sizeof s, "%.2f", v);
+    }
     const std::string r = s;
     return r == "-0.00" ? "0.00" : r;
+}
+
+std::string tackaZaIspis(double x, double y) {
+    return "(" + brojZaIspis(x) + ", " + brojZaIspis(y) + ")";
 }

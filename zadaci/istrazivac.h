@@ -1,46 +1,126 @@
 #pragma once
 
-// The frame of the explorer programs: the object follows its handles under the mouse and its
-// image follows the object. A left press within 8 pixels of a handle grabs the nearest one;
-// while it is held the handle sits where the ray through the cursor meets the plane z = 0
-// (exactly on O within 6 pixels of it) and the scene is rebuilt at every step; the release
-// prints one line. Every other press, drag and release navigates as in the case programs.
+// The frame of the programs with handles: named points that the user moves, the figure built
+// from them and drawn where it truly is, each point's name beside it, and the figure's numbers
+// in the window's top-left corner, renewed at every step.
+//
+// Mouse: a left press within 8 pixels of a handle grabs the nearest one; while the left button
+// is held the handle sits where the ray through the cursor, kept inside the window, meets the
+// plane z = 0 (exactly on O within 6 pixels of it) and the figure is rebuilt; its release
+// prints the numbers. Other buttons do nothing to a grab. Every other press, drag and release
+// navigates as in the case programs, and the cursor changes over a handle.
+// Keys: r or Home, the start view; Tab and Shift+Tab select the next and the previous handle
+// (after the last, none); the arrows move the selected one by 0.1 in x or y, with Shift by 1,
+// and print the numbers; Esc lets it go.
 
+#include "hvatanje.h"
+#include "krive.h"
 #include "primitivi.h"
+#include "tacna_inverzija.h"
 
 #include <string>
 #include <vector>
 
-// Adds the object and its image, built from the handles, to the scene.
-using Gradnja = void (*)(const std::vector<Tacka>& rucke);
-// The line printed at the release: the object's and the image's numbers, read off the scene.
-using Opis = std::string (*)(const std::vector<Tacka>& rucke);
+constexpr Boja BOJA_PREDMETA = 7;  // purple: what is inverted
+constexpr Boja BOJA_RUCKE = 5;     // magenta: what the user moves
+
+// The figure, in double precision where it is computed, in the order it is drawn: circles and
+// lines, the red images over the rest, then segments, traces, points; then the handles over
+// everything.
+struct TackaCrteza {
+    Tacka t;
+    Boja boja;
+    std::string ime;  // drawn beside it, unless empty
+};
+struct KrugCrteza {
+    TacanKrug k;
+    Boja boja;
+};
+struct PravaCrteza {
+    TacnaPrava p;
+    Boja boja;
+};
+struct DuzCrteza {
+    double ax, ay, bx, by;
+    Boja boja;
+};
+struct TragCrteza {
+    std::vector<Tacka> temena;
+    Boja boja;
+};
+
+struct Crtez {
+    std::vector<KrugCrteza> krugovi;
+    std::vector<PravaCrteza> prave;
+    std::vector<DuzCrteza> duzi;
+    std::vector<TragCrteza> tragovi;
+    std::vector<TackaCrteza> tacke;
+    std::string opis;  // the numbers: drawn in the corner, printed when a handle comes to rest
+};
+
+// Adds the object and its image, built from the handles, and the numbers that describe them.
+using Gradnja = void (*)(const std::vector<Tacka>& rucke, Crtez& crtez);
 
 struct Istrazivac {
     std::vector<Tacka> rucke;
+    std::vector<std::string> imena;  // of the handles, one each
     Gradnja gradnja;
-    Opis opis;
 };
 
 constexpr double HVATANJE_PIKSELA = 8;
 constexpr double PRIVLACENJE_CENTRA_PIKSELA = 6;
+constexpr double KORAK_TASTERA = 0.1;
+constexpr double KORAK_TASTERA_SA_SHIFTOM = 1;
+// How far a drawn chord may stray from its curve: a tenth of the view's pixel, or this many
+// scene units where the view gives no pixel.
+constexpr double DEO_PIKSELA = 0.1;
+constexpr double ODSTUPANJE_KRIVE = 1e-4;
+// The curves are drawn wherever they cross this neighbourhood of O, and wherever the view shows.
+constexpr double OKOLINA_CENTRA = 50;
 
-// R = 5, the statement, and the start scene: the circle of inversion in blue, O and the
-// handles in black, then the object and its image. Stops before the viewer, for tests.
+// R = 5, the statement, and the start figure: the circle of inversion in blue, O in black, the
+// object and its image. Stops before the viewer, for tests.
 void pripremiIstrazivanje(const char* tekst, const Istrazivac& istrazivac);
+// The same from the command line: NAME=x,y after GLUT's options set the start positions,
+// --help alone prints them; then the viewer.
 int pokreniIstrazivanje(int argc, char** argv, const char* tekst, const Istrazivac& istrazivac);
 
-// The handles as they are now, and the one held (-1 when none).
 const std::vector<Tacka>& rucke();
-// The line the release prints, for the scene as it is now.
+const std::vector<std::string>& imenaRucki();
+const Crtez& crtez();
 std::string opisIstrazivanja();
-int uhvacenaRucka();
-// Moves a handle and rebuilds the scene, as a drag step does.
+int uhvacenaRucka();  // -1 when none
+int izabranaRucka();  // the one the keys move, -1 when none
+// Moves a handle and rebuilds the figure, as a drag step does.
 void pomeriRucku(int i, Tacka t);
 
-// The mouse callbacks that take the place of klikMisa and pomeranjeMisa.
+// The handle drawn nearest the position and at most granica pixels from it, now held; -1 if none.
+int uhvatiRucku(PolozajUProzoru polozaj, double granica);
+// The held handle to the plane point under the position, kept inside the window.
+void pomeriUhvacenu(PolozajUProzoru polozaj);
+// Lets go of the held handle and prints the numbers.
+void pustiRucku();
+
+// The region the curves are drawn in, for the view: the neighbourhood of O and what the window
+// shows of the plane; and how far their chords may stray there.
+Oblast oblastCrtanja(const StanjePogleda& p);
+double odstupanjeCrtanja(const StanjePogleda& p);
+// Where a point's name starts: its baseline's left end, in window pixels, beside where the point
+// is drawn.
+void polozajImena(PolozajUProzoru tacka, int& x, int& y);
+
+// The callbacks that take the place of the viewer's.
+void prikazIstrazivaca();
 void klikIstrazivaca(int dugme, int stanje, int x, int y);
 void pomeranjeIstrazivaca(int x, int y);
+void pasivnoIstrazivaca(int x, int y);
+void tasterIstrazivaca(unsigned char taster, int x, int y);
+void specijalniIstrazivaca(int taster, int x, int y);
+// What the two do, with the state of Shift given.
+void pritisniTaster(unsigned char taster, bool shift);
+void pritisniSpecijalni(int taster, bool shift);
 
-// "4.00", never "-0.00": the numbers of the release line.
-std::string dveDecimale(double v);
+// A number of the printed lines: two decimals, "0.00" never "-0.00"; three significant digits
+// where two decimals would say nothing (below 0.01 or from 100000 up).
+std::string brojZaIspis(double v);
+std::string tackaZaIspis(double x, double y);

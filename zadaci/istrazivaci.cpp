@@ -1,7 +1,5 @@
 #include "istrazivaci.h"
 
-#include "inverzija_kruga.h"
-#include "inverzija_prave.h"
 #include "konstrukcije.h"
 #include "scena.h"
 
@@ -9,79 +7,79 @@
 
 namespace {
 
-std::string tacka(const Tacka& t) { return "(" + dveDecimale(t.x) + ", " + dveDecimale(t.y) + ")"; }
+std::string tacka(const Tacka& t) { return tackaZaIspis(t.x, t.y); }
 
-bool naCentru(const Tacka& t) { return t.x == 0 && t.y == 0; }
-
-// The red image as the scene holds it: a circle or a line, or nothing.
-const Krug* crveniKrug() {
-    for (const Krug& k : krugovi)
-        if (k.boja == CRVENA) return &k;
-    return nullptr;
-}
-const Prava* crvenaPrava() {
-    for (const Prava& p : prave)
-        if (p.boja == CRVENA) return &p;
-    return nullptr;
+std::string slikaKrugaZaIspis(const TacanKrug& k) {
+    return "krug sa centrom " + tackaZaIspis(k.x, k.y) + " i poluprecnikom " + brojZaIspis(k.r);
 }
 
-std::string slikaKruga(const Krug& k) {
-    return "krug sa centrom " + tacka(k.centar) + " i poluprecnikom " + dveDecimale(k.poluprecnik);
-}
+bool konacna(const Tacka& t) { return std::isfinite(t.x) && std::isfinite(t.y); }
 
-void gradnjaTacke(const std::vector<Tacka>& r) {
-    if (!naCentru(r[0])) dodajTacku(CRVENA, inverzijaTacke(r[0], R));
-}
-
-std::string opisTacke(const std::vector<Tacka>& r) {
-    for (const Tacka& t : tacke)
-        if (t.boja == CRVENA) return "A" + tacka(r[0]) + " -> A'" + tacka(t);
-    if (naCentru(r[0])) return "A" + tacka(r[0]) + " je centar kruga, nema slike";
-    return "A" + tacka(r[0]) + " -> nema slike";
-}
-
-Prava pravaKroz(const Tacka& p, const Tacka& q) {
-    return Prava(p, Tacka(jednostruko(static_cast<double>(q.x) - p.x),
-                          jednostruko(static_cast<double>(q.y) - p.y)));
-}
-
-void gradnjaPrave(const std::vector<Tacka>& r) {
-    if (r[0].x == r[1].x && r[0].y == r[1].y) return;
-    inverzijaPrave(pravaKroz(r[0], r[1]));
-}
-
-std::string opisPrave(const std::vector<Tacka>& r) {
-    const std::string prava = "prava kroz P" + tacka(r[0]) + " i Q" + tacka(r[1]);
-    if (prave.empty())
-        return "P" + tacka(r[0]) + " i Q" + tacka(r[1]) + " se poklapaju, nema prave";
-    if (crvenaPrava() != nullptr) return prava + " prolazi kroz centar -> ista ta prava";
-    if (const Krug* k = crveniKrug()) return prava + " -> " + slikaKruga(*k);
-    return prava + " -> nema slike";
-}
-
-float poluprecnik(const Tacka& c, const Tacka& t) {
-    const double dx = static_cast<double>(t.x) - c.x;
-    const double dy = static_cast<double>(t.y) - c.y;
-    return jednostruko(std::sqrt(dx * dx + dy * dy));
-}
-
-void gradnjaKruga(const std::vector<Tacka>& r) {
-    inverzijaKruga(Krug(r[0], poluprecnik(r[0], r[1])));
-}
-
-std::string opisKruga(const std::vector<Tacka>& r) {
-    const std::string krug = "krug sa centrom C" + tacka(r[0]) + " kroz T" + tacka(r[1]) +
-                             ", poluprecnik " + dveDecimale(poluprecnik(r[0], r[1]));
-    if (const Prava* p = crvenaPrava()) {
-        return krug + " prolazi kroz centar -> prava kroz " + tacka(p->tacka) + " sa pravcem " +
-               tacka(p->pravac);
+void gradnjaTacke(const std::vector<Tacka>& r, Crtez& c) {
+    const Tacka& a = r[0];
+    if (a.x == 0 && a.y == 0) {
+        c.opis = "A" + tacka(a) + " je centar kruga, nema slike";
+        return;
     }
-    if (const Krug* k = crveniKrug()) return krug + " -> " + slikaKruga(*k);
-    return krug + " -> nema slike";
+    const Tacka slika = inverzijaTacke(a, R);
+    if (!konacna(slika)) {
+        c.opis = "A" + tacka(a) + " -> nema slike";
+        return;
+    }
+    c.tacke.push_back({slika, CRVENA, "A'"});
+    c.opis = "A" + tacka(a) + " -> A'" + tacka(slika);
+}
+
+void gradnjaPrave(const std::vector<Tacka>& r, Crtez& c) {
+    const std::string pq = "P" + tacka(r[0]) + " i Q" + tacka(r[1]);
+    TacnaPrava prava;
+    if (!pravaKroz(r[0], r[1], R, prava)) {
+        c.opis = pq + " se poklapaju, nema prave";
+        return;
+    }
+    c.prave.push_back({prava, BOJA_PREDMETA});
+    const SlikaKrive s = slikaPrave(prava, R);
+    if (s.vrsta == VrstaSlike::PRAVA) {
+        c.prave.push_back({s.prava, CRVENA});
+        c.opis = "prava kroz " + pq + " prolazi kroz centar -> ista ta prava";
+    } else {
+        c.krugovi.push_back({s.krug, CRVENA});
+        c.opis = "prava kroz " + pq + " -> " + slikaKrugaZaIspis(s.krug);
+    }
+}
+
+void gradnjaKruga(const std::vector<Tacka>& r, Crtez& c) {
+    const Tacka& m = r[0];
+    const Tacka& t = r[1];
+    const double rho = std::hypot(static_cast<double>(t.x) - m.x, static_cast<double>(t.y) - m.y);
+    const TacanKrug krug{m.x, m.y, rho};
+    const SlikaKrive s = slikaKruga(krug, R);
+    const std::string opis = "krug sa centrom C" + tacka(m) + " kroz T" + tacka(t);
+    if (!(rho > TOLERANCIJA * R)) {
+        c.opis = "T" + tacka(t) + " je na C" + tacka(m) + ", nema kruga";
+        return;
+    }
+    c.krugovi.push_back({krug, BOJA_PREDMETA});
+    const std::string poluprecnik = ", poluprecnik " + brojZaIspis(rho);
+    if (s.vrsta == VrstaSlike::PRAVA) {
+        c.prave.push_back({s.prava, CRVENA});
+        c.opis = opis + poluprecnik + " prolazi kroz centar -> prava kroz " +
+                 tackaZaIspis(s.prava.x, s.prava.y) + " sa pravcem " +
+                 tackaZaIspis(-static_cast<double>(m.y), m.x);
+        return;
+    }
+    c.krugovi.push_back({s.krug, CRVENA});
+    c.opis = opis + poluprecnik + " -> " + slikaKrugaZaIspis(s.krug);
+    // The image of the centre, a point of its own: not the centre of the image.
+    const Tacka slikaCentra = inverzijaTacke(m, R);
+    if (konacna(slikaCentra)) {
+        c.tacke.push_back({slikaCentra, CRVENA, "C'"});
+        c.opis += "; C'" + tacka(slikaCentra);
+    }
 }
 
 }  // namespace
 
-Istrazivac istrazivacTacke(Tacka a) { return {{a}, gradnjaTacke, opisTacke}; }
-Istrazivac istrazivacPrave(Tacka p, Tacka q) { return {{p, q}, gradnjaPrave, opisPrave}; }
-Istrazivac istrazivacKruga(Tacka c, Tacka t) { return {{c, t}, gradnjaKruga, opisKruga}; }
+Istrazivac istrazivacTacke(Tacka a) { return {{a}, {"A"}, gradnjaTacke}; }
+Istrazivac istrazivacPrave(Tacka p, Tacka q) { return {{p, q}, {"P", "Q"}, gradnjaPrave}; }
+Istrazivac istrazivacKruga(Tacka c, Tacka t) { return {{c, t}, {"C", "T"}, gradnjaKruga}; }

@@ -1,0 +1,109 @@
+// Start positions from the command line: what is read, what is refused and how it is said, and
+// the arguments written back that read back as the same positions.
+
+#include "argumenti.h"
+#include "bitovi.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::vector<std::string> IMENA = {"C", "T"};
+const std::vector<Tacka> POCETNE = {Tacka(8, 8), Tacka(11, 8)};
+
+TEST(Argumenti, ProcitaniSuZaokruzeniJednom) {
+    std::vector<Tacka> r = POCETNE;
+    std::string greska;
+    ASSERT_TRUE(procitajPolozaje({"C=4,4", "T=0.1,-1e-3"}, IMENA, r, greska)) << greska;
+    EXPECT_BITS(4.0f, r[0].x);
+    EXPECT_BITS(4.0f, r[0].y);
+    EXPECT_BITS(jednostruko(0.1), r[1].x);
+    EXPECT_BITS(jednostruko(-1e-3), r[1].y);
+    EXPECT_BITS(0.0f, r[1].z);
+
+    r = POCETNE;  // one left out keeps its place
+    ASSERT_TRUE(procitajPolozaje({"T=1,7"}, IMENA, r, greska));
+    EXPECT_BITS(8.0f, r[0].x);
+    EXPECT_BITS(7.0f, r[1].y);
+    ASSERT_TRUE(procitajPolozaje({}, IMENA, r, greska));
+    ASSERT_TRUE(procitajPolozaje({"C=-1000000,1000000"}, IMENA, r, greska));  // the bound itself
+}
+
+TEST(Argumenti, LosiSeOdbijajuSaRazlogom) {
+    const struct {
+        std::vector<std::string> argumenti;
+        const char* razlog;
+    } slucajevi[] = {
+        {{"X=1,2"}, "nema tacke X"},
+        {{"=1,2"}, "nema tacke bez imena"},
+        {{"C"}, "nije oblika IME=x,y"},
+        {{"C=4"}, "treba tacno dva broja"},
+        {{"C=1,2,3"}, "treba tacno dva broja"},
+        {{"C=a,2"}, "'a' nije broj"},
+        {{"C=1,"}, "'' nije broj"},
+        {{"C= 1,2"}, "' 1' nije broj"},
+        {{"C=1x,2"}, "'1x' nije broj"},
+        {{"C=inf,2"}, "'inf' nije konacan broj"},
+        {{"C=1,nan"}, "'nan' nije konacan broj"},
+        {{"C=1e7,0"}, "1e7 je preveliko"},
+        {{"T=0,-1000000.5"}, "-1000000.5 je preveliko"},
+        {{"C=1,2", "T=3,4", "C=5,6"}, "C je vec zadata"},
+    };
+    for (const auto& s : slucajevi) {
+        std::vector<Tacka> r = POCETNE;
+        std::string greska;
+        EXPECT_FALSE(procitajPolozaje(s.argumenti, IMENA, r, greska)) << s.razlog;
+        // The argument, why, and what is allowed, in one line; the positions as they were.
+        const std::string& los = s.argumenti.back();
+        EXPECT_EQ(0u, greska.find("argument '" + los + "': " + s.razlog)) << greska;
+        EXPECT_NE(
+            std::string::npos,
+            greska.find("dozvoljeno: C=x,y T=x,y (brojevi do 1000000 po apsolutnoj vrednosti)"))
+            << greska;
+        EXPECT_EQ(std::string::npos, greska.find('\n'));
+        EXPECT_BITS(8.0f, r[0].x);
+        EXPECT_BITS(11.0f, r[1].x);
+    }
+}
+
+TEST(Argumenti, ZapisanoSeCitaIsto) {
+    const std::vector<Tacka> r = {Tacka(4, 4), Tacka(1, 7)};
+    EXPECT_EQ("C=4,4 T=1,7", argumentiZa(IMENA, r));
+    const std::vector<Tacka> cudni = {Tacka(0.1f, 1.0f / 3), Tacka(-0.0f, 1e-7f),
+                                      Tacka(123456.789f, -999999.94f)};
+    const std::vector<std::string> imena = {"A", "B", "C"};
+    std::vector<std::string> argumenti;
+    const std::string s = argumentiZa(imena, cudni);
+    for (std::size_t i = 0, j; i < s.size(); i = j + 1) {
+        j = std::min(s.find(' ', i), s.size());
+        argumenti.push_back(s.substr(i, j - i));
+    }
+    std::vector<Tacka> procitano(3);
+    std::string greska;
+    ASSERT_TRUE(procitajPolozaje(argumenti, imena, procitano, greska)) << s << ": " << greska;
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_BITS(cudni[i].x, procitano[i].x) << s;
+        EXPECT_BITS(cudni[i].y, procitano[i].y) << s;
+    }
+}
+
+TEST(Argumenti, GlutoveOpcijeIduGlutu) {
+    char ime[] = "istrazi_krug", d[] = "-display", ekran[] = ":1", sinh[] = "-sync", c[] = "C=4,4",
+         t[] = "T=1,7";
+    char* argv[] = {ime, d, ekran, sinh, c, t, nullptr};
+    const PodeljeniArgumenti p = podeliArgumente(6, argv);
+    ASSERT_EQ(4u, p.glut.size());
+    EXPECT_EQ(ekran, p.glut[2]);
+    EXPECT_EQ((std::vector<std::string>{"C=4,4", "T=1,7"}), p.nasi);
+    char pomoc[] = "--help";
+    char* samo[] = {ime, pomoc, nullptr};
+    EXPECT_EQ(std::vector<std::string>{"--help"}, podeliArgumente(2, samo).nasi);
+    const std::string u = uputstvo("istrazi_krug", IMENA, POCETNE);
+    EXPECT_EQ(0u, u.find("upotreba: istrazi_krug [opcije GLUT-a] [C=x,y T=x,y"));
+    EXPECT_NE(std::string::npos, u.find("pocetni polozaji: C=8,8 T=11,8\n"));
+}
+
+}  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+
+// What the frame of the programs with handles tells the place it runs in. In a window these
+// do little; a web page shows them beside its canvas.
+
+#include <string>
+
+// The numbers as they are now, after every step.
+void javiOpis(const std::string& opis);
+// The handles' positions, as the program's arguments would give them, after a handle has come
+// to rest (a release, a key).
+void javiPolozaj(const std::string& argumenti);
+// An argument that cannot be read: in a window the program says so and ends with status 2.
+void odbijArgumente(const std::string& poruka);

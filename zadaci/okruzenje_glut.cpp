@@ -1,0 +1,13 @@
+#include "okruzenje.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+// The window draws the numbers itself, and its positions are those typed on the command line.
+void javiOpis(const std::string&) {}
+void javiPolozaj(const std::string&) {}
+
+void odbijArgumente(const std::string& poruka) {
+    std::fputs((poruka + "\n").c_str(), stderr);
+    std::exit(2);
+}
