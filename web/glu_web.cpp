@@ -15,6 +15,4 @@ void gluLookAt(GLdouble okoX, GLdouble okoY, GLdouble okoZ, GLdouble ciljX, GLdo
     pogledKaoGlu(okoX, okoY, okoZ, ciljX, ciljY, ciljZ, goreX, goreY, goreZ);
 }
 
-void glGetDoublev(GLenum koja, GLdouble* vrednosti) { matricaDvostruko(koja, vrednosti); }
-
 }  // extern "C"

@@ -1,0 +1,18 @@
+// The browser reports the pointer to the fraction of a pixel; the toolchain's GLUT hands the
+// program whole pixels. mis.js keeps the last exact position, in the canvas's pixels.
+
+#include "pregled.h"
+
+#include <emscripten.h>
+
+#include <cmath>
+
+EM_JS(double, tacanMisX, (), { return Module["tacanMis"] ? Module["tacanMis"][0] : NaN; });
+EM_JS(double, tacanMisY, (), { return Module["tacanMis"] ? Module["tacanMis"][1] : NaN; });
+
+PolozajUProzoru tacanPolozajMisa(const StanjePogleda& p, int x, int y) {
+    const double tx = tacanMisX(), ty = tacanMisY();
+    // Only the event's own position: GLUT's whole pixel is the exact one cut towards zero.
+    if (std::trunc(tx) != x || std::trunc(ty) != y) return polozajKursora(p, x, y);
+    return {tx, p.viewport[3] - ty - 1};
+}

@@ -1,0 +1,60 @@
+#include "pismo.h"
+
+#include "pismo_podaci.h"
+
+#include <GL/gl.h>
+
+namespace {
+
+using pismo_podaci::Slovo;
+
+const Slovo* slovo(char z, bool veliko) {
+    if (z < ' ' || z > '~') return nullptr;
+    return &(veliko ? pismo_podaci::SLOVA_18 : pismo_podaci::SLOVA_12)[z - ' '];
+}
+
+}  // namespace
+
+int sirinaSlovima(const std::string& tekst, bool veliko) {
+    int s = 0;
+    for (const char z : tekst)
+        if (const Slovo* g = slovo(z, veliko)) s += g->pomak;
+    return s;
+}
+
+int visinaSlova(bool veliko) { return veliko ? pismo_podaci::VISINA_18 : pismo_podaci::VISINA_12; }
+
+void crtajSlovima(int x, int y, const std::string& tekst, bool veliko) {
+    const unsigned* redovi = veliko ? pismo_podaci::REDOVI_18 : pismo_podaci::REDOVI_12;
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    GLint mod;
+    glGetIntegerv(GL_MATRIX_MODE, &mod);
+    // One unit a pixel, the origin at the viewport's corner, as window coordinates count.
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0, viewport[2], 0, viewport[3], -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glPointSize(1);
+    glBegin(GL_POINTS);
+    for (const char z : tekst) {
+        const Slovo* g = slovo(z, veliko);
+        if (g == nullptr) continue;
+        for (int r = 0; r < g->redova; ++r) {
+            const unsigned bitovi = redovi[g->prviRed + r];
+            for (int i = 0; i < 32; ++i)
+                if ((bitovi >> i) & 1u)
+                    glVertex2f(static_cast<float>(x + g->x0 + i) + 0.5f,
+                               static_cast<float>(y + g->y0 + r) + 0.5f);
+        }
+        x += g->pomak;
+    }
+    glEnd();
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(static_cast<GLenum>(mod));
+}
