@@ -81,6 +81,21 @@ TEST_P(Referenca, Slike) {
     std::ofstream(dir + "/" + ime + ".txt") << program->izlaz();
 }
 
+// A start view from given positions, which a page's address gives as its query:
+// DIR/istrazi_krug-argumenti.ppm.
+TEST(Argumenti, IstraziKrugSaPolozajima) {
+    Ekran& ekran = Ekran::jedini();
+    ASSERT_TRUE(ekran.bezProzora(NASLOV));
+    Program program(putanja("istrazi_krug"), {"C=4,4", "T=1,7"});
+    const Prozor prozor = ekran.nadji(NASLOV);
+    ASSERT_NE(0u, prozor.id) << program.greske();
+    ASSERT_TRUE(ekran.sacekajBoju(prozor, 2, 2, POZADINA));
+    spavaj(0.5);
+    ekran.slikaj(prozor).sacuvajPpm(dir + "/istrazi_krug-argumenti.ppm");
+    ekran.zatvori(prozor);
+    ASSERT_EQ(0, program.cekajKraj(5));
+}
+
 INSTANTIATE_TEST_SUITE_P(Programi, Referenca, ::testing::ValuesIn(programi),
                          [](const ::testing::TestParamInfo<std::string>& p) { return p.param; });
 

@@ -12,7 +12,7 @@ EM_JS(double, tacanMisY, (), { return Module["tacanMis"] ? Module["tacanMis"][1]
 
 PolozajUProzoru tacanPolozajMisa(const StanjePogleda& p, int x, int y) {
     const double tx = tacanMisX(), ty = tacanMisY();
-    // Only the event's own position: GLUT's whole pixel is the exact one cut towards zero.
-    if (std::trunc(tx) != x || std::trunc(ty) != y) return polozajKursora(p, x, y);
+    // Only the same event's position: GLUT's whole pixel lies within one of it.
+    if (!(std::fabs(tx - x) < 1 && std::fabs(ty - y) < 1)) return polozajKursora(p, x, y);
     return {tx, p.viewport[3] - ty - 1};
 }

@@ -14,6 +14,18 @@ import sys
 
 LITERAL = re.compile(r'"((?:[^"\\]|\\.)*)"')
 
+# The index's groups, in the order of zadaci/programi.txt: the table of cases, the explorers,
+# and the classic uses of inversion; a program's frame says which it is.
+GRUPE = [("slucaj", "Slučajevi"), ("istrazivanje", "Istraživanja"), ("primena", "Primene")]
+
+
+def grupa(izvor: str) -> str:
+    if "pokreniPrimenu(" in izvor:
+        return "primena"
+    if "pokreniIstrazivanje(" in izvor:
+        return "istrazivanje"
+    return "slucaj"
+
 
 def tekst_zadatka(izvor: str) -> str:
     """The statement: the string literals of `tekst = ...;`, joined, escapes undone."""
@@ -35,16 +47,19 @@ def main() -> None:
 
     programi = (koren / "zadaci" / "programi.txt").read_text().split()
     stranica = (web / "stranica.html").read_text()
-    stavke = []
+    grupe = {g: [] for g, _ in GRUPE}
     for ime in programi:
-        tekst = tekst_zadatka((koren / "zadaci" / f"{ime}.cpp").read_text())
+        izvor = (koren / "zadaci" / f"{ime}.cpp").read_text()
+        tekst = tekst_zadatka(izvor)
         (sajt / f"{ime}.html").write_text(stranica.replace("@IME@", ime))
         shutil.copyfile(koren / "docs" / "images" / f"{ime}.png", sajt / "slike" / f"{ime}.png")
-        stavke.append(
+        grupe[grupa(izvor)].append(
             f'<li><a href="{ime}.html"><img src="slike/{ime}.png" width="1024" height="700" '
             f'alt="{ime}"><code>{ime}</code></a>\n'
             f'<p class="tekst">{html.escape(tekst.strip())}</p></li>')
-    indeks = (web / "indeks.html").read_text().replace("@ZADACI@", "\n".join(stavke))
+    delovi = [f"<h2>{naslov}</h2>\n<ul>\n" + "\n".join(grupe[g]) + "\n</ul>"
+              for g, naslov in GRUPE if grupe[g]]
+    indeks = (web / "indeks.html").read_text().replace("@GRUPE@", "\n".join(delovi))
     (sajt / "index.html").write_text(indeks)
 
 

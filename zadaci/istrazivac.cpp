@@ -59,7 +59,7 @@ void obuhvatiCrtez() {
 
 void ispisiOpis() {
     ispisiTekst((tekuciCrtez.opis + "\n").c_str());
-    javiPolozaj(argumentiZa(tekuci.imena, tekuci.rucke));
+    javiPolozaj(argumentiZa(tekuci.imena, tekuci.rucke), false);
 }
 
 void postaviPrikaz(int argc, char** argv) {
@@ -149,6 +149,7 @@ int pokreniIstrazivanje(int argc, char** argv, const char* tekst, const Istraziv
     if (!procitajPolozaje(a.nasi, zadat.imena, zadat.rucke, greska))
         odbijArgumente(program + ": " + greska);
     pripremiIstrazivanje(tekst, zadat);
+    javiPolozaj(argumentiZa(zadat.imena, zadat.rucke), true);
     a.glut.push_back(nullptr);
     postaviPrikaz(static_cast<int>(a.glut.size()) - 1, a.glut.data());
     return 0;
@@ -308,9 +309,11 @@ void pritisniTaster(unsigned char taster, bool shift) {
         } else {
             izabrana = izabrana + 1 >= n ? -1 : izabrana + 1;
         }
+        javiIzbor(izabrana);
         glutPostRedisplay();
     } else if (taster == 27) {
         izabrana = -1;
+        javiIzbor(izabrana);
         glutPostRedisplay();
     } else {
         tasterPregleda(taster, 0, 0);

@@ -7,8 +7,10 @@
 
 // The numbers as they are now, after every step.
 void javiOpis(const std::string& opis);
-// The handles' positions, as the program's arguments would give them, after a handle has come
-// to rest (a release, a key).
-void javiPolozaj(const std::string& argumenti);
+// The handles' positions, as the program's arguments would give them: at the start, and again
+// each time a handle has come to rest (a release, a key).
+void javiPolozaj(const std::string& argumenti, bool naPocetku);
+// The handle the keys move now, -1 for none.
+void javiIzbor(int rucka);
 // An argument that cannot be read: in a window the program says so and ends with status 2.
 void odbijArgumente(const std::string& poruka);

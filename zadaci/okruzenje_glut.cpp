@@ -5,7 +5,8 @@
 
 // The window draws the numbers itself, and its positions are those typed on the command line.
 void javiOpis(const std::string&) {}
-void javiPolozaj(const std::string&) {}
+void javiPolozaj(const std::string&, bool) {}
+void javiIzbor(int) {}
 
 void odbijArgumente(const std::string& poruka) {
     std::fputs((poruka + "\n").c_str(), stderr);

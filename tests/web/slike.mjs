@@ -10,7 +10,10 @@ export function procitajPpm(putanja) {
   return { sirina: +sirina, visina: +visina, pikseli: new Uint8Array(b.subarray(celo.length)) };
 }
 
-export const PALETA = { crvena: [255, 0, 0], plava: [0, 0, 255], crna: [0, 0, 0] };
+export const PALETA = {
+  crvena: [255, 0, 0], plava: [0, 0, 255], crna: [0, 0, 0],
+  ljubicasta: [128, 0, 128], magenta: [255, 0, 255],  // the explorers' object and handles
+};
 export const POZADINA = [230, 230, 204];
 
 export function boja(s, x, y) {
@@ -40,7 +43,7 @@ export function nedostaju(a, b, r) {
 }
 
 export function brojBoja(s) {
-  const n = { crvena: 0, plava: 0, crna: 0, pozadina: 0 };
+  const n = { crvena: 0, plava: 0, crna: 0, ljubicasta: 0, magenta: 0, pozadina: 0 };
   for (let y = 0; y < s.visina; ++y)
     for (let x = 0; x < s.sirina; ++x) {
       const c = boja(s, x, y);
@@ -51,3 +54,39 @@ export function brojBoja(s) {
 }
 
 export const istaBoja = ista;
+
+// The points drawn as k x k squares of the colour: their middles. Lines and glyphs are thinner.
+export function kvadrati(s, c, k) {
+  const r = [];
+  for (let y = 0; y + k <= s.visina; ++y)
+    for (let x = 0; x + k <= s.sirina; ++x) {
+      let pun = true;
+      for (let j = 0; j < k && pun; ++j)
+        for (let i = 0; i < k && pun; ++i) pun = ista(boja(s, x + i, y + j), c);
+      if (pun && (x === 0 || !ista(boja(s, x - 1, y), c)) && (y === 0 || !ista(boja(s, x, y - 1), c)))
+        r.push([x + k / 2, y + k / 2]);
+    }
+  return r;
+}
+
+// The circle that best fits the pixels of the colour (least squares, Kasa's method): its centre
+// and radius, in pixels.
+export function krugBoje(s, c) {
+  let n = 0, sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0, sxz = 0, syz = 0, sz = 0;
+  for (let y = 0; y < s.visina; ++y)
+    for (let x = 0; x < s.sirina; ++x) {
+      if (!ista(boja(s, x, y), c)) continue;
+      const z = x * x + y * y;
+      ++n; sx += x; sy += y; sxx += x * x; syy += y * y; sxy += x * y; sxz += x * z; syz += y * z; sz += z;
+    }
+  // a x + b y + c = -(x^2 + y^2), solved by the normal equations.
+  const A = [[sxx, sxy, sx], [sxy, syy, sy], [sx, sy, n]], B = [-sxz, -syz, -sz];
+  const det = (m) => m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
+                     m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+                     m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+  const d = det(A);
+  const resi = (k) => det(A.map((red, i) => red.map((v, j) => (j === k ? B[i] : v)))) / d;
+  const a = resi(0), b = resi(1), cc = resi(2);
+  const cx = -a / 2, cy = -b / 2;
+  return { x: cx, y: cy, r: Math.sqrt(cx * cx + cy * cy - cc), piksela: n };
+}

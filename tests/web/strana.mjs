@@ -1,0 +1,162 @@
+// What the browser tests share: the site served on loopback, a headless Chromium on a page as a
+// given device shows it, the canvas read back, and the mouse, fingers and keys driven over
+// DevTools.
+
+import assert from "node:assert/strict";
+import { spawn } from "node:child_process";
+
+import { pokreniPregledac, procitajPng } from "./cdp.mjs";
+
+export const pauza = (ms) => new Promise((u) => setTimeout(u, ms));
+
+export async function pokreniServer(sajt) {
+  const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1",
+                                   "--directory", sajt], { stdio: ["ignore", "pipe", "pipe"] });
+  let izlaz = "";
+  const port = await new Promise((uspeh, neuspeh) => {
+    const rok = setTimeout(() => neuspeh(new Error(`no http server:\n${izlaz}`)), 15000);
+    server.stdout.on("data", (d) => {
+      izlaz += d;
+      const m = /port (\d+)/.exec(izlaz);
+      if (m) { clearTimeout(rok); uspeh(+m[1]); }
+    });
+    server.on("exit", (k) => { clearTimeout(rok); neuspeh(new Error(`http server ended (${k})`)); });
+  });
+  server.stderr.resume();
+  return { adresa: `http://127.0.0.1:${port}/`, zaustavi: () => server.kill() };
+}
+
+export const LAPTOP = { width: 1100, height: 900, deviceScaleFactor: 1, mobile: false };
+
+// Every frame a page draws begins with one clear of its canvas: counted, for the idle test.
+const BROJAC_SLIKA = `(() => {
+  window.__slika = 0;
+  const clear = WebGLRenderingContext.prototype.clear;
+  WebGLRenderingContext.prototype.clear = function(m) { ++window.__slika; return clear.call(this, m); };
+})();`;
+
+// A browser on a page of the given device, with what the page reports collected.
+export async function otvoriPregledac(uredjaj = LAPTOP, dodatno = []) {
+  const p = await pokreniPregledac(dodatno);
+  const greske = [], zahtevi = [];
+  p.slusaj((metod, a) => {
+    if (metod === "Runtime.exceptionThrown")
+      greske.push(a.exceptionDetails.exception?.description ?? a.exceptionDetails.text);
+    if (metod === "Runtime.consoleAPICalled" && (a.type === "error" || a.type === "assert"))
+      greske.push(a.args.map((x) => x.value).join(" "));
+    if (metod === "Log.entryAdded" && (a.entry.level === "error" || /preventDefault/.test(a.entry.text)))
+      greske.push(a.entry.text);
+    if (metod === "Network.requestWillBeSent") zahtevi.push(a.request.url);
+  });
+  for (const m of ["Runtime.enable", "Log.enable", "Page.enable", "Network.enable"]) await p.posalji(m);
+  await p.posalji("Page.addScriptToEvaluateOnNewDocument", { source: BROJAC_SLIKA });
+  const s = { ...p, greske, zahtevi };
+  await postaviUredjaj(s, uredjaj);
+  return s;
+}
+
+export async function postaviUredjaj(p, u) {
+  await p.posalji("Emulation.setDeviceMetricsOverride", u);
+  await p.posalji("Emulation.setTouchEmulationEnabled", { enabled: !!u.mobile, maxTouchPoints: u.mobile ? 5 : 1 });
+}
+
+export async function izracunaj(p, izraz) {
+  const r = await p.posalji("Runtime.evaluate", { expression: izraz, returnByValue: true, awaitPromise: true });
+  if (r.exceptionDetails) throw new Error(`${izraz}: ${r.exceptionDetails.exception?.description ?? r.exceptionDetails.text}`);
+  return r.result.value;
+}
+
+export const POZADINA = [230, 230, 204];
+
+// A program's page loaded, its statement shown and its first frame drawn.
+export async function otvoriStranu(p, url) {
+  await p.posalji("Page.navigate", { url });
+  for (let i = 0; i < 100 && (await izracunaj(p, "document.readyState")) !== "complete"; ++i) await pauza(50);
+  for (let i = 0; i < 200; ++i) {
+    const [tekst, slika] = await izracunaj(p, "[document.getElementById('tekst')?.textContent, window.__slika]");
+    if (tekst && slika > 0) break;
+    await pauza(50);
+  }
+  await pauza(100);
+}
+
+// Where the canvas stands on the page, in CSS pixels, and its drawing buffer's size.
+export async function platno(p) {
+  return izracunaj(p, `(() => { const c = document.getElementById('platno');
+    const r = c.getBoundingClientRect();
+    return { x: r.left, y: r.top, sirina: r.width, visina: r.height, bafer: [c.width, c.height] }; })()`);
+}
+
+// The canvas as the screen shows it, one pixel a CSS pixel.
+export async function slikajPlatno(p) {
+  const c = await platno(p);
+  const s = await p.posalji("Page.captureScreenshot", {
+    format: "png", clip: { x: c.x, y: c.y, width: c.sirina, height: c.visina, scale: 1 },
+  });
+  return procitajPng(Buffer.from(s.data, "base64"));
+}
+
+// A picture once two in a row agree, the program having caught up.
+export async function mirnaSlika(p) {
+  let s = await slikajPlatno(p);
+  for (let i = 0; i < 40; ++i) {
+    await pauza(100);
+    const sledeca = await slikajPlatno(p);
+    if (Buffer.compare(Buffer.from(sledeca.pikseli), Buffer.from(s.pikseli)) === 0) break;
+    s = sledeca;
+  }
+  return s;
+}
+
+const DUGMAD = { 1: ["left", 1], 2: ["middle", 4], 3: ["right", 2] };
+
+// The mouse over the canvas, at canvas pixel (x, y).
+export async function mis(p, type, x, y, dugme = 0, pritisnuto = false, c = null) {
+  c ??= await platno(p);
+  const [ime, maska] = DUGMAD[dugme] ?? ["none", 0];
+  await p.posalji("Input.dispatchMouseEvent", {
+    type, x: c.x + x, y: c.y + y, button: type === "mouseMoved" && !pritisnuto ? "none" : ime,
+    buttons: pritisnuto ? maska : 0, clickCount: type === "mouseMoved" ? 0 : 1,
+  });
+}
+
+// The drag of tests/x_program.cpp's prevuci: move, press, koraka moves, release.
+export async function prevuci(p, { dugme, x0, y0, x1, y1, koraka }) {
+  const c = await platno(p);
+  await mis(p, "mouseMoved", x0, y0, 0, false, c);
+  await mis(p, "mousePressed", x0, y0, dugme, true, c);
+  for (let i = 1; i <= koraka; ++i)
+    await mis(p, "mouseMoved", x0 + Math.trunc(((x1 - x0) * i) / koraka), y0 + Math.trunc(((y1 - y0) * i) / koraka), dugme, true, c);
+  await mis(p, "mouseReleased", x1, y1, dugme, false, c);
+}
+
+// Fingers on the canvas: each a point [x, y] in canvas pixels.
+export async function dodir(p, type, prsti, c = null) {
+  c ??= await platno(p);
+  await p.posalji("Input.dispatchTouchEvent", {
+    type, touchPoints: prsti.map(([x, y], id) => ({ x: c.x + x, y: c.y + y, id })),
+  });
+}
+
+// One finger, or two, moved from where they are to where they go, in koraka steps.
+export async function gest(p, od, do_, koraka = 20) {
+  const c = await platno(p);
+  await dodir(p, "touchStart", od, c);
+  for (let i = 1; i <= koraka; ++i)
+    await dodir(p, "touchMove", od.map(([x, y], k) => [x + ((do_[k][0] - x) * i) / koraka, y + ((do_[k][1] - y) * i) / koraka]), c);
+  await dodir(p, "touchEnd", [], c);
+}
+
+export async function taster(p, key, code, keyCode, modifiers = 0) {
+  for (const type of ["rawKeyDown", "keyUp"])
+    await p.posalji("Input.dispatchKeyEvent", { type, key, code, windowsVirtualKeyCode: keyCode, modifiers });
+}
+
+// The page's own state: its scroll, zoom and address, which no gesture on the canvas may change.
+export async function stanjeStrane(p) {
+  return izracunaj(p, "[scrollX, scrollY, visualViewport.scale, location.pathname]");
+}
+
+export function ocekujBezGresaka(p, sta) {
+  assert.deepEqual(p.greske, [], `${sta}: errors on the page`);
+}
