@@ -106,8 +106,8 @@ bool odsecakPrave(double x, double y, double ux, double uy, const Oblast& o, Tac
     ux /= duzina;
     uy /= duzina;
     // Liang and Barsky: the parameters at which the line enters and leaves each slab.
-    double od = -INFINITY;
-    double dokle = INFINITY;
+    double od = -HUGE_VAL;
+    double dokle = HUGE_VAL;
     const double p[4] = {-ux, ux, -uy, uy};
     const double q[4] = {x - o.minX, o.maxX - x, y - o.minY, o.maxY - y};
     for (int i = 0; i < 4; ++i) {

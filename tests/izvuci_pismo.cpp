@@ -24,14 +24,14 @@ Slovo procitaj(void* font, unsigned char z) {
     glColor3f(1, 1, 1);
     glWindowPos2i(POCETAK, POCETAK);
     glutBitmapCharacter(font, z);
-    std::vector<unsigned char> p(STRANA * STRANA);
+    std::vector<unsigned char> p(std::size_t{STRANA} * STRANA);
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, STRANA, STRANA, GL_RED, GL_UNSIGNED_BYTE, p.data());
     int x0 = STRANA, x1 = -1, y0 = STRANA, y1 = -1;
     for (int y = 0; y < STRANA; ++y)
         for (int x = 0; x < STRANA; ++x)
-            if (p[static_cast<std::size_t>(y * STRANA + x)] != 0) {
+            if (p[static_cast<std::size_t>(y) * STRANA + static_cast<std::size_t>(x)] != 0) {
                 x0 = std::min(x0, x);
                 x1 = std::max(x1, x);
                 y0 = std::min(y0, y);
@@ -45,7 +45,8 @@ Slovo procitaj(void* font, unsigned char z) {
     for (int y = y0; y <= y1; ++y) {
         unsigned red = 0;
         for (int x = x0; x <= x1; ++x)
-            if (p[static_cast<std::size_t>(y * STRANA + x)] != 0) red |= 1u << (x - x0);
+            if (p[static_cast<std::size_t>(y) * STRANA + static_cast<std::size_t>(x)] != 0)
+                red |= 1u << (x - x0);
         s.redovi.push_back(red);
     }
     return s;

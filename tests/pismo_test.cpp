@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,7 +24,7 @@ std::vector<unsigned char> slika(const std::function<void()>& crtaj) {
     glClear(GL_COLOR_BUFFER_BIT);
     glColor3f(1, 1, 1);
     crtaj();
-    std::vector<unsigned char> p(64 * 64);
+    std::vector<unsigned char> p(std::size_t{64} * 64);
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, 64, 64, GL_RED, GL_UNSIGNED_BYTE, p.data());
@@ -72,7 +71,7 @@ TEST_F(Pismo, RedSlovaIStanjeKojeOstavlja) {
     const unsigned char* znaci = reinterpret_cast<const unsigned char*>(tekst.c_str());
     const auto glut = slika([&] {
         glWindowPos2i(3, 9);
-        for (const unsigned char* z = znaci; *z; ++z) glutBitmapCharacter(font(false), *z);
+        for (const unsigned char* z = znaci; *z != 0; ++z) glutBitmapCharacter(font(false), *z);
     });
     GLfloat pre[16], posle[16];
     glGetFloatv(GL_PROJECTION_MATRIX, pre);
@@ -81,7 +80,7 @@ TEST_F(Pismo, RedSlovaIStanjeKojeOstavlja) {
     EXPECT_EQ(glutBitmapLength(font(false), znaci), sirinaSlovima(tekst, false));
     // The matrices and their mode as they were.
     glGetFloatv(GL_PROJECTION_MATRIX, posle);
-    EXPECT_EQ(0, std::memcmp(pre, posle, sizeof pre));
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(pre[i], posle[i]) << i;
     GLint mod;
     glGetIntegerv(GL_MATRIX_MODE, &mod);
     EXPECT_EQ(GL_PROJECTION, mod);

@@ -23,7 +23,7 @@ std::string dozvoljeno(const std::vector<std::string>& imena) {
 
 // One number, the whole text: no spaces, nothing after it.
 bool broj(const std::string& tekst, double& v) {
-    if (tekst.empty() || std::isspace(static_cast<unsigned char>(tekst[0]))) return false;
+    if (tekst.empty() || std::isspace(static_cast<unsigned char>(tekst[0])) != 0) return false;
     char* kraj = nullptr;
     errno = 0;
     v = std::strtod(tekst.c_str(), &kraj);
@@ -62,7 +62,12 @@ bool procitajPolozaje(const std::vector<std::string>& argumenti,
     std::vector<bool> zadat(imena.size(), false);
     for (const std::string& a : argumenti) {
         auto odbij = [&](const std::string& zasto) {
-            greska = "argument '" + a + "': " + zasto + "; dozvoljeno: " + dozvoljeno(imena);
+            greska = "argument '";
+            greska += a;
+            greska += "': ";
+            greska += zasto;
+            greska += "; dozvoljeno: ";
+            greska += dozvoljeno(imena);
             return false;
         };
         const std::size_t jednako = a.find('=');

@@ -1,5 +1,6 @@
 // Pictures as RGB rows, and how the browser's picture is held against the native window's.
 
+import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 
 export function procitajPpm(putanja) {
@@ -22,6 +23,10 @@ export function boja(s, x, y) {
 }
 
 const ista = (a, b) => a[0] === b[0] && a[1] === b[1] && a[2] === b[2];
+// A palette colour as either renderer gives it: a half intensity (purple, 0.5) comes out as 128
+// natively and, on some of the page's paths, as 127.
+const kaoBoja = (a, b) =>
+  Math.abs(a[0] - b[0]) <= 1 && Math.abs(a[1] - b[1]) <= 1 && Math.abs(a[2] - b[2]) <= 1;
 
 // The pixels of a that have a colour of the palette with no pixel of that colour in b within
 // r pixels. Two renderers place a one-pixel line a pixel apart here and there; nothing more.
@@ -30,12 +35,12 @@ export function nedostaju(a, b, r) {
   for (let y = 0; y < a.visina; ++y) {
     for (let x = 0; x < a.sirina; ++x) {
       const c = boja(a, x, y);
-      const ime = Object.keys(PALETA).find((k) => ista(PALETA[k], c));
+      const ime = Object.keys(PALETA).find((k) => kaoBoja(PALETA[k], c));
       if (!ime) continue;
       let nadjen = false;
       for (let j = Math.max(0, y - r); j <= Math.min(b.visina - 1, y + r) && !nadjen; ++j)
         for (let i = Math.max(0, x - r); i <= Math.min(b.sirina - 1, x + r) && !nadjen; ++i)
-          nadjen = ista(boja(b, i, j), c);
+          nadjen = kaoBoja(boja(b, i, j), PALETA[ime]);
       if (!nadjen) promaseni.push({ x, y, boja: ime });
     }
   }
@@ -47,13 +52,14 @@ export function brojBoja(s) {
   for (let y = 0; y < s.visina; ++y)
     for (let x = 0; x < s.sirina; ++x) {
       const c = boja(s, x, y);
-      for (const k of Object.keys(PALETA)) if (ista(PALETA[k], c)) ++n[k];
+      for (const k of Object.keys(PALETA)) if (kaoBoja(PALETA[k], c)) ++n[k];
       if (ista(POZADINA, c)) ++n.pozadina;
     }
   return n;
 }
 
 export const istaBoja = ista;
+export const blizuBoje = kaoBoja;
 
 // The points drawn as k x k squares of the colour: their middles. Lines and glyphs are thinner.
 export function kvadrati(s, c, k) {
@@ -62,8 +68,8 @@ export function kvadrati(s, c, k) {
     for (let x = 0; x + k <= s.sirina; ++x) {
       let pun = true;
       for (let j = 0; j < k && pun; ++j)
-        for (let i = 0; i < k && pun; ++i) pun = ista(boja(s, x + i, y + j), c);
-      if (pun && (x === 0 || !ista(boja(s, x - 1, y), c)) && (y === 0 || !ista(boja(s, x, y - 1), c)))
+        for (let i = 0; i < k && pun; ++i) pun = kaoBoja(boja(s, x + i, y + j), c);
+      if (pun && (x === 0 || !kaoBoja(boja(s, x - 1, y), c)) && (y === 0 || !kaoBoja(boja(s, x, y - 1), c)))
         r.push([x + k / 2, y + k / 2]);
     }
   return r;
@@ -75,7 +81,7 @@ export function krugBoje(s, c) {
   let n = 0, sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0, sxz = 0, syz = 0, sz = 0;
   for (let y = 0; y < s.visina; ++y)
     for (let x = 0; x < s.sirina; ++x) {
-      if (!ista(boja(s, x, y), c)) continue;
+      if (!kaoBoja(boja(s, x, y), c)) continue;
       const z = x * x + y * y;
       ++n; sx += x; sy += y; sxx += x * x; syy += y * y; sxy += x * y; sxz += x * z; syz += y * z; sz += z;
     }
@@ -89,4 +95,23 @@ export function krugBoje(s, c) {
   const a = resi(0), b = resi(1), cc = resi(2);
   const cx = -a / 2, cy = -b / 2;
   return { x: cx, y: cy, r: Math.sqrt(cx * cx + cy * cy - cc), piksela: n };
+}
+
+// How far a palette pixel may lie from its counterpart in the other picture, and how many may
+// have none: where one outline touches another (the tangent line of prava_dodiruje_krug), the
+// two renderers let a different pixel of the earlier one show.
+const DOZVOLA = 2;
+const PROMASENIH = 3;
+
+export function ocekujIstuSliku(web, nativna, sta) {
+  assert.equal(web.sirina, nativna.sirina);
+  assert.equal(web.visina, nativna.visina);
+  const n = brojBoja(nativna);
+  assert.ok(n.plava > 0 && n.pozadina > 0, `${sta}: the native picture shows nothing`);
+  const bezWeba = nedostaju(nativna, web, DOZVOLA);
+  const bezNativne = nedostaju(web, nativna, DOZVOLA);
+  assert.ok(bezWeba.length <= PROMASENIH,
+            `${sta}: ${bezWeba.length} native pixels have no match on the page, as ${JSON.stringify(bezWeba.slice(0, 5))}`);
+  assert.ok(bezNativne.length <= PROMASENIH,
+            `${sta}: ${bezNativne.length} pixels of the page have no match in the window, as ${JSON.stringify(bezNativne.slice(0, 5))}`);
 }

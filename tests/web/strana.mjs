@@ -87,11 +87,19 @@ export async function platno(p) {
     return { x: r.left, y: r.top, sirina: r.width, visina: r.height, bafer: [c.width, c.height] }; })()`);
 }
 
-// The canvas as the screen shows it, one pixel a CSS pixel.
+// The canvas as the screen shows it, one pixel a CSS pixel. The clip counts from the page's
+// top, the canvas's place from the viewport's. On a screen of more device pixels to the CSS
+// pixel the screen shows the canvas scaled, so there its own pixels are read instead (one a CSS
+// pixel too: its buffer is its size).
 export async function slikajPlatno(p) {
+  if ((await izracunaj(p, "devicePixelRatio")) !== 1) {
+    const url = await izracunaj(p, "document.getElementById('platno').toDataURL('image/png')");
+    return procitajPng(Buffer.from(url.slice(url.indexOf(",") + 1), "base64"));
+  }
   const c = await platno(p);
+  const [sx, sy] = await izracunaj(p, "[scrollX, scrollY]");
   const s = await p.posalji("Page.captureScreenshot", {
-    format: "png", clip: { x: c.x, y: c.y, width: c.sirina, height: c.visina, scale: 1 },
+    format: "png", clip: { x: c.x + sx, y: c.y + sy, width: c.sirina, height: c.visina, scale: 1 },
   });
   return procitajPng(Buffer.from(s.data, "base64"));
 }

@@ -10,7 +10,7 @@ import { dirname, join } from "node:path";
 import test from "node:test";
 import { fileURLToPath } from "node:url";
 
-import { brojBoja, istaBoja, boja, nedostaju, procitajPpm } from "./slike.mjs";
+import { boja, istaBoja, ocekujIstuSliku, procitajPpm } from "./slike.mjs";
 import {
   POZADINA, izracunaj, mirnaSlika, otvoriPregledac, otvoriStranu, platno, pokreniServer, prevuci,
   slikajPlatno,
@@ -25,25 +25,6 @@ const sviProgrami = readFileSync(join(izvor, "zadaci", "programi.txt"), "utf8").
 const programi = process.env.PROGRAMI ? process.env.PROGRAMI.split(/\s+/).filter(Boolean) : sviProgrami;
 const PRIMENE = ["inverzija_mreze", "poselje_lipkin", "papusov_lanac", "stajnerov_lanac"];
 const prevlacenja = JSON.parse(readFileSync(join(REFERENCA, "prevlacenja.json"), "utf8"));
-
-// How far a palette pixel may lie from its counterpart in the other picture, and how many may
-// have none: where one outline touches another (the tangent line of prava_dodiruje_krug), the
-// two renderers let a different pixel of the earlier one show.
-const DOZVOLA = 2;
-const PROMASENIH = 3;
-
-export function ocekujIstuSliku(web, nativna, sta) {
-  assert.equal(web.sirina, nativna.sirina);
-  assert.equal(web.visina, nativna.visina);
-  const n = brojBoja(nativna);
-  assert.ok(n.plava > 0 && n.pozadina > 0, `${sta}: the native picture shows nothing`);
-  const bezWeba = nedostaju(nativna, web, DOZVOLA);
-  const bezNativne = nedostaju(web, nativna, DOZVOLA);
-  assert.ok(bezWeba.length <= PROMASENIH,
-            `${sta}: ${bezWeba.length} native pixels have no match on the page, as ${JSON.stringify(bezWeba.slice(0, 5))}`);
-  assert.ok(bezNativne.length <= PROMASENIH,
-            `${sta}: ${bezNativne.length} pixels of the page have no match in the window, as ${JSON.stringify(bezNativne.slice(0, 5))}`);
-}
 
 const server = await pokreniServer(SAJT);
 const pregledac = await otvoriPregledac();

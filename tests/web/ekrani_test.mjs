@@ -1,0 +1,297 @@
+// The pages on the devices students have, in headless Chromium's device emulation: a phone, a
+// tablet and a laptop. The canvas fits the screen with the statement and the help in view;
+// fingers move the picture (one pans with the finger or drags a handle, two zoom and turn
+// about their middle) and the wheel zooms, none of them the page; a turned phone shows the
+// start view at the new size; an idle page draws nothing; and a storm of all of these leaves
+// it drawing, without an error. SAJT is the site.
+
+import assert from "node:assert/strict";
+import test from "node:test";
+
+import { PALETA, brojBoja, krugBoje, kvadrati } from "./slike.mjs";
+import {
+  dodir, gest, izracunaj, mirnaSlika, mis, otvoriPregledac, otvoriStranu, pauza, platno,
+  pokreniServer, postaviUredjaj, prevuci, stanjeStrane, taster,
+} from "./strana.mjs";
+
+const SAJT = process.env.SAJT;
+assert.ok(SAJT, "set SAJT (ctest does)");
+
+const TELEFON = { width: 390, height: 844, deviceScaleFactor: 3, mobile: true };
+const TELEFON_POLOZEN = { width: 844, height: 390, deviceScaleFactor: 3, mobile: true,
+                          screenOrientation: { type: "landscapePrimary", angle: 90 } };
+const TABLET = { width: 820, height: 1180, deviceScaleFactor: 2, mobile: true };
+const LAPTOP = { width: 1366, height: 768, deviceScaleFactor: 1, mobile: false };
+const MALI = { width: 360, height: 640, deviceScaleFactor: 2, mobile: true };
+const MALI_POLOZEN = { width: 640, height: 360, deviceScaleFactor: 2, mobile: true };
+
+const server = await pokreniServer(SAJT);
+const pregledac = await otvoriPregledac(TELEFON);
+test.after(async () => {
+  await pregledac.zatvori();
+  server.zaustavi();
+});
+const strana = (ime) => `${server.adresa}${ime}.html`;
+
+async function na(uredjaj, ime) {
+  pregledac.greske.length = 0;
+  await postaviUredjaj(pregledac, uredjaj);
+  await otvoriStranu(pregledac, strana(ime));
+  return pregledac;
+}
+
+// The picture's only square of the colour: A (black) or A' (red) of tacka_u_krugu, O (black)
+// of an explorer.
+async function tacka(p, boja = PALETA.crna) {
+  const t = kvadrati(await mirnaSlika(p), boja, 4);
+  assert.equal(t.length, 1, `a point: ${JSON.stringify(t)}`);
+  return t[0];
+}
+// tacka_u_krugu: blue is the circle of inversion alone.
+const KRUG = "tacka_u_krugu";
+
+test("the canvas fits every screen, with the statement and the help in view", async () => {
+  for (const [ime, u] of Object.entries({ TELEFON, TELEFON_POLOZEN, TABLET, LAPTOP, MALI, MALI_POLOZEN })) {
+    for (const program of ["istrazi_krug", KRUG]) {
+      const p = await na(u, program);
+      const m = await izracunaj(p, `(() => {
+        const r = (id) => { const b = document.getElementById(id).getBoundingClientRect();
+                            return { top: b.top, bottom: b.bottom, right: b.right, width: b.width, height: b.height }; };
+        const c = document.getElementById('platno');
+        const slova = [...document.querySelectorAll('nav, nav *, #tekst, #opis, #uputstvo')]
+          .map((e) => parseFloat(getComputedStyle(e).fontSize));
+        return { tekst: r('tekst'), platno: r('platno'), uputstvo: r('uputstvo'), bafer: [c.width, c.height],
+                 sirinaStrane: document.documentElement.scrollWidth, visina: innerHeight, sirina: innerWidth,
+                 najmanjeSlovo: Math.min(...slova), viewport: document.querySelector('meta[name=viewport]').content };
+      })()`);
+      const gde = `${program} on ${ime}`;
+      assert.equal(m.viewport, "width=device-width, initial-scale=1", gde);
+      for (const k of ["tekst", "platno", "uputstvo"]) {
+        assert.ok(m[k].top >= 0 && m[k].bottom <= m.visina + 0.5, `${gde}: ${k} is not in view: ${JSON.stringify(m[k])}`);
+        assert.ok(m[k].right <= m.sirina + 0.5, `${gde}: ${k} reaches beyond the screen`);
+      }
+      assert.ok(m.sirinaStrane <= m.sirina, `${gde}: the page is ${m.sirinaStrane} wide`);
+      assert.ok(m.najmanjeSlovo >= 16, `${gde}: text of ${m.najmanjeSlovo} pixels`);
+      // The drawing buffer is the canvas's size, at the window's ratio.
+      assert.deepEqual(m.bafer, [m.platno.width, m.platno.height], gde);
+      assert.ok(Math.abs(m.bafer[1] - m.bafer[0] * 700 / 1024) <= 1, `${gde}: ${m.bafer}`);
+      // The whole circle of inversion is drawn.
+      const s = await mirnaSlika(p);
+      const k = krugBoje(s, PALETA.plava);
+      assert.ok(k.x - k.r >= 0 && k.x + k.r < s.sirina && k.y - k.r >= 0 && k.y + k.r < s.visina,
+                `${gde}: the circle of inversion is cut: ${JSON.stringify(k)} in ${s.sirina} x ${s.visina}`);
+      assert.deepEqual(p.greske, [], gde);
+    }
+  }
+});
+
+test("one finger pans with it, or drags the handle it lands near; the page stays", async () => {
+  for (const u of [TELEFON, TABLET]) {
+    let p = await na(u, KRUG);
+    const stranica = await stanjeStrane(p);
+    const a = await tacka(p);
+    const cilj = [a[0] - 60, a[1] + 40];
+    await gest(p, [a], [cilj]);
+    const a2 = await tacka(p);
+    assert.ok(Math.hypot(a2[0] - cilj[0], a2[1] - cilj[1]) <= 3, `A at ${a2}, the finger at ${cilj}`);
+    assert.deepEqual(await stanjeStrane(p), stranica, "the page moved");
+
+    p = await na(u, "istrazi_krug");
+    const ovde = await stanjeStrane(p);
+    const izlaz = await izracunaj(p, "document.getElementById('izlaz').textContent");
+    const rucke = kvadrati(await mirnaSlika(p), PALETA.magenta, 8).sort((a, b) => a[0] - b[0]);
+    assert.equal(rucke.length, 2);
+    const [c, t] = rucke;  // C left of T
+    const od = [t[0] + 20, t[1]];
+    const gde = [t[0] - 60, t[1] + 50];
+    await gest(p, [od], [gde]);
+    const posle = kvadrati(await mirnaSlika(p), PALETA.magenta, 8);
+    assert.ok(posle.some(([x, y]) => Math.hypot(x - gde[0], y - gde[1]) <= 2),
+              `T is not under the finger at ${gde}: ${JSON.stringify(posle)}`);
+    assert.ok(posle.some(([x, y]) => Math.hypot(x - c[0], y - c[1]) <= 1), "C moved");
+    // The lift ends the drag as a release does: one line printed.
+    const ispis = await izracunaj(p, "document.getElementById('izlaz').textContent");
+    assert.equal(ispis.slice(izlaz.length).split("\n").length, 2, ispis.slice(izlaz.length));
+    assert.deepEqual(await stanjeStrane(p), ovde, "the page moved");
+    assert.deepEqual(p.greske, []);
+  }
+});
+
+test("two fingers zoom by their spread and turn by their twist about their middle", async () => {
+  const p = await na(TELEFON, KRUG);
+  const stranica = await stanjeStrane(p);
+  const o = await tacka(p);  // A, about which the fingers move
+  const poluprecnik = async () => krugBoje(await mirnaSlika(p), PALETA.plava).r;
+  const r0 = await poluprecnik();
+  // Pinched to half their distance, then spread to twice it, about O.
+  await gest(p, [[o[0] - 80, o[1]], [o[0] + 80, o[1]]], [[o[0] - 40, o[1]], [o[0] + 40, o[1]]]);
+  const r1 = await poluprecnik();
+  assert.ok(r1 / r0 >= 0.45 && r1 / r0 <= 0.55, `pinched to half: ${r1 / r0}`);
+  await gest(p, [[o[0] - 40, o[1]], [o[0] + 40, o[1]]], [[o[0] - 80, o[1]], [o[0] + 80, o[1]]]);
+  const r2 = await poluprecnik();
+  assert.ok(r2 / r1 >= 1.8 && r2 / r1 <= 2.2, `spread to twice: ${r2 / r1}`);
+  assert.deepEqual(await stanjeStrane(p), stranica, "the page zoomed or moved");
+
+  // A 30-degree twist, clockwise on the screen: the picture turns 30 degrees clockwise, so the
+  // direction from O (the blue circle's centre) to A' too.
+  const smer = async () => {
+    const s = await mirnaSlika(p);
+    const centar = krugBoje(s, PALETA.plava);
+    const slika = kvadrati(s, PALETA.crvena, 4)[0];
+    return Math.atan2(slika[1] - centar.y, slika[0] - centar.x) * 180 / Math.PI;
+  };
+  const u0 = await smer();
+  const prsti = (ugao) => [-1, 1].map((k) => [o[0] + k * 80 * Math.cos(ugao * Math.PI / 180),
+                                              o[1] + k * 80 * Math.sin(ugao * Math.PI / 180)]);
+  const c = await platno(p);
+  await dodir(p, "touchStart", prsti(0), c);
+  for (let i = 1; i <= 15; ++i) await dodir(p, "touchMove", prsti(2 * i), c);
+  await dodir(p, "touchEnd", [], c);
+  const okret = (await smer()) - u0;
+  assert.ok(Math.abs(okret - 30) <= 3, `turned ${okret} degrees`);
+  assert.deepEqual(await stanjeStrane(p), stranica, "the page zoomed or moved");
+  assert.deepEqual(p.greske, []);
+});
+
+test("the wheel zooms about the pointer and never scrolls the page", async () => {
+  const p = await na(LAPTOP, KRUG);
+  assert.ok(await izracunaj(p, "document.documentElement.scrollHeight > innerHeight"),
+            "the page is too short to show a scroll");
+  const r0 = krugBoje(await mirnaSlika(p), PALETA.plava).r;
+  const o = await tacka(p);
+  const c = await platno(p);
+  await p.posalji("Input.dispatchMouseEvent", { type: "mouseWheel", x: c.x + o[0], y: c.y + o[1], deltaX: 0, deltaY: -100 });
+  await pauza(200);
+  const r1 = krugBoje(await mirnaSlika(p), PALETA.plava).r;
+  assert.ok(Math.abs(r1 / r0 - 1.2) < 0.02, `one step up: ${r1 / r0}`);
+  const o1 = await tacka(p);
+  assert.ok(Math.hypot(o1[0] - o[0], o1[1] - o[1]) <= 1.5, "the point under the pointer moved");
+  await p.posalji("Input.dispatchMouseEvent", { type: "mouseWheel", x: c.x + 100, y: c.y + 100, deltaX: 0, deltaY: 300 });
+  await pauza(200);
+  assert.ok(krugBoje(await mirnaSlika(p), PALETA.plava).r < r1, "a step down did not shrink it");
+  assert.deepEqual((await stanjeStrane(p)).slice(0, 2), [0, 0], "the page scrolled");
+  assert.deepEqual(p.greske, []);
+});
+
+test("a turned phone shows the start view at the new size", async () => {
+  const p = await na(TELEFON, "istrazi_krug");
+  const pre = await platno(p);
+  await gest(p, [[100, 100]], [[160, 140]]);  // away from the start view first
+  await postaviUredjaj(p, TELEFON_POLOZEN);
+  await pauza(300);
+  const c = await platno(p);
+  assert.notDeepEqual(c.bafer, pre.bafer, "the canvas kept its size");
+  assert.ok(Math.abs(c.visina - c.sirina * 700 / 1024) <= 1, JSON.stringify(c));
+  assert.deepEqual(c.bafer, [c.sirina, c.visina]);
+  // O where the start view of a camera at (3, 3), 16 away, draws it on this canvas.
+  const [w, h] = c.bafer;
+  const f = 1 / Math.tan(Math.PI / 6), odnos = Math.fround(w / h);
+  const ox = ((f / odnos) * -3 / 16 + 1) * w / 2, oy = h - (f * -3 / 16 + 1) * h / 2;
+  const o = await tacka(p);
+  assert.ok(Math.hypot(o[0] - ox, o[1] - oy) <= 1.5, `O at ${o}, the start view at ${ox}, ${oy}`);
+  assert.deepEqual(p.greske, []);
+});
+
+test("with nothing happening, a page draws nothing", async () => {
+  for (const ime of ["tacka_u_krugu", "istrazi_krug"]) {
+    const p = await na(LAPTOP, ime);
+    await pauza(2000);
+    const pre = await izracunaj(p, "window.__slika");
+    await pauza(3000);
+    assert.equal(await izracunaj(p, "window.__slika"), pre, `${ime} drew while idle`);
+    // And it still draws after an event.
+    await prevuci(p, { dugme: 1, x0: 100, y0: 100, x1: 140, y1: 120, koraka: 4 });
+    await pauza(200);
+    assert.ok((await izracunaj(p, "window.__slika")) > pre, `${ime} no longer draws`);
+    // r on a case page too.
+    await izracunaj(p, "document.getElementById('platno').focus()");
+    const slika = await izracunaj(p, "window.__slika");
+    await taster(p, "r", "KeyR", 82);
+    await pauza(200);
+    assert.ok((await izracunaj(p, "window.__slika")) > slika, `${ime}: r drew nothing`);
+  }
+});
+
+// Random touches of one and two fingers, mouse drags of each button, wheel steps and changes of
+// the screen, on every explorer and two case pages, on the phone and the laptop. The events go
+// out in batches, not one frame at a time, as a quick hand would send them.
+test("a storm of touches, drags, wheel steps and resizes leaves every page drawing", async () => {
+  let seme = 20261223;
+  const slucaj = () => ((seme = (seme * 1103515245 + 12345) % 2147483648) / 2147483648);
+  const izmedju = (a, b) => a + Math.floor(slucaj() * (b - a + 1));
+  const memorija = [];
+  for (const u of [TELEFON, LAPTOP]) {
+    for (const ime of ["istrazi_tacku", "istrazi_pravu", "istrazi_krug", "tacka_u_krugu", "krug_sece_krug"]) {
+      const p = await na(u, ime);
+      const pre = await p.posalji("Runtime.getHeapUsage");
+      const wasmPre = await izracunaj(p, "HEAP8.length");
+      let c = await platno(p);
+      const tacka = () => [izmedju(-20, c.sirina + 20), izmedju(-20, c.visina + 20)];
+      let poslato = [];
+      // A gesture sent while the browser still ends the one before may be refused by DevTools
+      // itself ("Internal error"): that is the harness's, not the page's, and is counted.
+      let odbijeno = 0;
+      const posalji = (metod, parametri) => poslato.push(p.posalji(metod, parametri).catch((e) => {
+        if (!/-32603/.test(e.message)) throw e;
+        ++odbijeno;
+      }));
+      const dugmad = { 1: ["left", 1], 2: ["middle", 4], 3: ["right", 2] };
+      for (let k = 0; k < 2000;) {
+        const vrsta = izmedju(0, 9);
+        if (vrsta <= 4) {
+          const prstiju = izmedju(1, 2);
+          const prsti = () => Array.from({ length: prstiju }, (_, id) => {
+            const [x, y] = tacka();
+            return { x: c.x + x, y: c.y + y, id };
+          });
+          posalji("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: prsti() });
+          for (let i = izmedju(1, 4); i > 0; --i, ++k)
+            posalji("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: prsti() });
+          posalji("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+          k += 2;
+        } else if (vrsta <= 7) {
+          const [ime_, maska] = dugmad[izmedju(1, 3)];
+          const [x0, y0] = tacka();
+          posalji("Input.dispatchMouseEvent", { type: "mousePressed", x: c.x + x0, y: c.y + y0, button: ime_, buttons: maska, clickCount: 1 });
+          for (let i = izmedju(1, 4); i > 0; --i, ++k) {
+            const [x, y] = tacka();
+            posalji("Input.dispatchMouseEvent", { type: "mouseMoved", x: c.x + x, y: c.y + y, button: ime_, buttons: maska });
+          }
+          const [x1, y1] = tacka();
+          posalji("Input.dispatchMouseEvent", { type: "mouseReleased", x: c.x + x1, y: c.y + y1, button: ime_, buttons: 0, clickCount: 1 });
+          k += 2;
+        } else if (vrsta === 8) {
+          const [x, y] = tacka();
+          posalji("Input.dispatchMouseEvent", { type: "mouseWheel", x: c.x + x, y: c.y + y, deltaX: 0, deltaY: izmedju(-300, 300) });
+          ++k;
+        } else {
+          await Promise.all(poslato);
+          poslato = [];
+          await postaviUredjaj(p, izmedju(0, 1) ? u : { ...u, width: u.height, height: u.width });
+          c = await platno(p);
+          ++k;
+        }
+        if (poslato.length >= 50) {
+          await Promise.all(poslato);
+          poslato = [];
+        }
+      }
+      await Promise.all(poslato);
+      await postaviUredjaj(p, u);
+      await pauza(300);
+      const slika = await izracunaj(p, "window.__slika");
+      await prevuci(p, { dugme: 1, x0: 50, y0: 50, x1: 80, y1: 70, koraka: 3 });
+      await pauza(300);
+      assert.ok((await izracunaj(p, "window.__slika")) > slika, `${ime}: no frame after the storm`);
+      assert.ok(brojBoja(await mirnaSlika(p)).pozadina > 0, `${ime}: the canvas is blank`);
+      assert.deepEqual(p.greske, [], `${ime}`);
+      await p.posalji("HeapProfiler.collectGarbage").catch(() => {});
+      const posle = await p.posalji("Runtime.getHeapUsage");
+      assert.ok(odbijeno < 200, `${ime}: DevTools refused ${odbijeno} events`);
+      memorija.push(`${ime} ${u.width}x${u.height} (${odbijeno} events refused): JS heap ${(pre.usedSize / 1024).toFixed(0)} -> ` +
+                    `${(posle.usedSize / 1024).toFixed(0)} KB, WebAssembly ${wasmPre / 1024} -> ` +
+                    `${(await izracunaj(p, "HEAP8.length")) / 1024} KB`);
+    }
+  }
+  console.log(memorija.join("\n"));
+});

@@ -1,0 +1,251 @@
+// The explorers' pages in headless Chromium: names beside their points, the newest numbers in
+// view, the keys, the grab at 8 pixels of a handle's exact place, positions from the address and
+// back into it, and the picture saved. SAJT is the site, REFERENCA the native pictures.
+
+import assert from "node:assert/strict";
+import { mkdtempSync, readFileSync, rmSync, existsSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import test from "node:test";
+
+import { procitajPng } from "./cdp.mjs";
+import { PALETA, blizuBoje, boja, brojBoja, krugBoje, kvadrati, ocekujIstuSliku, procitajPpm } from "./slike.mjs";
+import {
+  izracunaj, mirnaSlika, mis, otvoriPregledac, otvoriStranu, pauza, platno, pokreniServer,
+  prevuci, slikajPlatno, taster,
+} from "./strana.mjs";
+
+const SAJT = process.env.SAJT;
+const REFERENCA = process.env.REFERENCA;
+assert.ok(SAJT && REFERENCA, "set SAJT and REFERENCA (ctest does)");
+
+const server = await pokreniServer(SAJT);
+const pregledac = await otvoriPregledac();
+test.after(async () => {
+  await pregledac.zatvori();
+  server.zaustavi();
+});
+const strana = (upit) => `${server.adresa}${upit}`;
+
+// Where the start view of a camera at (cx, cy, d) draws a scene point in the 1024 x 700 canvas:
+// GL window coordinates, and the canvas pixel (rows from the top) the mouse must stand on.
+function gdeSeCrta(cx, cy, d, x, y) {
+  const f = 1 / Math.tan(Math.PI / 6);
+  const odnos = Math.fround(1024 / 700);
+  const wx = ((f / odnos) * (x - cx) / d + 1) * 512;
+  const wy = (f * (y - cy) / d + 1) * 350;
+  return { wx, wy, x: wx, y: 700 - 1 - wy };
+}
+
+async function tekstovi(p) {
+  return izracunaj(p, `({ opis: document.getElementById('opis').textContent,
+                          izlaz: document.getElementById('izlaz').textContent })`);
+}
+
+async function ceka(p, uslov, izraz) {
+  for (let i = 0; i < 100; ++i) {
+    const v = await izracunaj(p, izraz);
+    if (uslov(v)) return v;
+    await pauza(30);
+  }
+  return izracunaj(p, izraz);
+}
+
+// Each name starts 7 pixels right of its point with its baseline 5 above: the name's pixels, in
+// the point's colour, begin within 2 pixels of there.
+function ocekujImeKodTacke(s, [tx, ty], c, sta) {
+  let levo = Infinity, dole = -1;
+  for (let y = Math.max(0, Math.round(ty) - 30); y <= Math.round(ty); ++y)
+    for (let x = Math.round(tx) + 5; x <= Math.min(s.sirina - 1, Math.round(tx) + 40); ++x)
+      if (blizuBoje(boja(s, x, y), c)) { levo = Math.min(levo, x); dole = Math.max(dole, y); }
+  const px = Math.round(tx - 0.5), py = Math.round(ty - 0.5);
+  assert.ok(Math.abs(levo - (px + 7)) <= 2, `${sta}: the name starts at column ${levo}, the point at ${px}`);
+  assert.ok(Math.abs(dole - (py - 5)) <= 2, `${sta}: the name's baseline at row ${dole}, the point at ${py}`);
+}
+
+test("names stand beside their points in every view; none for a point that is not there", async () => {
+  const p = pregledac;
+  p.greske.length = 0;
+  await otvoriStranu(p, strana("istrazi_krug.html?platno=1024x700&C=4,0&T=4,1.5"));
+  const ocekujImena = async (kada) => {
+    const s = await mirnaSlika(p);
+    const rucke = kvadrati(s, PALETA.magenta, 8);
+    assert.equal(rucke.length, 2, kada);
+    for (const r of rucke) ocekujImeKodTacke(s, r, PALETA.magenta, `a handle, ${kada}`);
+    const crvene = kvadrati(s, PALETA.crvena, 4);
+    assert.equal(crvene.length, 1, `C', ${kada}`);
+    ocekujImeKodTacke(s, crvene[0], PALETA.crvena, `C', ${kada}`);
+    // The image's centre is not C'.
+    const slika = krugBoje(s, PALETA.crvena);
+    assert.ok(Math.hypot(slika.x - crvene[0][0], slika.y - crvene[0][1]) > 10, kada);
+    const crne = kvadrati(s, PALETA.crna, 4);
+    assert.equal(crne.length, 1, `O, ${kada}`);
+    ocekujImeKodTacke(s, crne[0], PALETA.crna, `O, ${kada}`);
+  };
+  await ocekujImena("the start view");
+  await prevuci(p, { dugme: 1, x0: 100, y0: 600, x1: 300, y1: 560, koraka: 20 });
+  await prevuci(p, { dugme: 3, x0: 300, y0: 600, x1: 420, y1: 640, koraka: 20 });
+  await prevuci(p, { dugme: 2, x0: 500, y0: 500, x1: 500, y1: 400, koraka: 20 });
+  await ocekujImena("after a pan, a turn and a zoom");
+
+  // A on O: no image, and no name for it.
+  await otvoriStranu(p, strana("istrazi_tacku.html?platno=1024x700&A=0,0"));
+  const s = await mirnaSlika(p);
+  assert.equal(brojBoja(s).crvena, 0, "an image, or its name, is drawn");
+  assert.match((await tekstovi(p)).opis, /je centar kruga, nema slike/);
+  assert.deepEqual(p.greske, []);
+});
+
+test("the numbers above the canvas are those of every step, and the newest is in view", async () => {
+  const p = pregledac;
+  p.greske.length = 0;
+  await otvoriStranu(p, strana("istrazi_pravu.html?platno=1024x700"));
+  // The start view of istrazi_pravu: camera at (-0.5, 0.25), 11 away; P at (0, 5.5).
+  let od = gdeSeCrta(-0.5, 0.25, 11, 0, 5.5);
+  for (const [x, y] of [[1, 3], [2.5, 0.5], [-1, -2]]) {
+    const cilj = gdeSeCrta(-0.5, 0.25, 11, x, y);
+    await mis(p, "mouseMoved", od.x, od.y);
+    await mis(p, "mousePressed", od.x, od.y, 1, true);
+    let pre = (await tekstovi(p)).opis;
+    for (let i = 1; i <= 5; ++i) {
+      await mis(p, "mouseMoved", od.x + ((cilj.x - od.x) * i) / 5, od.y + ((cilj.y - od.y) * i) / 5, 1, true);
+      const sada = await ceka(p, (v) => v !== pre, "document.getElementById('opis').textContent");
+      assert.notEqual(sada, pre, "the numbers did not follow the drag");
+      pre = sada;
+    }
+    const izlaz = (await tekstovi(p)).izlaz;
+    await mis(p, "mouseReleased", cilj.x, cilj.y, 1, false);
+    const posle = await ceka(p, (v) => v.izlaz !== izlaz, `({ izlaz: document.getElementById('izlaz').textContent,
+        opis: document.getElementById('opis').textContent })`);
+    const redovi = posle.izlaz.trimEnd().split("\n");
+    assert.equal(redovi.at(-1), pre, "the release printed other numbers than the last step showed");
+    assert.equal(posle.opis, pre);
+    od = cilj;
+  }
+  // The newest line lies inside the visible part of its box.
+  assert.equal(await izracunaj(p, `(() => { const o = document.getElementById('opis');
+      const r = document.createRange(); r.selectNodeContents(o);
+      const k = r.getBoundingClientRect(), b = o.getBoundingClientRect();
+      return k.bottom <= b.bottom + 0.5 && k.top >= b.top - 0.5; })()`), true);
+  assert.equal(await izracunaj(p, "document.getElementById('opis').getAttribute('aria-live')"), "polite");
+  assert.deepEqual(p.greske, []);
+});
+
+test("the keys: Tab selects, the arrows move by 0.1 and 1, Esc lets go, r brings the start view", async () => {
+  const p = pregledac;
+  p.greske.length = 0;
+  await otvoriStranu(p, strana("istrazi_tacku.html?platno=1024x700"));
+  const pocetna = await mirnaSlika(p);
+  assert.match(await izracunaj(p, "document.getElementById('platno').getAttribute('aria-label')"),
+               /^Crtež: Istrazivanje inverzije tacke/);
+  assert.equal(await izracunaj(p, "document.getElementById('platno').tabIndex"), 0);
+  await izracunaj(p, "document.getElementById('platno').focus()");
+  const poslednji = async () => (await tekstovi(p)).izlaz.trimEnd().split("\n").at(-1);
+  const nakon = async (...t) => {
+    const bilo = (await tekstovi(p)).izlaz;
+    await taster(p, ...t);
+    await ceka(p, (v) => v !== bilo, "document.getElementById('izlaz').textContent");
+    return poslednji();
+  };
+  await taster(p, "Tab", "Tab", 9);
+  assert.equal(await izracunaj(p, "document.activeElement.id"), "platno", "Tab left the canvas");
+  assert.match(await nakon("ArrowRight", "ArrowRight", 39), /^A\(3\.10, 3\.00\) -> A'\(/);
+  assert.match(await nakon("ArrowRight", "ArrowRight", 39, 8), /^A\(4\.10, 3\.00\) -> A'\(/);
+  assert.match(await nakon("ArrowDown", "ArrowDown", 40, 8), /^A\(4\.10, 2\.00\) -> A'\(/);
+  await taster(p, "Escape", "Escape", 27);
+  const bilo = (await tekstovi(p)).izlaz;
+  await taster(p, "ArrowLeft", "ArrowLeft", 37);
+  await pauza(200);
+  assert.equal((await tekstovi(p)).izlaz, bilo, "Esc did not let go of A");
+  // After the last handle, Tab goes on to the rest of the page.
+  await taster(p, "Tab", "Tab", 9);
+  await taster(p, "Tab", "Tab", 9);
+  assert.notEqual(await izracunaj(p, "document.activeElement.id"), "platno", "Tab is caught in the canvas");
+  // r: the start view again, A where the keys left it.
+  await izracunaj(p, "document.getElementById('platno').focus()");
+  await prevuci(p, { dugme: 1, x0: 100, y0: 600, x1: 300, y1: 560, koraka: 10 });
+  await taster(p, "r", "KeyR", 82);
+  const s = await mirnaSlika(p);
+  const a = gdeSeCrta(0, 0, 10, 4.1, 2);
+  const rucke = kvadrati(s, PALETA.magenta, 8);
+  assert.ok(rucke.some(([x, y]) => Math.hypot(x - a.x, y - a.y) < 2),
+            `A after the keys at ${JSON.stringify(rucke)}, not at ${a.x}, ${a.y}`);
+  assert.deepEqual(boja(s, 512, 350), boja(pocetna, 512, 350));
+  assert.deepEqual(p.greske, []);
+});
+
+test("a press 8 pixels from a handle's exact place grabs it, 8.5 pixels off does not", async () => {
+  const p = pregledac;
+  // 8 as far as the page's pointer can say it: the browser hands positions over in single
+  // precision, a ten-thousandth of a pixel here.
+  for (const [dx, dy, hvata] of [[7.9999, 0, true], [8.5, 0, false], [0, -7.9999, true],
+                                 [0, 8.5, false], [-5.6568, 5.6568, true], [-6.02, 6.02, false]]) {
+    p.greske.length = 0;
+    await otvoriStranu(p, strana("istrazi_tacku.html?platno=1024x700"));
+    const a = gdeSeCrta(0, 0, 10, 3, 3);
+    const cilj = gdeSeCrta(0, 0, 10, 2, -1);
+    const bilo = (await tekstovi(p)).izlaz;
+    await mis(p, "mouseMoved", a.x + dx, a.y + dy);
+    await mis(p, "mousePressed", a.x + dx, a.y + dy, 1, true);
+    await mis(p, "mouseMoved", cilj.x, cilj.y, 1, true);
+    await mis(p, "mouseReleased", cilj.x, cilj.y, 1, false);
+    await pauza(150);
+    const izlaz = (await tekstovi(p)).izlaz;
+    assert.equal(izlaz !== bilo, hvata, `a press ${Math.hypot(dx, dy)} pixels off: ${izlaz.slice(bilo.length)}`);
+    if (hvata) assert.match(izlaz.slice(bilo.length), /^A\(2\.\d\d, -1\.\d\d\) -> A'/);
+    assert.deepEqual(p.greske, []);
+  }
+});
+
+test("the address gives the positions and keeps them; the link and the saved picture", async () => {
+  const p = pregledac;
+  p.greske.length = 0;
+  // The teacher's example: the native program's first frame with the same arguments.
+  await otvoriStranu(p, strana("istrazi_krug.html?platno=1024x700&C=4,4&T=1,7"));
+  ocekujIstuSliku(await mirnaSlika(p), procitajPpm(join(REFERENCA, "istrazi_krug-argumenti.ppm")),
+                  "C=4,4 T=1,7");
+  assert.match((await tekstovi(p)).opis, /^krug sa centrom C\(4\.00, 4\.00\) kroz T\(1\.00, 7\.00\)/);
+
+  // A bad query: one sentence, and the start positions.
+  await otvoriStranu(p, strana("istrazi_krug.html?platno=1024x700&X=1,2"));
+  assert.match(await izracunaj(p, "document.getElementById('poruka').textContent"),
+               /^Adresa ne važi \(argument 'X=1,2': nema tacke X; dozvoljeno: C=x,y T=x,y.*\), pa je prikazan početni položaj\.$/);
+  assert.match((await tekstovi(p)).opis, /^krug sa centrom C\(8\.00, 8\.00\) kroz T\(11\.00, 8\.00\)/);
+  assert.equal(await izracunaj(p, "document.getElementById('platno').hidden"), false);
+  assert.deepEqual(p.greske, []);
+
+  // A drag: the address holds the new position, and opening it shows the same picture. (A stays
+  // inside the circle of inversion, so the camera, fitted to the start, is the same.)
+  await otvoriStranu(p, strana("istrazi_tacku.html?platno=1024x700"));
+  const a = gdeSeCrta(0, 0, 10, 3, 3), cilj = gdeSeCrta(0, 0, 10, -2, 1);
+  await prevuci(p, { dugme: 1, x0: a.x, y0: a.y, x1: cilj.x, y1: cilj.y, koraka: 10 });
+  const adresa = await ceka(p, (v) => v.includes("A="), "location.search");
+  assert.match(adresa, /^\?platno=1024x700&A=-?[\d.e-]+,-?[\d.e-]+$/);
+  assert.equal(await izracunaj(p, "document.getElementById('veza').getAttribute('href')"),
+               `/istrazi_tacku.html${adresa}`);
+  const posle = await mirnaSlika(p);
+  const opis = (await tekstovi(p)).opis;
+  await otvoriStranu(p, strana(`istrazi_tacku.html${adresa}`));
+  assert.equal((await tekstovi(p)).opis, opis);
+  assert.equal(Buffer.compare(Buffer.from((await mirnaSlika(p)).pikseli), Buffer.from(posle.pikseli)), 0,
+               "the address did not bring the same picture back");
+
+  // The picture saved: the canvas's own pixels as a PNG.
+  const folder = mkdtempSync(join(tmpdir(), "preuzeto-"));
+  try {
+    await p.posalji("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder });
+    const kadrovi = await slikajPlatno(p);
+    await izracunaj(p, "document.getElementById('sacuvaj').click()");
+    const fajl = join(folder, "istrazi_tacku.png");
+    for (let i = 0; i < 100 && !existsSync(fajl); ++i) await pauza(50);
+    await pauza(200);
+    const sacuvana = procitajPng(readFileSync(fajl));
+    assert.equal(sacuvana.sirina, 1024);
+    assert.equal(sacuvana.visina, 700);
+    assert.equal(Buffer.compare(Buffer.from(sacuvana.pikseli), Buffer.from(kadrovi.pikseli)), 0,
+                 "the saved picture is not what the canvas shows");
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+  assert.deepEqual(p.greske, []);
+});
