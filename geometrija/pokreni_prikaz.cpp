@@ -21,5 +21,6 @@ void pokreniPrikaz(int argc, char** argv, const Povratni& povratni) {
     glutPassiveMotionFunc(povratni.pasivno);
     glutKeyboardFunc(povratni.taster);
     glutSpecialFunc(povratni.specijalni);
+    if (povratni.pocetak != nullptr) povratni.pocetak();
     glutMainLoop();
 }

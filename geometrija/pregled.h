@@ -39,6 +39,7 @@ struct Povratni {
     PomeranjeMisa pasivno;  // motion with no button held; may be null
     Taster taster;
     SpecijalniTaster specijalni;
+    Prikaz pocetak;  // once, as the main loop is entered; may be null
 };
 // The same with the caller's callbacks in place of the viewer's.
 void pokreniPrikaz(int argc, char** argv, const Povratni& povratni);

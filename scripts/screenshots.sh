@@ -18,16 +18,17 @@ izgradi_programe "${programi[@]}"
 . scripts/virtuelni_ekran.sh
 
 mkdir -p docs/images
+tmp=$(mktemp -d)
+trap 'zaustavi_ekran; rm -rf "$tmp"' EXIT
 for p in "${programi[@]}"; do
     "build/zadaci/$p" >/dev/null &
     pid=$!
     prozor=$(xdotool search --sync --name 'Geometrija - prikaz zadatka' | head -n 1)
-    sleep 1  # past the first frames
-    import -window "$prozor" "docs/images/$p.full.png"
+    sleep 1.5  # past the first frames; a figure that moves by itself has moved a little
+    import -window "$prozor" "$tmp/$p.png"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
     # A handful of flat colours: an 8-bit palette keeps the file small and the lines sharp.
-    convert "docs/images/$p.full.png" -strip PNG8:"docs/images/$p.png"
-    rm "docs/images/$p.full.png"
+    convert "$tmp/$p.png" -strip PNG8:"docs/images/$p.png"
     echo "docs/images/$p.png: $(stat -c %s "docs/images/$p.png") bytes"
 done

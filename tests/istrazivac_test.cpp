@@ -12,6 +12,7 @@
 #include "konstrukcije.h"
 #include "matrica.h"
 #include "pregled.h"
+#include "primene.h"
 #include "scena.h"
 #include "tekst.h"
 
@@ -384,6 +385,25 @@ TEST_F(Istrazivac, VelikaSlikaSeCrtaKrozCentar) {
         najblize = std::min(najblize, std::fabs(a.x + t * (double(b.x) - a.x) - o.x));
     }
     EXPECT_LT(najblize, 0.1);
+}
+
+// The keys of a program of its own: Steiner's + and -, from 3 to 12 circles.
+TEST_F(Istrazivac, SteinerTasteriIRucka) {
+    pokreni(primenaSteinera());
+    EXPECT_EQ(6, brojKrugovaSteinera());
+    for (int i = 0; i < 20; ++i) pritisniTaster('+', false);
+    EXPECT_EQ(NAJVISE_KRUGOVA, brojKrugovaSteinera());
+    for (int i = 0; i < 20; ++i) pritisniTaster('-', false);
+    EXPECT_EQ(NAJMANJE_KRUGOVA, brojKrugovaSteinera());
+    // 1 + 2 + 3 + 3 circles: inversion, the annulus and its chain, and their images.
+    EXPECT_EQ(1u + 2 + 3 + 2 + 3, crtez().krugovi.size());
+    // S stays on the circle of centres, where it is dragged.
+    pomeriRucku(0, Tacka(7, -20));
+    const Tacka2 m = centarPrstena();
+    EXPECT_NEAR(poluprecnikCentaraLanca(3), std::hypot(rucke()[0].x - m.x, rucke()[0].y - m.y),
+                1e-5);
+    EXPECT_NEAR(-M_PI / 2, std::atan2(rucke()[0].y - m.y, rucke()[0].x - m.x), 1e-5);
+    EXPECT_NE(std::string::npos, opisIstrazivanja().find("razmak 0.00"));
 }
 
 // Presses, drags and releases of every button anywhere, grabs among them, on each explorer:

@@ -10,6 +10,7 @@
 // scripts/soak.sh, not a check: the GL driver's own buffers grow with resizes.
 
 #include "otvoren_program.h"
+#include "programi_sa_ruckama.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ long rezidentnaKiB(pid_t pid) {
 class Oluja : public OtvorenProgram {};
 
 TEST_F(Oluja, ProgramIzdrzava) {
-    ASSERT_NO_FATAL_FAILURE(otvori(ime));
+    ASSERT_NO_FATAL_FAILURE(otvori(ime, mirnoNaPocetku(ime)));
     spavaj(1);
     const Slika pocetna = slikaj();
     const long memorijaPre = rezidentnaKiB(program->pid());
@@ -76,10 +77,16 @@ TEST_F(Oluja, ProgramIzdrzava) {
     spavaj(1);
     ASSERT_TRUE(program->radi()) << program->greske();
     const Slika kraj = slikaj();
-    if (ime.rfind("istrazi_", 0) == 0) {
-        // An explorer's drag that starts on a handle moves the object: the scene is not the
-        // start scene any more, but the frame is still drawn.
-        EXPECT_TRUE(kraj.u(2, 2) == POZADINA && kraj.u(1021, 697) == POZADINA);
+    if (imaRucke(ime)) {
+        // A drag that starts on a handle moves the object: the scene is not the start scene
+        // any more, but the frame is still drawn.
+        long pozadine = 0, plavih = 0;
+        for (const Rgb& p : kraj.pikseli) {
+            pozadine += p == POZADINA;
+            plavih += p == PLAVA;
+        }
+        EXPECT_GT(pozadine, static_cast<long>(kraj.pikseli.size()) / 2);
+        EXPECT_GT(plavih, 0);
     } else {
         EXPECT_EQ(0, kraj.razlika(pocetna)) << "the final resize does not show the start view";
     }

@@ -5,10 +5,12 @@
 //   referenca_slike DIR PROGRAM...
 //
 // writes DIR/PROGRAM-N.ppm (N = 0 for the start view, then one per drag), DIR/PROGRAM.txt
-// (what it printed) and DIR/prevlacenja.json (each program's drags, in window pixels).
+// (what it printed), DIR/prevlacenja.json (each program's drags, in window pixels) and
+// DIR/argumenti.json (the arguments a program that moves by itself was started still with).
 
 #include "otvoren_program.h"
 #include "pogled.h"
+#include "programi_sa_ruckama.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +35,8 @@ const std::vector<Prevlacenje> PREVLACENJA = {
     {2, 500, 200, 500, 410, 21},
 };
 
-// An explorer first drags a handle with the left button, from where the start view draws it.
+// A program with handles first drags one with the left button, from where the start view draws
+// it.
 std::vector<Prevlacenje> prevlacenjaZa(const std::string& ime) {
     struct Rucka {
         const char* ime;
@@ -44,6 +47,10 @@ std::vector<Prevlacenje> prevlacenjaZa(const std::string& ime) {
         {"istrazi_tacku", {0, 0, 10}, 3, 3, 4, 0},
         {"istrazi_pravu", {-0.5f, 0.25f, 11}, 0, 5.5, 1, 3},
         {"istrazi_krug", {3, 3, 16}, 11, 8, 6, 4},
+        {"inverzija_mreze", {0, 0, 12}, 1, 0, 1.6, 0.3},
+        {"poselje_lipkin", {0, -3.625f, 23.894299f}, 0, -4, 1.5, -3.3},
+        {"papusov_lanac", {2.5f, 0, 15}, 6, 0, 4, 0.2},
+        {"stajnerov_lanac", {2.5f, 0, 15}, 7, 2, 5.5, 0.5},
     };
     std::vector<Prevlacenje> p;
     for (const Rucka& r : rucke) {
@@ -69,7 +76,7 @@ class Referenca : public OtvorenProgram, public ::testing::WithParamInterface<st
 
 TEST_P(Referenca, Slike) {
     const std::string& ime = GetParam();
-    ASSERT_NO_FATAL_FAILURE(otvori(ime));
+    ASSERT_NO_FATAL_FAILURE(otvori(ime, mirnoNaPocetku(ime)));
     int n = 0;
     slikaj().sacuvajPpm(putanjaSlike(ime, n++));
     for (const Prevlacenje& p : prevlacenjaZa(ime)) {
@@ -132,5 +139,15 @@ int main(int argc, char** argv) {
         json << "]";
     }
     json << "\n}\n";
+    // The arguments each was started with, for the page's address.
+    std::ofstream argumenti(dir + "/argumenti.json");
+    argumenti << "{";
+    for (std::size_t i = 0; i < programi.size(); ++i) {
+        std::string upit;
+        for (const std::string& a : mirnoNaPocetku(programi[i]))
+            upit += (upit.empty() ? "" : "&") + a;
+        argumenti << (i == 0 ? "\n" : ",\n") << "  \"" << programi[i] << "\": \"" << upit << "\"";
+    }
+    argumenti << "\n}\n";
     return RUN_ALL_TESTS();
 }

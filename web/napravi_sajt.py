@@ -13,6 +13,8 @@ import shutil
 import sys
 
 LITERAL = re.compile(r'"((?:[^"\\]|\\.)*)"')
+# `tekst =` and its literals up to the ';' that ends it (a ';' inside a literal does not).
+TEKST = re.compile(r'tekst\s*=((?:\s*"(?:[^"\\]|\\.)*")+)\s*;')
 
 # The index's groups, in the order of zadaci/programi.txt: the table of cases, the explorers,
 # and the classic uses of inversion; a program's frame says which it is.
@@ -29,12 +31,10 @@ def grupa(izvor: str) -> str:
 
 def tekst_zadatka(izvor: str) -> str:
     """The statement: the string literals of `tekst = ...;`, joined, escapes undone."""
-    pocetak = izvor.index("tekst =")
-    kraj = izvor.index(";", pocetak)
-    delovi = LITERAL.findall(izvor[pocetak:kraj])
-    if not delovi:
+    m = TEKST.search(izvor)
+    if not m:
         raise ValueError("no statement")
-    return "".join(delovi).encode().decode("unicode_escape")
+    return "".join(LITERAL.findall(m.group(1))).encode().decode("unicode_escape")
 
 
 def main() -> None:

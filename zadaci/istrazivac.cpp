@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -22,6 +24,10 @@ Crtez tekuciCrtez;
 int uhvacena = -1;
 int izabrana = -1;
 int kursorNadRuckom = -1;
+bool animacija = false;
+bool tajmer = false;  // a timer is pending
+bool kreniNaPocetku = true;
+bool uPetlji = false;  // GLUT's main loop runs, so timers can be asked for
 
 constexpr float VELICINA_RUCKE = 8;
 constexpr float VELICINA_OZNAKE = 14;  // the black ring of the selected handle
@@ -55,6 +61,24 @@ void obuhvatiCrtez() {
     for (const TackaCrteza& t : tekuciCrtez.tacke)
         if (t.boja != CRVENA) obuhvatiTacku(t.t);
     for (const Tacka& r : tekuci.rucke) obuhvatiTacku(r);
+    for (const Tacka& t : tekuciCrtez.okvir) obuhvatiTacku(t);
+}
+
+// Steps as long as the figure moves; a stopped one asks for no timer, so a page goes idle.
+void tik(int) {
+    tajmer = false;
+    if (!animacija) return;
+    if (korakAnimacije(KORAK_ANIMACIJE_MS / 1000.0)) glutPostRedisplay();
+    tajmer = true;
+    glutTimerFunc(KORAK_ANIMACIJE_MS, tik, 0);
+}
+
+void pokreniAnimaciju() {
+    animacija = tekuci.korak != nullptr;
+    if (animacija && uPetlji && !tajmer) {
+        tajmer = true;
+        glutTimerFunc(KORAK_ANIMACIJE_MS, tik, 0);
+    }
 }
 
 void ispisiOpis() {
@@ -62,10 +86,15 @@ void ispisiOpis() {
     javiPolozaj(argumentiZa(tekuci.imena, tekuci.rucke), false);
 }
 
+void naPocetku() {
+    uPetlji = true;
+    if (kreniNaPocetku) pokreniAnimaciju();
+}
+
 void postaviPrikaz(int argc, char** argv) {
     pokreniPrikaz(argc, argv,
                   {prikazIstrazivaca, klikIstrazivaca, pomeranjeIstrazivaca, pasivnoIstrazivaca,
-                   tasterIstrazivaca, specijalniIstrazivaca});
+                   tasterIstrazivaca, specijalniIstrazivaca, naPocetku});
 }
 
 void crtajTackuVelicine(const Tacka& t, Boja boja, float velicina) {
@@ -76,11 +105,17 @@ void crtajTackuVelicine(const Tacka& t, Boja boja, float velicina) {
     glEnd();
 }
 
-void crtajIme(const StanjePogleda& p, const Tacka& t, const std::string& ime, Boja boja) {
+// A name where polozajImena puts it, or a line lower where another name already stands (a handle
+// on O, say).
+void crtajIme(const StanjePogleda& p, const Tacka& t, const std::string& ime, Boja boja,
+              std::vector<std::pair<int, int>>& zauzeto) {
     PolozajUProzoru w;
     if (ime.empty() || !gdeSeCrta(p, t, w)) return;
     int x, y;
     polozajImena(w, x, y);
+    for (const auto& [zx, zy] : zauzeto)
+        if (std::abs(zx - x) < 12 && std::abs(zy - y) < 12) y -= visinaPisma(Pismo::VELIKO);
+    zauzeto.emplace_back(x, y);
     crtajTekst(x, y, ime, boja, Pismo::VELIKO);
 }
 
@@ -95,7 +130,9 @@ void crtajOpis(const StanjePogleda& p) {
     while (i <= s.size()) {
         const std::size_t razmak = std::min(s.find(' ', i), s.size());
         const std::string rec = s.substr(i, razmak - i);
-        const std::string duzi = red.empty() ? rec : red + " " + rec;
+        std::string duzi = red;
+        if (!duzi.empty()) duzi += ' ';
+        duzi += rec;
         if (!red.empty() && sirinaTeksta(duzi, Pismo::MALO) > sirina) {
             crtajTekst(IVICA_OPISA, y, red, CRNA, Pismo::MALO);
             y -= visina;
@@ -130,6 +167,7 @@ void pripremiIstrazivanje(const char* tekst, const Istrazivac& istrazivac) {
     ispisiTekst(tekst);
     tekuci = istrazivac;
     uhvacena = izabrana = kursorNadRuckom = -1;
+    animacija = tajmer = false;
     postaviRuckeZaDodir({uhvatiRucku, pomeriUhvacenu, pustiRucku});
     sagradi();
     obuhvatiCrtez();
@@ -146,9 +184,10 @@ int pokreniIstrazivanje(int argc, char** argv, const char* tekst, const Istraziv
     Istrazivac zadat = istrazivac;
     std::string greska;
     // Natively a bad argument ends the program here; a page keeps the start positions.
-    if (!procitajPolozaje(a.nasi, zadat.imena, zadat.rucke, greska))
-        odbijArgumente(program + ": " + greska);
+    const bool procitano = procitajPolozaje(a.nasi, zadat.imena, zadat.rucke, greska);
+    if (!procitano) odbijArgumente(program + ": " + greska);
     pripremiIstrazivanje(tekst, zadat);
+    kreniNaPocetku = !procitano || a.nasi.empty();
     javiPolozaj(argumentiZa(zadat.imena, zadat.rucke), true);
     a.glut.push_back(nullptr);
     postaviPrikaz(static_cast<int>(a.glut.size()) - 1, a.glut.data());
@@ -161,9 +200,21 @@ const Crtez& crtez() { return tekuciCrtez; }
 std::string opisIstrazivanja() { return tekuciCrtez.opis; }
 int uhvacenaRucka() { return uhvacena; }
 int izabranaRucka() { return izabrana; }
+bool animira() { return animacija; }
+
+bool korakAnimacije(double sekundi) {
+    if (!animacija || tekuci.korak == nullptr || uhvacena >= 0) return false;
+    tekuci.korak(tekuci.rucke, sekundi);
+    sagradi();
+    return true;
+}
 
 void pomeriRucku(int i, Tacka t) {
-    tekuci.rucke[static_cast<std::size_t>(i)] = t;
+    if (tekuci.pomeranje != nullptr) {
+        tekuci.pomeranje(tekuci.rucke, i, t);
+    } else {
+        tekuci.rucke[static_cast<std::size_t>(i)] = t;
+    }
     sagradi();
 }
 
@@ -260,9 +311,10 @@ void prikazIstrazivaca() {
             crtajTackuVelicine(tekuci.rucke[i], CRNA, VELICINA_OZNAKE);
         crtajTackuVelicine(tekuci.rucke[i], BOJA_RUCKE, VELICINA_RUCKE);
     }
-    for (const TackaCrteza& t : c.tacke) crtajIme(p, t.t, t.ime, t.boja);
+    std::vector<std::pair<int, int>> zauzeto;
+    for (const TackaCrteza& t : c.tacke) crtajIme(p, t.t, t.ime, t.boja, zauzeto);
     for (std::size_t i = 0; i < tekuci.rucke.size(); ++i)
-        crtajIme(p, tekuci.rucke[i], tekuci.imena[i], BOJA_RUCKE);
+        crtajIme(p, tekuci.rucke[i], tekuci.imena[i], BOJA_RUCKE, zauzeto);
     crtajOpis(p);
     glPopMatrix();
     glFlush();
@@ -314,6 +366,16 @@ void pritisniTaster(unsigned char taster, bool shift) {
     } else if (taster == 27) {
         izabrana = -1;
         javiIzbor(izabrana);
+        glutPostRedisplay();
+    } else if (taster == ' ' && tekuci.korak != nullptr) {
+        if (animacija) {
+            animacija = false;
+        } else {
+            pokreniAnimaciju();
+        }
+    } else if (tekuci.taster != nullptr && tekuci.taster(taster, tekuci.rucke)) {
+        sagradi();
+        ispisiOpis();
         glutPostRedisplay();
     } else {
         tasterPregleda(taster, 0, 0);

@@ -11,7 +11,8 @@
 // navigates as in the case programs, and the cursor changes over a handle.
 // Keys: r or Home, the start view; Tab and Shift+Tab select the next and the previous handle
 // (after the last, none); the arrows move the selected one by 0.1 in x or y, with Shift by 1,
-// and print the numbers; Esc lets it go.
+// and print the numbers; Esc lets it go. A figure that moves by itself moves from the start,
+// 25 steps a second, but not while a handle is held; Space stops and starts it.
 
 #include "hvatanje.h"
 #include "krive.h"
@@ -56,15 +57,27 @@ struct Crtez {
     std::vector<TragCrteza> tragovi;
     std::vector<TackaCrteza> tacke;
     std::string opis;  // the numbers: drawn in the corner, printed when a handle comes to rest
+    // Points the start view must show besides the figure's (where a motion will take it).
+    std::vector<Tacka> okvir;
 };
 
 // Adds the object and its image, built from the handles, and the numbers that describe them.
 using Gradnja = void (*)(const std::vector<Tacka>& rucke, Crtez& crtez);
+// Where the handles go when handle i is dragged towards zeljena: it may be held to a curve, and
+// others may move with it.
+using Pomeranje = void (*)(std::vector<Tacka>& rucke, int i, Tacka zeljena);
+// One step of a figure that moves by itself, sekundi long.
+using Korak = void (*)(std::vector<Tacka>& rucke, double sekundi);
+// A key of the program's own: true when it changed the figure (it may move the handles).
+using SvojTaster = bool (*)(unsigned char taster, std::vector<Tacka>& rucke);
 
 struct Istrazivac {
     std::vector<Tacka> rucke;
     std::vector<std::string> imena;  // of the handles, one each
     Gradnja gradnja;
+    Pomeranje pomeranje = nullptr;  // none: a handle goes where it is dragged
+    Korak korak = nullptr;          // none: nothing moves by itself
+    SvojTaster taster = nullptr;
 };
 
 constexpr double HVATANJE_PIKSELA = 8;
@@ -81,8 +94,9 @@ constexpr double OKOLINA_CENTRA = 50;
 // R = 5, the statement, and the start figure: the circle of inversion in blue, O in black, the
 // object and its image. Stops before the viewer, for tests.
 void pripremiIstrazivanje(const char* tekst, const Istrazivac& istrazivac);
-// The same from the command line: NAME=x,y after GLUT's options set the start positions,
-// --help alone prints them; then the viewer.
+// The same from the command line: NAME=x,y after GLUT's options set the start positions (and a
+// figure that moves by itself then starts still, to show what was asked for), --help alone
+// prints them; then the viewer.
 int pokreniIstrazivanje(int argc, char** argv, const char* tekst, const Istrazivac& istrazivac);
 
 const std::vector<Tacka>& rucke();
@@ -91,6 +105,11 @@ const Crtez& crtez();
 std::string opisIstrazivanja();
 int uhvacenaRucka();  // -1 when none
 int izabranaRucka();  // the one the keys move, -1 when none
+bool animira();
+// A step of the figure's own motion, as the timer takes it: false when it does not move (it
+// has none, it is stopped, or a handle is held).
+bool korakAnimacije(double sekundi);
+constexpr int KORAK_ANIMACIJE_MS = 40;
 // Moves a handle and rebuilds the figure, as a drag step does.
 void pomeriRucku(int i, Tacka t);
 

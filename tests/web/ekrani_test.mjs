@@ -213,7 +213,7 @@ test("with nothing happening, a page draws nothing", async () => {
 });
 
 // Random touches of one and two fingers, mouse drags of each button, wheel steps and changes of
-// the screen, on every explorer and two case pages, on the phone and the laptop. The events go
+// the screen, on every page with handles and two case pages, on the phone and the laptop. The events go
 // out in batches, not one frame at a time, as a quick hand would send them.
 test("a storm of touches, drags, wheel steps and resizes leaves every page drawing", async () => {
   let seme = 20261223;
@@ -221,7 +221,9 @@ test("a storm of touches, drags, wheel steps and resizes leaves every page drawi
   const izmedju = (a, b) => a + Math.floor(slucaj() * (b - a + 1));
   const memorija = [];
   for (const u of [TELEFON, LAPTOP]) {
-    for (const ime of ["istrazi_tacku", "istrazi_pravu", "istrazi_krug", "tacka_u_krugu", "krug_sece_krug"]) {
+    for (const ime of ["istrazi_tacku", "istrazi_pravu", "istrazi_krug", "inverzija_mreze",
+                       "poselje_lipkin", "papusov_lanac", "stajnerov_lanac", "tacka_u_krugu",
+                       "krug_sece_krug"]) {
       const p = await na(u, ime);
       const pre = await p.posalji("Runtime.getHeapUsage");
       const wasmPre = await izracunaj(p, "HEAP8.length");

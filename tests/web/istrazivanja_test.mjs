@@ -249,3 +249,35 @@ test("the address gives the positions and keeps them; the link and the saved pic
   }
   assert.deepEqual(p.greske, []);
 });
+
+test("a demonstration that moves draws while it moves, and not once Space has stopped it", async () => {
+  const p = pregledac;
+  p.greske.length = 0;
+  for (const ime of ["poselje_lipkin", "stajnerov_lanac"]) {
+    await otvoriStranu(p, strana(`${ime}.html?platno=1024x700`));
+    await izracunaj(p, "document.getElementById('platno').focus()");
+    const a = await izracunaj(p, "window.__slika");
+    await pauza(1000);
+    const b = await izracunaj(p, "window.__slika");
+    assert.ok(b - a >= 10, `${ime}: ${b - a} frames in a second of motion`);
+    await taster(p, " ", "Space", 32);
+    await pauza(300);
+    const c = await izracunaj(p, "window.__slika");
+    await pauza(1500);
+    assert.equal(await izracunaj(p, "window.__slika"), c, `${ime} drew after Space`);
+    await taster(p, " ", "Space", 32);
+    await pauza(500);
+    assert.ok((await izracunaj(p, "window.__slika")) > c, `${ime}: Space did not start it again`);
+  }
+  // Steiner's + and -, as natively.
+  await otvoriStranu(p, strana("stajnerov_lanac.html?platno=1024x700&S=7,2"));
+  await izracunaj(p, "document.getElementById('platno').focus()");
+  await taster(p, "+", "Equal", 187, 8);
+  assert.match(await ceka(p, (v) => v.startsWith("7"), "document.getElementById('opis').textContent"),
+               /^7 krugova, prvi u S\(7\.00, 2\.09\): poslednji dodiruje prvi, razmak 0\.00/);
+  await taster(p, "-", "Minus", 189);
+  await taster(p, "-", "Minus", 189);
+  assert.match(await ceka(p, (v) => v.startsWith("5"), "document.getElementById('opis').textContent"),
+               /^5 krugova/);
+  assert.deepEqual(p.greske, []);
+});

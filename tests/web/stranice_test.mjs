@@ -25,6 +25,7 @@ const sviProgrami = readFileSync(join(izvor, "zadaci", "programi.txt"), "utf8").
 const programi = process.env.PROGRAMI ? process.env.PROGRAMI.split(/\s+/).filter(Boolean) : sviProgrami;
 const PRIMENE = ["inverzija_mreze", "poselje_lipkin", "papusov_lanac", "stajnerov_lanac"];
 const prevlacenja = JSON.parse(readFileSync(join(REFERENCA, "prevlacenja.json"), "utf8"));
+const argumenti = JSON.parse(readFileSync(join(REFERENCA, "argumenti.json"), "utf8"));
 
 const server = await pokreniServer(SAJT);
 const pregledac = await otvoriPregledac();
@@ -38,7 +39,8 @@ test("every program's page shows its statement and the native picture, before an
     await t.test(ime, async () => {
       const p = pregledac;
       p.greske.length = 0;
-      await otvoriStranu(p, `${server.adresa}${ime}.html?platno=1024x700`);
+      const upit = argumenti[ime] ? `&${argumenti[ime]}` : "";
+      await otvoriStranu(p, `${server.adresa}${ime}.html?platno=1024x700${upit}`);
       const ispis = readFileSync(join(REFERENCA, `${ime}.txt`), "utf8");
       const tekst = ispis.split("\n")[0];
       assert.equal(await izracunaj(p, "document.getElementById('tekst').textContent"), tekst,
