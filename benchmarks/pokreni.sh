@@ -27,6 +27,14 @@ echo
     "$b/scena_bench,tacke,10" "$b/scena_bench,tacke,1000" "$b/scena_bench,tacke,100000" \
     "$b/scena_bench,krugovi,10" "$b/scena_bench,krugovi,1000" "$b/scena_bench,krugovi,10000"
 echo
+echo "### The demonstrations, rebuilt every frame, against the same picture in plain GL (3 s, median of 3)"
+echo
+primene=()
+for p in inverzija_mreze poselje_lipkin papusov_lanac stajnerov_lanac; do
+    primene+=("$b/primena_bench,$p,kretanje" "$b/primena_bench,$p,ista")
+done
+"$b/merenje" slike 3 3 "$b/pod" "${primene[@]}"
+echo
 echo "### The small operations (Google Benchmark)"
 echo
 echo '```'

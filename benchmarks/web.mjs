@@ -1,7 +1,8 @@
 // The web figures of docs/performance.md, printed as Markdown: for each page, the bytes it
 // loads (each file gzipped at level 9), the time from navigation to its first frame and the
-// rate of frames over 3 s in headless Chromium, against the floor program built for the web
-// (benchmarks/pod.cpp, which only clears) on a page of its own. Build first (./test.sh).
+// rate of frames over 3 s in headless Chromium while the mouse pans it (a page draws only after
+// an event; the floor, benchmarks/pod.cpp built for the web, which only clears, all the time),
+// on a 1024 x 700 canvas. Build first (./test.sh).
 //   node --experimental-websocket benchmarks/web.mjs [RUNS]
 
 import { spawn } from "node:child_process";
@@ -60,13 +61,21 @@ for (const ime of ["pod", ...programi]) {
   let bajtova = 0, gzip = 0;
   for (let i = 0; i < puta; ++i) {
     ucitano.clear();
-    await p.posalji("Page.navigate", { url: `${adresa}${ime}.html` });
+    await p.posalji("Page.navigate", { url: `${adresa}${ime}.html?platno=1024x700` });
     while ((await vrednost("window.__prvo")) === null) await pauza(20);
     prva.push(await vrednost("window.__prvo"));
     await pauza(500);
+    // A left drag back and forth on the canvas, away from any handle.
+    const c = await vrednost("(() => { const r = document.getElementById('platno').getBoundingClientRect(); return [r.left, r.top]; })()");
+    const mis = (type, x, buttons) => p.posalji("Input.dispatchMouseEvent", { type, x: c[0] + x, y: c[1] + 650,
+      button: "left", buttons, clickCount: type === "mouseMoved" ? 0 : 1 });
+    await mis("mouseMoved", 60, 0);
+    await mis("mousePressed", 60, 1);
     const [c0, o0] = await vrednost("[window.__ciscenja, window.__okviri]");
-    await pauza(3000);
+    const kraj = Date.now() + 3000;
+    for (let k = 0; Date.now() < kraj; ++k) await mis("mouseMoved", 60 + 40 * Math.sin(k / 6), 1);
     const [c1, o1] = await vrednost("[window.__ciscenja, window.__okviri]");
+    await mis("mouseReleased", 60, 0);
     ciscenja.push((c1 - c0) / 3);
     okviri.push((o1 - o0) / 3);
     if (i === 0) {
@@ -87,7 +96,7 @@ await p.zatvori();
 server.kill();
 rmSync(sajt, { recursive: true, force: true });
 
-console.log(`| page | bytes loaded | gzipped | first frame ms (median of ${puta}) | ratio to floor | frames/s | ratio to floor | animation frames/s |`);
+console.log(`| page | bytes loaded | gzipped | first frame ms (median of ${puta}) | ratio to floor | frames/s, panned | ratio to floor | animation frames/s |`);
 console.log("|---|---|---|---|---|---|---|---|");
 for (const r of redovi) {
   console.log(`| ${r.ime} | ${r.bajtova} | ${r.gzip} | ${r.prvo.toFixed(1)} | ${(r.prvo / podPrvo).toFixed(2)} | ` +

@@ -75,6 +75,7 @@ export async function pokreniPregledac(dodatno = []) {
   });
   return {
     posalji,
+    grupa: proces.pid,  // the browser's process group, for figures of its CPU time
     slusaj: (f) => slusaoci.push(f),
     async zatvori() {
       veza.onclose = null;
