@@ -82,6 +82,19 @@ protected:
         return s;
     }
 
+    // A pan, a turn and a zoom, as a user makes them away from the handles.
+    static void navigiraj() {
+        klikIstrazivaca(GLUT_LEFT_BUTTON, GLUT_DOWN, 200, 200);
+        pomeranjeIstrazivaca(260, 230);
+        otpusti(GLUT_LEFT_BUTTON, {260, 230});
+        klikIstrazivaca(GLUT_RIGHT_BUTTON, GLUT_DOWN, 300, 600);
+        pomeranjeIstrazivaca(420, 640);
+        otpusti(GLUT_RIGHT_BUTTON, {420, 640});
+        klikIstrazivaca(GLUT_MIDDLE_BUTTON, GLUT_DOWN, 500, 300);
+        pomeranjeIstrazivaca(500, 230);
+        otpusti(GLUT_MIDDLE_BUTTON, {500, 230});
+    }
+
     // Whether a name starts where the frame places it beside the point.
     static bool imeKodTacke(const std::vector<Teme>& s, const Tacka& t) {
         PolozajUProzoru w;
@@ -244,15 +257,7 @@ TEST_F(Istrazivac, ImenaPoredTacaka) {
         EXPECT_TRUE(imeKodTacke(s, rucke()[1])) << "T, " << pogled;
     };
     ocekujImena("start");
-    klikIstrazivaca(GLUT_LEFT_BUTTON, GLUT_DOWN, 200, 200);
-    pomeranjeIstrazivaca(260, 230);
-    otpusti(GLUT_LEFT_BUTTON, {260, 230});
-    klikIstrazivaca(GLUT_RIGHT_BUTTON, GLUT_DOWN, 300, 600);
-    pomeranjeIstrazivaca(420, 640);
-    otpusti(GLUT_RIGHT_BUTTON, {420, 640});
-    klikIstrazivaca(GLUT_MIDDLE_BUTTON, GLUT_DOWN, 500, 300);
-    pomeranjeIstrazivaca(500, 230);
-    otpusti(GLUT_MIDDLE_BUTTON, {500, 230});
+    navigiraj();
     ocekujImena("navigated");
 
     pokreni(istrazivacTacke(Tacka(3, 3)));
@@ -342,15 +347,7 @@ TEST_F(Istrazivac, RVracaPocetniPogled) {
     const Matrica pocetna = projekcija();
     Matrica modelview;
     glGetDoublev(GL_MODELVIEW_MATRIX, modelview.data());
-    klikIstrazivaca(GLUT_LEFT_BUTTON, GLUT_DOWN, 200, 200);
-    pomeranjeIstrazivaca(260, 230);
-    otpusti(GLUT_LEFT_BUTTON, {260, 230});
-    klikIstrazivaca(GLUT_RIGHT_BUTTON, GLUT_DOWN, 300, 600);
-    pomeranjeIstrazivaca(420, 640);
-    otpusti(GLUT_RIGHT_BUTTON, {420, 640});
-    klikIstrazivaca(GLUT_MIDDLE_BUTTON, GLUT_DOWN, 500, 300);
-    pomeranjeIstrazivaca(500, 230);
-    otpusti(GLUT_MIDDLE_BUTTON, {500, 230});
+    navigiraj();
     ASSERT_NE(pocetna, projekcija());
     pritisniTaster('r', false);
     EXPECT_EQ(pocetna, projekcija());

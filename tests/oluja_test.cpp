@@ -82,8 +82,8 @@ TEST_F(Oluja, ProgramIzdrzava) {
         // any more, but the frame is still drawn.
         long pozadine = 0, plavih = 0;
         for (const Rgb& p : kraj.pikseli) {
-            pozadine += p == POZADINA;
-            plavih += p == PLAVA;
+            if (p == POZADINA) ++pozadine;
+            if (p == PLAVA) ++plavih;
         }
         EXPECT_GT(pozadine, static_cast<long>(kraj.pikseli.size()) / 2);
         EXPECT_GT(plavih, 0);

@@ -85,6 +85,23 @@ test("the canvas fits every screen, with the statement and the help in view", as
   }
 });
 
+test("?platno=WxH gives that canvas; a bad value fits the screen and says so", async () => {
+  const p = await na(LAPTOP, KRUG);
+  await otvoriStranu(p, `${strana(KRUG)}?platno=640x480`);
+  assert.deepEqual((await platno(p)).bafer, [640, 480]);
+  for (const los of ["50x50", "5000x700", "1024", "axb", "1024x700x2"]) {
+    await otvoriStranu(p, `${strana(KRUG)}?platno=${los}`);
+    // Fitted to the screen, below the sentence.
+    const c = await platno(p);
+    assert.deepEqual(c.bafer, await izracunaj(p, "Module.velicinaPlatna()"), los);
+    assert.ok(c.bafer[0] > 600 && c.y + c.visina <= 768, `${los}: ${JSON.stringify(c)}`);
+    assert.equal(await izracunaj(p, "document.getElementById('poruka').textContent"),
+                 `Veličina platna u adresi (platno=${los}) nije dva cela broja od 100 do 4096, na primer ` +
+                 "platno=1024x700, pa platno staje na ekran.");
+  }
+  assert.deepEqual(p.greske, []);
+});
+
 test("one finger pans with it, or drags the handle it lands near; the page stays", async () => {
   for (const u of [TELEFON, TABLET]) {
     let p = await na(u, KRUG);
