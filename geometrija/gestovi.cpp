@@ -4,6 +4,9 @@
 
 #include <GL/freeglut.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // Where the modelview puts a point of the scene.
@@ -38,9 +41,20 @@ void pomeriPrstom(PolozajUProzoru od, PolozajUProzoru do_) {
     glutPostRedisplay();
 }
 
+double dozvoljenFaktor(double piksel, double pocetni, double faktor) {
+    if (!(piksel > 0) || !(pocetni > 0)) return 1;
+    // The picture is pocetni / piksel times its start size now, and faktor times that after.
+    const double uvecanje = pocetni / piksel;
+    return std::clamp(uvecanje * faktor, NAJMANJE_UVECANJE, NAJVECE_UVECANJE) / uvecanje;
+}
+
 void zumirajIOkreni(PolozajUProzoru polozaj, double faktor, double stepeni) {
     double e[3];
-    if (!(faktor > 0) || !srediste(procitajPogled(), polozaj, e)) return;
+    const StanjePogleda p = procitajPogled();
+    if (!(faktor > 0) || !srediste(p, polozaj, e)) return;
+    // The start view sees the plane udaljenost away through 60 degrees.
+    const double pocetni = 2 * udaljenost * std::tan(M_PI / 6) / p.viewport[3];
+    faktor = dozvoljenFaktor(velicinaPiksela(p), pocetni, faktor);
     glTranslated(e[0], e[1], e[2]);
     glRotated(stepeni, 0, 0, 1);
     glScaled(faktor, faktor, faktor);

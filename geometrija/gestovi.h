@@ -17,5 +17,10 @@ bool srediste(const StanjePogleda& p, PolozajUProzoru polozaj, double tacka[3]);
 // The same on the current view and matrix; each asks for a redisplay.
 void pomeriPrstom(PolozajUProzoru od, PolozajUProzoru do_);
 // The picture faktor times as large, and turned by stepeni counterclockwise as the window shows
-// it, about the window point.
+// it, about the window point. The picture stays between a hundredth and ten thousand times its
+// start size: a zoom beyond is cut to the bound.
 void zumirajIOkreni(PolozajUProzoru polozaj, double faktor, double stepeni);
+constexpr double NAJMANJE_UVECANJE = 0.01;
+constexpr double NAJVECE_UVECANJE = 10000;
+// The factor a zoom may take from a view whose pixel is piksel long, the start view's pocetni.
+double dozvoljenFaktor(double piksel, double pocetni, double faktor);

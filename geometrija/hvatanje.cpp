@@ -45,6 +45,35 @@ bool presekSaRavni(const double blizu[3], const double daleko[3], Tacka& tacka) 
     return true;
 }
 
+namespace {
+
+// The plane point under the window position, in double; false as tackaRavniPodKursorom.
+bool naRavni(const StanjePogleda& p, PolozajUProzoru k, double& x, double& y) {
+    double a[3], b[3];
+    if (gluUnProject(k.x, k.y, 0, p.modelview, p.projekcija, p.viewport, &a[0], &a[1], &a[2]) !=
+            GL_TRUE ||
+        gluUnProject(k.x, k.y, 1, p.modelview, p.projekcija, p.viewport, &b[0], &b[1], &b[2]) !=
+            GL_TRUE) {
+        return false;
+    }
+    const double dz = a[2] - b[2];
+    if (dz == 0) return false;
+    const double t = a[2] / dz;
+    if (!(t >= 0 && t <= 1)) return false;
+    x = a[0] + t * (b[0] - a[0]);
+    y = a[1] + t * (b[1] - a[1]);
+    return std::isfinite(x) && std::isfinite(y);
+}
+
+}  // namespace
+
+double velicinaPiksela(const StanjePogleda& p) {
+    const double x = p.viewport[0] + p.viewport[2] / 2.0, y = p.viewport[1] + p.viewport[3] / 2.0;
+    double ax, ay, bx, by;
+    if (!naRavni(p, {x, y}, ax, ay) || !naRavni(p, {x + 1, y}, bx, by)) return 0;
+    return std::hypot(bx - ax, by - ay);
+}
+
 bool tackaRavniPodKursorom(const StanjePogleda& p, PolozajUProzoru kursor, Tacka& tacka) {
     double blizu[3], daleko[3];
     if (gluUnProject(kursor.x, kursor.y, 0, p.modelview, p.projekcija, p.viewport, &blizu[0],

@@ -36,6 +36,10 @@ int najblizaRucka(const StanjePogleda& p, const std::vector<Tacka>& rucke, Poloz
 // precision with z = 0. False, and tacka untouched, when the line runs parallel to the plane.
 bool presekSaRavni(const double blizu[3], const double daleko[3], Tacka& tacka);
 
+// How long one pixel of the window's middle is on the plane z = 0, in scene units, computed in
+// double; 0 where no point of the plane is drawn there.
+double velicinaPiksela(const StanjePogleda& p);
+
 // The point of the plane z = 0 under the cursor: the ray from depth 0 to depth 1 through it.
 // False when the plane meets that ray outside the two clipping planes, where nothing is drawn.
 bool tackaRavniPodKursorom(const StanjePogleda& p, PolozajUProzoru kursor, Tacka& tacka);

@@ -104,3 +104,15 @@ TEST(Gestovi, BezTackeRavniNistaNeRadi) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Gestovi, ZumOstajeUGranicama) {
+    // Five thousand times the start size: a fourfold zoom stops at ten thousand.
+    EXPECT_DOUBLE_EQ(2, dozvoljenFaktor(1.0 / 5000, 1, 4));
+    EXPECT_DOUBLE_EQ(0.5, dozvoljenFaktor(50, 1, 0.1));  // a fiftieth: to a hundredth
+    EXPECT_DOUBLE_EQ(1.2, dozvoljenFaktor(0.5, 1, 1.2));
+    EXPECT_DOUBLE_EQ(1, dozvoljenFaktor(0, 1, 3));  // no pixel to go by: nothing
+}
+
+}  // namespace

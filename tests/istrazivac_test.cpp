@@ -211,6 +211,17 @@ TEST_F(Istrazivac, SamoLevoDugmePustaRucku) {
     EXPECT_NEAR(2, rucke()[0].x, 0.05);
     EXPECT_NE("", otpusti(GLUT_LEFT_BUTTON, cilj));
     EXPECT_EQ(-1, uhvacenaRucka());
+
+    // A left press while A is held (its release lost): A comes to rest, and the press pans.
+    const Piksel b = piksel(rucke()[0]);
+    klikIstrazivaca(GLUT_LEFT_BUTTON, GLUT_DOWN, b.x, b.y);
+    ASSERT_EQ(0, uhvacenaRucka());
+    ::testing::internal::CaptureStdout();
+    klikIstrazivaca(GLUT_LEFT_BUTTON, GLUT_DOWN, 100, 100);
+    EXPECT_EQ(opisIstrazivanja() + "\n", ::testing::internal::GetCapturedStdout());
+    EXPECT_EQ(-1, uhvacenaRucka());
+    EXPECT_TRUE(levoPritisnuto);
+    otpusti(GLUT_LEFT_BUTTON, {100, 100});
 }
 
 TEST_F(Istrazivac, IzvanProzoraStajeNaIvici) {

@@ -135,6 +135,8 @@ GLUT.onKeyup = GLUT.taster(true);
   }
   platno.addEventListener("pointerup", podigni, {passive: false});
   platno.addEventListener("pointercancel", podigni, {passive: false});
+  // A finger whose capture is lost without an up (the browser took the gesture) is gone too.
+  platno.addEventListener("lostpointercapture", podigni);
 
   // A wheel step (or a touchpad's scroll or pinch, which arrive as wheel events) zooms about the
   // pointer, a mouse's notch by FAKTOR_TOCKICA, and never scrolls the page.

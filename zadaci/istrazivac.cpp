@@ -258,11 +258,7 @@ Oblast oblastCrtanja(const StanjePogleda& p) {
 }
 
 double odstupanjeCrtanja(const StanjePogleda& p) {
-    const double x = p.viewport[0] + p.viewport[2] / 2.0, y = p.viewport[1] + p.viewport[3] / 2.0;
-    Tacka a, b;
-    if (!tackaRavniPodKursorom(p, {x, y}, a) || !tackaRavniPodKursorom(p, {x + 1, y}, b))
-        return ODSTUPANJE_KRIVE;
-    const double piksel = std::hypot(double(b.x) - a.x, double(b.y) - a.y);
+    const double piksel = velicinaPiksela(p);
     return piksel > 0 ? DEO_PIKSELA * piksel : ODSTUPANJE_KRIVE;
 }
 
@@ -322,6 +318,9 @@ void prikazIstrazivaca() {
 }
 
 void klikIstrazivaca(int dugme, int stanje, int x, int y) {
+    // A left press while a handle is held: the release that should have let it go was lost (a
+    // page's, outside the browser), so this press starts afresh.
+    if (uhvacena >= 0 && dugme == GLUT_LEFT_BUTTON && stanje == GLUT_DOWN) pustiRucku();
     if (uhvacena >= 0) {
         // Only the button that grabbed the handle lets it go; a wheel click or another button
         // during the drag does nothing.

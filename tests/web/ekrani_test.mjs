@@ -296,10 +296,19 @@ test("a storm of touches, drags, wheel steps and resizes leaves every page drawi
         }
       }
       await Promise.all(poslato);
+      // What DevTools refused may have left a button or a finger down in the browser itself:
+      // release and lift them, as a hand would, before asking the page to draw again.
+      for (const [ime_, maska] of Object.values(dugmad))
+        await p.posalji("Input.dispatchMouseEvent", { type: "mouseReleased", x: c.x + 5, y: c.y + 5,
+                                                      button: ime_, buttons: 0, clickCount: 1 }).catch(() => {});
+      await p.posalji("Input.dispatchTouchEvent", { type: "touchCancel", touchPoints: [] }).catch(() => {});
       await postaviUredjaj(p, u);
       await pauza(300);
+      // Still drawing: r brings the start view. (Not the mouse: after the events DevTools refused,
+      // the browser's own pointer state may hold the mouse back for a while.)
       const slika = await izracunaj(p, "window.__slika");
-      await prevuci(p, { dugme: 1, x0: 50, y0: 50, x1: 80, y1: 70, koraka: 3 });
+      await izracunaj(p, "document.getElementById('platno').focus()");
+      await taster(p, "r", "KeyR", 82);
       await pauza(300);
       assert.ok((await izracunaj(p, "window.__slika")) > slika, `${ime}: no frame after the storm`);
       assert.ok(brojBoja(await mirnaSlika(p)).pozadina > 0, `${ime}: the canvas is blank`);
