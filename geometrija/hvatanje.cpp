@@ -34,38 +34,37 @@ int najblizaRucka(const StanjePogleda& p, const std::vector<Tacka>& rucke, Poloz
     return najbliza;
 }
 
-bool presekSaRavni(const double blizu[3], const double daleko[3], Tacka& tacka) {
-    const double dz = blizu[2] - daleko[2];
-    if (dz == 0) return false;
-    const double t = blizu[2] / dz;
-    const double x = blizu[0] + t * (daleko[0] - blizu[0]);
-    const double y = blizu[1] + t * (daleko[1] - blizu[1]);
-    if (!std::isfinite(x) || !std::isfinite(y)) return false;
-    tacka = Tacka(jednostruko(x), jednostruko(y), 0);
-    return true;
-}
-
 namespace {
 
-// The plane point under the window position, in double; false as tackaRavniPodKursorom.
-bool naRavni(const StanjePogleda& p, PolozajUProzoru k, double& x, double& y) {
-    double a[3], b[3];
-    if (gluUnProject(k.x, k.y, 0, p.modelview, p.projekcija, p.viewport, &a[0], &a[1], &a[2]) !=
-            GL_TRUE ||
-        gluUnProject(k.x, k.y, 1, p.modelview, p.projekcija, p.viewport, &b[0], &b[1], &b[2]) !=
-            GL_TRUE) {
-        return false;
-    }
-    const double dz = a[2] - b[2];
+// Where the line through blizu and daleko meets the plane z = 0, in double, and t, how far along
+// from blizu towards daleko.
+bool presek(const double blizu[3], const double daleko[3], double& t, double& x, double& y) {
+    const double dz = blizu[2] - daleko[2];
     if (dz == 0) return false;
-    const double t = a[2] / dz;
-    if (!(t >= 0 && t <= 1)) return false;
-    x = a[0] + t * (b[0] - a[0]);
-    y = a[1] + t * (b[1] - a[1]);
+    t = blizu[2] / dz;
+    x = blizu[0] + t * (daleko[0] - blizu[0]);
+    y = blizu[1] + t * (daleko[1] - blizu[1]);
     return std::isfinite(x) && std::isfinite(y);
 }
 
+// The plane point under the window position, between the clipping planes, in double.
+bool naRavni(const StanjePogleda& p, PolozajUProzoru k, double& x, double& y) {
+    double a[3], b[3], t;
+    return gluUnProject(k.x, k.y, 0, p.modelview, p.projekcija, p.viewport, &a[0], &a[1], &a[2]) ==
+               GL_TRUE &&
+           gluUnProject(k.x, k.y, 1, p.modelview, p.projekcija, p.viewport, &b[0], &b[1], &b[2]) ==
+               GL_TRUE &&
+           presek(a, b, t, x, y) && t >= 0 && t <= 1;
+}
+
 }  // namespace
+
+bool presekSaRavni(const double blizu[3], const double daleko[3], Tacka& tacka) {
+    double t, x, y;
+    if (!presek(blizu, daleko, t, x, y)) return false;
+    tacka = Tacka(jednostruko(x), jednostruko(y), 0);
+    return true;
+}
 
 double velicinaPiksela(const StanjePogleda& p) {
     const double x = p.viewport[0] + p.viewport[2] / 2.0, y = p.viewport[1] + p.viewport[3] / 2.0;
@@ -75,16 +74,8 @@ double velicinaPiksela(const StanjePogleda& p) {
 }
 
 bool tackaRavniPodKursorom(const StanjePogleda& p, PolozajUProzoru kursor, Tacka& tacka) {
-    double blizu[3], daleko[3];
-    if (gluUnProject(kursor.x, kursor.y, 0, p.modelview, p.projekcija, p.viewport, &blizu[0],
-                     &blizu[1], &blizu[2]) != GL_TRUE ||
-        gluUnProject(kursor.x, kursor.y, 1, p.modelview, p.projekcija, p.viewport, &daleko[0],
-                     &daleko[1], &daleko[2]) != GL_TRUE) {
-        return false;
-    }
-    const double dz = blizu[2] - daleko[2];
-    if (dz == 0) return false;
-    const double t = blizu[2] / dz;
-    if (!(t >= 0 && t <= 1)) return false;
-    return presekSaRavni(blizu, daleko, tacka);
+    double x, y;
+    if (!naRavni(p, kursor, x, y)) return false;
+    tacka = Tacka(jednostruko(x), jednostruko(y), 0);
+    return true;
 }

@@ -1,5 +1,5 @@
 // The browser reports the pointer to the fraction of a pixel; the toolchain's GLUT hands the
-// program whole pixels. mis.js keeps the last exact position, in the canvas's pixels.
+// program whole pixels. ulaz.js keeps the last exact position, in the canvas's pixels.
 
 #include "pregled.h"
 

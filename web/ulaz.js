@@ -27,7 +27,7 @@ GLUT.onMouseWheel = function() {};
 
 // Keys while the canvas has focus, and Tab only while it selects a handle: after the last one
 // it goes on to the next element of the page, as Tab does.
-GLUT.taster = function(gore) {
+function taster(gore) {
   return function(event) {
     if (document.activeElement !== Module["canvas"]) return;
     var funkcija = gore ? GLUT.keyboardUpFunc : GLUT.keyboardFunc;
@@ -47,9 +47,9 @@ GLUT.taster = function(gore) {
     getWasmTableEntry(funkcija)(kod, Browser.mouseX, Browser.mouseY);
     if (kod !== 9 || Module["izbor"] >= 0) event.preventDefault();
   };
-};
-GLUT.onKeydown = GLUT.taster(false);
-GLUT.onKeyup = GLUT.taster(true);
+}
+GLUT.onKeydown = taster(false);
+GLUT.onKeyup = taster(true);
 
 (function() {
   var platno = Module["canvas"];

@@ -55,7 +55,7 @@ void gradnjaKruga(const std::vector<Tacka>& r, Crtez& c) {
     const TacanKrug krug{m.x, m.y, rho};
     const SlikaKrive s = slikaKruga(krug, R);
     const std::string opis = "krug sa centrom C" + tacka(m) + " kroz T" + tacka(t);
-    if (!(rho > TOLERANCIJA * R)) {
+    if (s.vrsta == VrstaSlike::NEMA) {
         c.opis = "T" + tacka(t) + " je na C" + tacka(m) + ", nema kruga";
         return;
     }
