@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
     const bool ista = std::strcmp(argv[2], "ista") == 0;
     int brojArgumenata = 1;
     otvoriProzor(brojArgumenata, argv);
-    podesiPrikaz();
+    podesiPrikaz(Ravni::PO_KAMERI);
     glutDisplayFunc(ista ? prikazIste : prikazKretanja);
     glutIdleFunc(ista ? prikazIste : prikazKretanja);
     glutMainLoop();

@@ -13,7 +13,7 @@ void pokreniPrikaz(int argc, char** argv) {
 
 void pokreniPrikaz(int argc, char** argv, const Povratni& povratni) {
     otvoriProzor(argc, argv);
-    podesiPrikaz();
+    podesiPrikaz(povratni.ravni);
     glutDisplayFunc(povratni.prikaz);
     glutIdleFunc(povratni.prikaz);
     glutMouseFunc(povratni.klik);

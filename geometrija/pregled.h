@@ -25,6 +25,11 @@ extern bool srednjePritisnuto;
 // which does not return: closing the window ends the process.
 void pokreniPrikaz(int argc, char** argv);
 
+// The clipping planes: the fixed 1 and 1000, or, for a figure of any size, a tenth and ten
+// times the camera's distance (at most 1 and at least 1000), so that the plane z = 0 stays
+// well between them at every position the camera is fitted to.
+enum class Ravni { STALNE, PO_KAMERI };
+
 using Prikaz = void (*)();
 using KlikMisa = void (*)(int dugme, int stanje, int x, int y);
 using PomeranjeMisa = void (*)(int x, int y);
@@ -40,13 +45,14 @@ struct Povratni {
     Taster taster;
     SpecijalniTaster specijalni;
     Prikaz pocetak;  // once, as the main loop is entered; may be null
+    Ravni ravni = Ravni::STALNE;
 };
 // The same with the caller's callbacks in place of the viewer's.
 void pokreniPrikaz(int argc, char** argv, const Povratni& povratni);
 
 // The two halves of pokreniPrikaz before the main loop, apart so tests can reach them.
 void otvoriProzor(int argc, char** argv);
-void podesiPrikaz();
+void podesiPrikaz(Ravni ravni = Ravni::STALNE);
 
 // centarX, centarY and udaljenost from the box. Viewed from the width unless the height is at
 // least five times the width: a deliberate rule, not max(w, h).

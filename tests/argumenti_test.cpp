@@ -30,6 +30,38 @@ TEST(Argumenti, ProcitaniSuZaokruzeniJednom) {
     EXPECT_BITS(7.0f, r[1].y);
     ASSERT_TRUE(procitajPolozaje({}, IMENA, r, greska));
     ASSERT_TRUE(procitajPolozaje({"C=-1000000,1000000"}, IMENA, r, greska));  // the bound itself
+    // A sign, a point anywhere, an exponent; 0 itself, and the smallest values single precision
+    // holds.
+    ASSERT_TRUE(procitajPolozaje({"C=+5,-.5", "T=5.,1E-3"}, IMENA, r, greska)) << greska;
+    EXPECT_BITS(5.0f, r[0].x);
+    EXPECT_BITS(-0.5f, r[0].y);
+    EXPECT_BITS(5.0f, r[1].x);
+    ASSERT_TRUE(procitajPolozaje({"C=0,-0.0e5", "T=1e-45,1e-40"}, IMENA, r, greska)) << greska;
+    EXPECT_BITS(0.0f, r[0].x);
+    EXPECT_NE(0.0f, r[1].x);
+    std::vector<int> iz;
+    ASSERT_TRUE(procitajPolozaje({"T=1,2"}, IMENA, r, greska, &iz));
+    EXPECT_EQ((std::vector<int>{-1, 0}), iz);
+}
+
+// A refusal is one line whatever the argument holds; a program without positions says so.
+TEST(Argumenti, PorukaUJednomRedu) {
+    std::vector<Tacka> r = POCETNE;
+    std::string greska;
+    EXPECT_FALSE(procitajPolozaje({"C=1,\n2\x01\x7f"}, IMENA, r, greska));
+    EXPECT_FALSE(procitajPolozaje({std::string("C=1\n,2\t\x01\x7f\r")}, IMENA, r, greska));
+    EXPECT_EQ(std::string::npos, greska.find('\n'));
+    EXPECT_EQ(0u, greska.find("argument 'C=1\\n,2\\t\\x01\\x7f\\r': "
+                              "'1\\n' nije broj;"))
+        << greska;
+    std::vector<Tacka> nijedna;
+    EXPECT_FALSE(procitajPolozaje({"A=1,1"}, {}, nijedna, greska));
+    EXPECT_EQ(0u, greska.find("argument 'A=1,1': ovaj program nema polozaja koji se zadaju; "
+                              "dozvoljeno: samo opcije GLUT-a"))
+        << greska;
+    EXPECT_TRUE(procitajPolozaje({}, {}, nijedna, greska));
+    EXPECT_EQ(0u,
+              uputstvo("tacka_u_krugu", {}, {}).find("upotreba: tacka_u_krugu [opcije GLUT-a]\n"));
 }
 
 TEST(Argumenti, LosiSeOdbijajuSaRazlogom) {
@@ -46,11 +78,25 @@ TEST(Argumenti, LosiSeOdbijajuSaRazlogom) {
         {{"C=1,"}, "'' nije broj"},
         {{"C= 1,2"}, "' 1' nije broj"},
         {{"C=1x,2"}, "'1x' nije broj"},
-        {{"C=inf,2"}, "'inf' nije konacan broj"},
-        {{"C=1,nan"}, "'nan' nije konacan broj"},
+        {{"C=inf,2"}, "'inf' nije broj"},
+        {{"C=1,nan"}, "'nan' nije broj"},
+        {{"C=0X10,0x1p3"}, "'0X10' nije broj"},  // plain decimals only
+        {{"C=1,0x1p3"}, "'0x1p3' nije broj"},
+        {{"C=1e,2"}, "'1e' nije broj"},
+        {{"C=.,2"}, "'.' nije broj"},
+        {{"C=1,2 "}, "'2 ' nije broj"},
         {{"C=1e7,0"}, "1e7 je preveliko"},
+        {{"C=1e400,0"}, "1e400 je preveliko"},
         {{"T=0,-1000000.5"}, "-1000000.5 je preveliko"},
+        // Rounded to 0 in single precision: refused rather than changed.
+        {{"C=1e-400,0"}, "1e-400 je premalo: u jednostrukoj preciznosti bilo bi 0"},
+        {{"C=0,-1e-46"}, "-1e-46 je premalo: u jednostrukoj preciznosti bilo bi 0"},
         {{"C=1,2", "T=3,4", "C=5,6"}, "C je vec zadata"},
+        // Dash arguments that are not GLUT's options, after GLUT's options end.
+        {{"-5,3"}, "nije ni opcija GLUT-a ni polozaj IME=x,y"},
+        {{"-h"}, "nije ni opcija GLUT-a ni polozaj IME=x,y"},
+        {{"--"}, "nije ni opcija GLUT-a ni polozaj IME=x,y"},
+        {{"C=1,1", "--help"}, "--help se daje sam"},
     };
     for (const auto& s : slucajevi) {
         std::vector<Tacka> r = POCETNE;
@@ -92,12 +138,30 @@ TEST(Argumenti, ZapisanoSeCitaIsto) {
 
 TEST(Argumenti, GlutoveOpcijeIduGlutu) {
     char ime[] = "istrazi_krug", d[] = "-display", ekran[] = ":1", sinh[] = "-sync", c[] = "C=4,4",
-         t[] = "T=1,7";
+         t[] = "T=1,7", g[] = "-geometry", velicina[] = "640x480+0+0", crta[] = "-5,3";
     char* argv[] = {ime, d, ekran, sinh, c, t, nullptr};
-    const PodeljeniArgumenti p = podeliArgumente(6, argv);
+    PodeljeniArgumenti p = podeliArgumente(6, argv);
     ASSERT_EQ(4u, p.glut.size());
     EXPECT_EQ(ekran, p.glut[2]);
     EXPECT_EQ((std::vector<std::string>{"C=4,4", "T=1,7"}), p.nasi);
+    EXPECT_FALSE(p.geometrija);
+    EXPECT_EQ("", p.greska);
+    // -geometry with its value; GLUT's options end at the first that is not one.
+    char* saGeometrijom[] = {ime, g, velicina, crta, sinh, nullptr};
+    p = podeliArgumente(5, saGeometrijom);
+    EXPECT_EQ(3u, p.glut.size());
+    EXPECT_TRUE(p.geometrija);
+    EXPECT_EQ((std::vector<std::string>{"-5,3", "-sync"}), p.nasi);
+    // A value missing at the end.
+    for (char* bez : {d, g}) {
+        char* argv2[] = {ime, sinh, bez, nullptr};
+        p = podeliArgumente(3, argv2);
+        EXPECT_EQ(0u, p.greska.find(std::string("argument '") + bez +
+                                    "': nedostaje mu vrednost; "
+                                    "opcije GLUT-a: -display EKRAN"))
+            << p.greska;
+        EXPECT_TRUE(p.nasi.empty());
+    }
     char pomoc[] = "--help";
     char* samo[] = {ime, pomoc, nullptr};
     EXPECT_EQ(std::vector<std::string>{"--help"}, podeliArgumente(2, samo).nasi);

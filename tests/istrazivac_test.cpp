@@ -5,7 +5,9 @@
 // and its keys.
 
 #include "istrazivac.h"
+#include "argumenti.h"
 #include "bitovi.h"
+#include "gestovi.h"
 #include "gl_pomoc.h"
 #include "hvatanje.h"
 #include "istrazivaci.h"
@@ -17,6 +19,7 @@
 #include "tekst.h"
 
 #include <GL/freeglut.h>
+#include <GL/glu.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -54,7 +57,7 @@ protected:
         ::testing::internal::CaptureStdout();
         pripremiIstrazivanje("", i);
         ::testing::internal::GetCapturedStdout();
-        podesiPrikaz();
+        podesiPrikaz(Ravni::PO_KAMERI);
         glutDisplayFunc([] {});
         glutIdleFunc(nullptr);
         obradiDogadjaje(20);
@@ -98,9 +101,9 @@ protected:
     // Whether a name starts where the frame places it beside the point.
     static bool imeKodTacke(const std::vector<Teme>& s, const Tacka& t) {
         PolozajUProzoru w;
-        if (!gdeSeCrta(procitajPogled(), t, w)) return false;
         int x, y;
-        polozajImena(w, x, y);
+        if (!gdeSeCrta(procitajPogled(), t, w) || !polozajImena(procitajPogled(), w, x, y))
+            return false;
         for (const Teme& v : s)
             if (v.x == static_cast<float>(x) && v.y == static_cast<float>(y)) return true;
         return false;
@@ -166,6 +169,39 @@ TEST_F(Istrazivac, PrivlacenjeNaCentar) {
     EXPECT_NE(0, rucke()[0].x);
     EXPECT_NE(nullptr, tacka("A'"));
     otpusti(GLUT_LEFT_BUTTON, izvan);
+}
+
+// A handle dropped within 6 pixels of another sits exactly on it: the degenerate line and circle
+// are reached by hand, and the nearer of O and a handle wins.
+TEST_F(Istrazivac, PrivlacenjeNaDruguRucku) {
+    const struct {
+        ::Istrazivac istrazivac;
+        const char* kraj;
+    } slucajevi[] = {
+        {istrazivacPrave(Tacka(0, 5.5f), Tacka(-6, 5)), " se poklapaju, nema prave"},
+        {istrazivacKruga(Tacka(8, 8), Tacka(11, 8)), ", nema kruga"},
+    };
+    for (const auto& s : slucajevi) {
+        pokreni(s.istrazivac);
+        const Piksel prva = piksel(rucke()[1]);
+        klikIstrazivaca(GLUT_LEFT_BUTTON, GLUT_DOWN, prva.x, prva.y);
+        ASSERT_EQ(1, uhvacenaRucka());
+        const Piksel blizu = piksel(rucke()[0], 4, -3);  // 5 pixels away
+        pomeranjeIstrazivaca(blizu.x, blizu.y);
+        EXPECT_BITS(rucke()[0].x, rucke()[1].x);
+        EXPECT_BITS(rucke()[0].y, rucke()[1].y);
+        const std::string red = otpusti(GLUT_LEFT_BUTTON, blizu);
+        EXPECT_EQ(red.size() - std::string(s.kraj).size() - 1, red.find(s.kraj)) << red;
+        // Seven pixels away it stays where the cursor is (the first of two equal handles is
+        // taken).
+        const Piksel obe = piksel(rucke()[0]);
+        klikIstrazivaca(GLUT_LEFT_BUTTON, GLUT_DOWN, obe.x, obe.y);
+        ASSERT_EQ(0, uhvacenaRucka());
+        const Piksel dalje = piksel(rucke()[1], 7, 0);
+        pomeranjeIstrazivaca(dalje.x, dalje.y);
+        EXPECT_NE(rucke()[0].x, rucke()[1].x);
+        otpusti(GLUT_LEFT_BUTTON, dalje);
+    }
 }
 
 TEST_F(Istrazivac, HvataKrozTrenutneMatrice) {
@@ -279,6 +315,23 @@ TEST_F(Istrazivac, ImenaPoredTacaka) {
     EXPECT_TRUE(imeKodTacke(s, O));
 }
 
+// Pappus's chain names what its statement names: the centre of inversion A, the circles U, V
+// and W beside their tops.
+TEST_F(Istrazivac, PapusImenujeKaoTekst) {
+    pokreni(primenaPapusa());
+    const std::vector<Teme> s = slova();
+    ASSERT_NE(nullptr, tacka("A"));
+    EXPECT_EQ(nullptr, tacka("O"));
+    EXPECT_TRUE(imeKodTacke(s, O));
+    const Arbelos a = papusovLanac(6, 5);
+    for (const TacanKrug& k : {a.u, a.v, a.w})
+        EXPECT_TRUE(imeKodTacke(s, Tacka(jednostruko(k.x), jednostruko(k.y + k.r)))) << k.x;
+    std::vector<std::string> imena;
+    for (const KrugCrteza& k : crtez().krugovi)
+        if (!k.ime.empty()) imena.push_back(k.ime);
+    EXPECT_EQ((std::vector<std::string>{"U", "V", "W"}), imena);
+}
+
 // The numbers in the top-left corner are the line the release prints, glyph for glyph: each
 // glyph's raster position advances by the width of the character before it.
 TEST_F(Istrazivac, BrojeviUUgluSuLinijaPustanja) {
@@ -335,14 +388,16 @@ TEST_F(Istrazivac, TasteriBirajuIPomerajuRucke) {
     EXPECT_BITS(8.0f, rucke()[1].y);
     pritisniSpecijalni(GLUT_KEY_DOWN, true);
     EXPECT_BITS(7.0f, rucke()[1].y);
+    pritisniSpecijalni(GLUT_KEY_LEFT, true);  // onto the unit grid
+    EXPECT_BITS(11.0f, rucke()[1].x);
     pritisniSpecijalni(GLUT_KEY_LEFT, true);
-    EXPECT_BITS(jednostruko(double(jednostruko(11.0 + 0.1)) - 1), rucke()[1].x);
+    EXPECT_BITS(10.0f, rucke()[1].x);
     pritisniSpecijalni(GLUT_KEY_UP, false);
     EXPECT_BITS(jednostruko(7.0 + 0.1), rucke()[1].y);
     const std::string ispis = ::testing::internal::GetCapturedStdout();
     // Each move rebuilt the image and printed its line.
     EXPECT_EQ(opisIstrazivanja() + "\n", ispis.substr(ispis.rfind('\n', ispis.size() - 2) + 1));
-    EXPECT_NE(std::string::npos, opisIstrazivanja().find("T(10.10, 7.10)"));
+    EXPECT_NE(std::string::npos, opisIstrazivanja().find("T(10.00, 7.10)"));
     EXPECT_BITS(8.0f, rucke()[0].x);  // C stayed
 
     pritisniTaster(27, false);
@@ -471,6 +526,126 @@ TEST_F(Istrazivac, OlujaOstavljaSamoBrojeve) {
         for (const KrugCrteza& k : crtez().krugovi)
             EXPECT_TRUE(std::isfinite(k.k.x + k.k.y + k.k.r));
     }
+}
+
+// Far and near start positions of every program with handles, up to the arguments' limit: the
+// start view draws the circle of inversion, every handle is in view, and a press where a handle
+// is drawn takes it.
+TEST_F(Istrazivac, DalekiIBliskiPolozajiUPocetnomPogledu) {
+    using Napravi = ::Istrazivac (*)();
+    const Napravi zaTacku = [] { return istrazivacTacke(Tacka(3, 3)); };
+    const Napravi prava = [] { return istrazivacPrave(Tacka(0, 5.5f), Tacka(-6, 5)); };
+    const Napravi krug = [] { return istrazivacKruga(Tacka(8, 8), Tacka(11, 8)); };
+    const struct {
+        Napravi napravi;
+        std::vector<std::string> argumenti;
+    } slucajevi[] = {
+        {zaTacku, {"A=996,0"}},
+        {zaTacku, {"A=1000000,-1000000"}},
+        {zaTacku, {"A=-1000000,3"}},
+        {zaTacku, {"A=1e-6,1e-6"}},
+        {prava, {"P=1000,0", "Q=1000,1"}},
+        {prava, {"P=1000000,1000000", "Q=-1000000,1000000"}},
+        {prava, {"P=1e-5,-3", "Q=1e-5,3"}},
+        {krug, {"C=700,0", "T=700,300"}},
+        {krug, {"C=0,0", "T=900,0"}},
+        {krug, {"C=1000000,0", "T=-1000000,0"}},
+        {krug, {"C=-1000000,-1000000", "T=-999999,-1000000"}},
+        {primenaMreze, {"M=999997,1000000", "D=1000000,1000000"}},
+        {primenaMreze, {"M=-1000000,0"}},
+        {primenaMehanizma, {}},
+        {primenaPapusa, {"C=0.5,0"}},
+        {primenaSteinera, {}},
+    };
+    for (const auto& s : slucajevi) {
+        ::Istrazivac zadat = s.napravi();
+        std::vector<int> iz;
+        std::string greska;
+        ASSERT_TRUE(procitajPolozaje(s.argumenti, zadat.imena, zadat.rucke, greska, &iz)) << greska;
+        ASSERT_TRUE(polozajiUOpsegu(s.napravi(), s.argumenti, zadat.rucke, iz, greska)) << greska;
+        pokreni(zadat);
+        const std::string sta = s.argumenti.empty() ? zadat.imena[0] : s.argumenti.back();
+        int plavih = 0, rucki = 0;
+        for (const Primitiv& p : snimiJednom(prikazIstrazivaca)) {
+            const Teme& v = p.temena[0];
+            if (p.vrsta == Primitiv::LINIJA && v.r == 0 && v.g == 0 && v.b == 1) ++plavih;
+            if (p.vrsta == Primitiv::TACKA && v.r == 1 && v.g == 0 && v.b == 1) ++rucki;
+        }
+        EXPECT_GT(plavih, 0) << sta << ": the circle of inversion is not drawn";
+        EXPECT_EQ(static_cast<int>(rucke().size()), rucki) << sta << ": a handle is out of view";
+        for (std::size_t i = 0; i < rucke().size(); ++i) {
+            const Tacka r = rucke()[i];
+            const Piksel na = piksel(r);
+            klikIstrazivaca(GLUT_LEFT_BUTTON, GLUT_DOWN, na.x, na.y);
+            ASSERT_GE(uhvacenaRucka(), 0) << sta << ", handle " << zadat.imena[i];
+            // This handle, or another drawn on the same pixel.
+            const Tacka uzeta = rucke()[static_cast<std::size_t>(uhvacenaRucka())];
+            EXPECT_EQ(na.x, piksel(uzeta).x) << sta;
+            EXPECT_EQ(na.y, piksel(uzeta).y) << sta;
+            otpusti(GLUT_LEFT_BUTTON, na);
+        }
+    }
+}
+
+// The middle button zooms in to ten thousand times the start size and out to a hundredth, in
+// steps; at every step the red image is drawn, each of its vertices within half a pixel of the
+// true circle, and no name stands away from the points in view. Beyond those sizes the zoom
+// stops.
+TEST_F(Istrazivac, ZumOdStotogDelaDoDesetHiljadaPuta) {
+    pokreni(istrazivacKruga(Tacka(8, 8), Tacka(11, 8)));
+    TacanKrug slika{};
+    for (const KrugCrteza& k : crtez().krugovi)
+        if (k.boja == CRVENA) slika = k.k;
+    ASSERT_GT(slika.r, 0);
+    // A point of the image to the window's middle, about which the zoom acts.
+    PolozajUProzoru naSlici;
+    ASSERT_TRUE(gdeSeCrta(procitajPogled(),
+                          Tacka(jednostruko(slika.x + slika.r), jednostruko(slika.y)), naSlici));
+    pomeriPrstom(naSlici, {512, 350});
+    const double pocetni = velicinaPiksela(procitajPogled());
+
+    auto proveri = [&](double uvecanje) {
+        const StanjePogleda p = procitajPogled();
+        const double piksel = velicinaPiksela(p);
+        double cx, cy, cz;
+        ASSERT_EQ(GL_TRUE, gluProject(slika.x, slika.y, 0, p.modelview, p.projekcija, p.viewport,
+                                      &cx, &cy, &cz));
+        int crvenih = 0;
+        double najvise = 0;
+        for (const Primitiv& pr : snimiJednom(prikazIstrazivaca)) {
+            const Teme& v0 = pr.temena[0];
+            if (pr.vrsta == Primitiv::BITMAPA) {
+                EXPECT_TRUE(v0.x >= 0 && v0.x <= 1024 + 60 && v0.y >= 0 && v0.y <= 700 + 30)
+                    << "a name at (" << v0.x << ", " << v0.y << ") at " << uvecanje;
+            }
+            if (pr.vrsta != Primitiv::LINIJA || v0.r != 1 || v0.g != 0) continue;
+            for (const Teme& v : pr.temena) {
+                ++crvenih;
+                najvise =
+                    std::max(najvise, std::fabs(std::hypot(v.x - cx, v.y - cy) - slika.r / piksel));
+            }
+        }
+        EXPECT_GT(crvenih, 0) << "no image at " << uvecanje;
+        EXPECT_LE(najvise, 0.5) << "at " << uvecanje << " times";
+    };
+    klikIstrazivaca(GLUT_MIDDLE_BUTTON, GLUT_DOWN, 512, 350);
+    int y = 350;
+    double uvecanje = 1;
+    for (int korak = 0; korak < 220; ++korak) {
+        y -= 100;
+        pomeranjeIstrazivaca(512, y);
+        uvecanje = pocetni / velicinaPiksela(procitajPogled());
+        proveri(uvecanje);
+    }
+    EXPECT_NEAR(NAJVECE_UVECANJE, uvecanje, NAJVECE_UVECANJE * 1e-6);
+    for (int korak = 0; korak < 330; ++korak) {
+        y += 100;
+        pomeranjeIstrazivaca(512, y);
+        uvecanje = pocetni / velicinaPiksela(procitajPogled());
+        proveri(uvecanje);
+    }
+    EXPECT_NEAR(NAJMANJE_UVECANJE, uvecanje, NAJMANJE_UVECANJE * 1e-6);
+    otpusti(GLUT_MIDDLE_BUTTON, {512, y});
 }
 
 }  // namespace

@@ -216,8 +216,10 @@ TEST_F(Istrazivaci, ImenaPoredTacakaUSvakomPogledu) {
 // of radius above 100000, are drawn through O along the line, and through the two points where
 // the circle crosses the circle of inversion.
 TEST_F(Istrazivaci, SlikeBlizuGraniceGdeStvarnoJesu) {
+    // One key step takes P onto the grid point (0.6, -0.5), where the line passes 1e-4 from O.
+    const float visina = static_cast<float>((double(5.0014f) - 5) * 0.5);
     ASSERT_NO_FATAL_FAILURE(
-        otvoriIstrazivaca("istrazi_pravu", {-0.5f, 0, 11}, {"P=0.6,-0.6001", "Q=-6,5"}));
+        otvoriIstrazivaca("istrazi_pravu", {-0.5f, visina, 11}, {"P=0.6,-0.6", "Q=-6,5.0014"}));
     pritisni("Tab");
     ekran->mis(prozor, 1000, 690);
     const std::size_t bilo = program->izlaz().size();
@@ -229,20 +231,20 @@ TEST_F(Istrazivaci, SlikeBlizuGraniceGdeStvarnoJesu) {
         << zadnjiRed();
     EXPECT_GT(r, 100000);
     Slika s = slikaj();
-    const double ux = -6.6 / std::hypot(6.6, 5.5001), uy = 5.5001 / std::hypot(6.6, 5.5001);
+    const double ux = -6.6 / std::hypot(6.6, 5.5014), uy = 5.5014 / std::hypot(6.6, 5.5014);
     // On both sides of O, whose black point covers the image where it passes.
     for (const double t : {-6.0, -3.0, -0.3, 0.3, 3.0, 6.0})
         ocekujBoju(s, t * ux, t * uy, CRVENA, 1, "the image, through O along the line");
     ekran->zatvori(prozor);
     EXPECT_EQ(0, program->cekajKraj(5));
 
+    // One key step takes C onto (5, 0): the circle through T passes 1e-4 from O.
     ASSERT_NO_FATAL_FAILURE(
-        otvoriIstrazivaca("istrazi_krug", {2.54995f, 0, 15.0999f}, {"C=5,0", "T=-0.0999,0"}));
-    pritisni("Tab");
+        otvoriIstrazivaca("istrazi_krug", {2.59985f, 0, 15.1997f}, {"C=5.0999,0", "T=0.0001,0"}));
     pritisni("Tab");
     ekran->mis(prozor, 1000, 690);
     const std::size_t bilo2 = program->izlaz().size();
-    ekran->taster("Right");
+    ekran->taster("Left");
     cekajIzlaz(bilo2);
     ASSERT_EQ(3, std::sscanf(zadnjiRed().substr(zadnjiRed().find("-> krug sa centrom")).c_str(),
                              "-> krug sa centrom (%lf, %lf) i poluprecnikom %lf", &cx, &cy, &r))
@@ -309,8 +311,8 @@ TEST_F(Istrazivaci, TasteriPomerajuRuckuIVracajuPogled) {
     pritisni("Tab");
     EXPECT_EQ(0u, poslednjiRed().size()) << "Tab selects and prints nothing";
     EXPECT_EQ(0, pritisni("Right").rfind("A(3.10, 3.00) -> A'(", 0));
-    EXPECT_EQ(0, pritisni("Right", true).rfind("A(4.10, 3.00) -> A'(", 0));
-    EXPECT_EQ(0, pritisni("Down", true).rfind("A(4.10, 2.00) -> A'(", 0));
+    EXPECT_EQ(0, pritisni("Right", true).rfind("A(4.00, 3.00) -> A'(", 0));  // the unit grid
+    EXPECT_EQ(0, pritisni("Down", true).rfind("A(4.00, 2.00) -> A'(", 0));
     ekran->taster("Escape");
     const std::size_t bilo = program->izlaz().size();
     ekran->taster("Left");
@@ -319,10 +321,33 @@ TEST_F(Istrazivaci, TasteriPomerajuRuckuIVracajuPogled) {
     ekran->prevuci(prozor, LEVO, 100, 600, 300, 560, 20);
     ekran->taster("r");
     const Slika s = slikaj();
-    ocekujBoju(s, 4.1, 2, RUCKA, 1, "A after the keys, in the start view");
+    ocekujBoju(s, 4, 2, RUCKA, 1, "A after the keys, in the start view");
     EXPECT_TRUE(s.u(2, 2) == pocetna.u(2, 2));
     const Piksel o = px(0, 0);
     EXPECT_TRUE(s.imaBlizu(o.x, o.y, CRNA, 1)) << "O where the start view draws it";
+}
+
+// Ten steps of 0.1 from (1, 0) bring A exactly onto O, which has no image.
+TEST_F(Istrazivaci, TasteriDovodeNaCentar) {
+    ASSERT_NO_FATAL_FAILURE(otvoriIstrazivaca("istrazi_tacku", {0, 0, 10}, {"A=1,0"}));
+    pritisni("Tab");
+    std::string red;
+    for (int i = 0; i < 10; ++i) red = pritisni("Left");
+    EXPECT_EQ("A(0.00, 0.00) je centar kruga, nema slike\n", red);
+    EXPECT_EQ(0, pritisni("Right").rfind("A(0.10, 0.00) -> A'(250.00, 0.00)", 0));
+}
+
+// With its standard output closed (istrazi_tacku | head -1), the program goes on through the
+// key moves that print, and draws them.
+TEST_F(Istrazivaci, ZatvorenIzlazNeZaustavlja) {
+    ASSERT_NO_FATAL_FAILURE(otvoriIstrazivaca("istrazi_tacku", {0, 0, 10}));
+    program->zatvoriIzlaz();
+    ekran->mis(prozor, 1000, 690);
+    ekran->taster("Tab");
+    for (int i = 0; i < 5; ++i) ekran->taster("Right", true);
+    const Slika s = slikaj();
+    EXPECT_TRUE(program->radi());
+    ocekujBoju(s, 8, 3, RUCKA, 1, "A after the keys");
 }
 
 // A teacher's example from the command line: the handles where it says, the camera fitted to
@@ -366,9 +391,17 @@ TEST(IstrazivaciArgumenti, PomocIspisujeArgumente) {
     EXPECT_EQ(0, program.cekajKraj(10));
     EXPECT_EQ(
         "upotreba: istrazi_tacku [opcije GLUT-a] [A=x,y (brojevi do 1000000 po apsolutnoj "
-        "vrednosti)]\npocetni polozaji: A=3,3\nna primer: istrazi_tacku A=3,3\n",
+        "vrednosti)]\nopcije GLUT-a: -display EKRAN, -geometry SxV+X+Y, -direct, -indirect, "
+        "-iconic, -gldebug, -sync\npocetni polozaji: A=3,3\nna primer: istrazi_tacku A=3,3\n",
         program.izlaz());
     EXPECT_EQ("", program.greske());
+    // A demonstration also says where its handles may stand.
+    Program steiner(putanja("stajnerov_lanac"), {"-sync", "--help"}, true);
+    EXPECT_EQ(0, steiner.cekajKraj(10));
+    EXPECT_NE(std::string::npos,
+              steiner.izlaz().find("\nS: lezi na krugu centara lanca oko M(7, 0) poluprecnika "
+                                   "2.00\n"))
+        << steiner.izlaz();
 }
 
 }  // namespace

@@ -97,16 +97,25 @@ TEST_F(Istrazivanje, TackaPrati) {
     EXPECT_BITS(ocekivana.x, tacka("A'")->t.x);
     EXPECT_BITS(ocekivana.y, tacka("A'")->t.y);
     // Two decimals would say 0.00 of the small coordinates: three digits instead.
-    EXPECT_EQ("A(4.00, 0.0001) -> A'(6.25, 0.000156)", opisIstrazivanja());
+    EXPECT_EQ("A(4.00, 0.000100) -> A'(6.25, 0.000156)", opisIstrazivanja());
 
     pomeri(0, O);  // no image at the centre, and no name for it
     EXPECT_EQ(nullptr, tacka("A'"));
     EXPECT_EQ(1u, crtez().tacke.size());
     EXPECT_EQ("A(0.00, 0.00) je centar kruga, nema slike", opisIstrazivanja());
 
-    pomeri(0, Tacka(1e-45f, 0));  // so near O that the image is beyond every number
-    EXPECT_EQ(nullptr, tacka("A'"));
-    EXPECT_EQ("A(1.4e-45, 0.00) -> nema slike", opisIstrazivanja());
+    // Within the tolerance of O that the line and the circle explorers use, A is O; beyond it
+    // the image is a number the view can draw.
+    for (const float x : {1e-45f, 1e-20f, 3.5286515e-07f, 5e-5f}) {
+        pomeri(0, Tacka(x, 0));
+        EXPECT_EQ(nullptr, tacka("A'")) << x;
+        EXPECT_EQ("A(" + brojZaIspis(x) + ", 0.00) je centar kruga, nema slike",
+                  opisIstrazivanja());
+    }
+    pomeri(0, Tacka(0, 5.0001e-5f));
+    ASSERT_NE(nullptr, tacka("A'"));
+    EXPECT_BITS(inverzijaTacke(Tacka(0, 5.0001e-5f), 5).y, tacka("A'")->t.y);
+    EXPECT_EQ("A(0.00, 5.00e-05) -> A'(0.00, 5.00e+05)", opisIstrazivanja());
 }
 
 TEST_F(Istrazivanje, PravaPocinjeKaoPravaVanKruga) {
@@ -316,21 +325,39 @@ TEST_F(Istrazivanje, KrugKaCentruIKrozNjega) {
     EXPECT_EQ(1, promena);
 }
 
-TEST(BrojZaIspis, DveDecimaleIliTriCifre) {
-    const std::pair<double, const char*> slucajevi[] = {
-        {6.25, "6.25"},
-        {-0.0, "0.00"},
-        {-1.5, "-1.50"},
-        {2.2811, "2.28"},
-        {0.0012, "0.0012"},
-        {-0.00123456, "-0.00123"},
-        {0.01, "0.01"},
-        {99999.994, "99999.99"},
-        {17775552, "1.78e+07"},
-        {12348.24, "12348.24"},
-        {0, "0.00"},
+// The keys' steps land on the decimal grid of the step, from anywhere, in both directions.
+TEST(KorakNaMrezi, DesetKorakaOdJedanDoNule) {
+    float x = 1;
+    for (int i = 0; i < 10; ++i) x = korakNaMrezi(x, KORAK_TASTERA, -1);
+    EXPECT_BITS(0.0f, x);
+    for (int i = 1; i <= 30; ++i) {
+        x = korakNaMrezi(x, KORAK_TASTERA, 1);
+        EXPECT_BITS(jednostruko(i / 10.0), x) << i;
+    }
+    for (int i = 29; i >= -30; --i) {
+        x = korakNaMrezi(x, KORAK_TASTERA, -1);
+        EXPECT_BITS(jednostruko(i / 10.0), x) << i;
+    }
+    const struct {
+        float od;
+        double korak;
+        int smer;
+        float ocekivano;
+    } slucajevi[] = {
+        {6.12e-07f, 0.1, -1, 0},
+        {6.12e-07f, 0.1, 1, 0.1f},
+        {0.25f, 0.1, 1, 0.3f},
+        {0.25f, 0.1, -1, 0.2f},
+        {-0.25f, 0.1, -1, -0.3f},
+        {2.5f, 1, -1, 2},
+        {2.5f, 1, 1, 3},
+        {-2, 1, 1, -1},
+        {3.0000002f, 1, -1, 3},
+        {1e6f, 0.1, 1, 1000000.125f},  // single precision's next value beyond the step
+        {2e7f, 0.1, -1, 19999998},
     };
-    for (const auto& [v, tekst] : slucajevi) EXPECT_EQ(tekst, brojZaIspis(v)) << v;
+    for (const auto& s : slucajevi)
+        EXPECT_BITS(s.ocekivano, korakNaMrezi(s.od, s.korak, s.smer)) << s.od << " " << s.smer;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // roundings between).
 
 #include "primene.h"
+#include "argumenti.h"
 #include "inverzija_prave.h"
 #include "scena.h"
 
@@ -138,6 +139,7 @@ TEST_F(Primene, MehanizamDrziDuzineIPravu) {
 
 TEST_F(Primene, MehanizamSeOkreceUDosegu) {
     pripremi(primenaMehanizma());
+    double najlevlje = INFINITY, najdesnije = -INFINITY;
     // The scene keeps P and Q in single precision: OP * OQ = 25 within that.
     for (int korak = 0; korak < 400; ++korak) {
         // The frame's own step, as the timer takes it, with the animation on.
@@ -156,11 +158,23 @@ TEST_F(Primene, MehanizamSeOkreceUDosegu) {
         ASSERT_NE(nullptr, q);
         EXPECT_NEAR(25, std::hypot(p.x, p.y) * std::hypot(q->t.x, q->t.y), 25 * U_FLOAT);
         EXPECT_NEAR(-6.25, q->t.y, 6.25 * U_FLOAT);
+        najlevlje = std::min(najlevlje, double(q->t.x));
+        najdesnije = std::max(najdesnije, double(q->t.x));
     }
-    // Q's trace, a straight line: every point of it on y = -6.25.
+    // Q's trace, a straight line: the segment of y = -6.25 between the farthest points Q reached,
+    // both ways past the crank's bounds by now.
     ASSERT_EQ(1u, crtez().tragovi.size());
-    EXPECT_GT(crtez().tragovi[0].temena.size(), 300u);
-    for (const Tacka& t : crtez().tragovi[0].temena) EXPECT_NEAR(-6.25, t.y, 6.25 * U_FLOAT);
+    const std::vector<Tacka>& trag = crtez().tragovi[0].temena;
+    ASSERT_EQ(2u, trag.size());
+    EXPECT_EQ(najlevlje, trag[0].x);
+    EXPECT_EQ(najdesnije, trag[1].x);
+    EXPECT_NEAR(mehanizam(-NAJVECI_UGAO).q.x, najlevlje, 1e-5);
+    EXPECT_NEAR(mehanizam(NAJVECI_UGAO).q.x, najdesnije, 1e-5);
+    for (const Tacka& t : trag) EXPECT_NEAR(-6.25, t.y, 6.25 * U_FLOAT);
+    // An hour of steps, as a lesson on a projector: the trace stays two points.
+    for (int korak = 0; korak < 3600 * 1000 / KORAK_ANIMACIJE_MS; ++korak)
+        korakAnimacije(KORAK_ANIMACIJE_MS / 1000.0);
+    EXPECT_EQ(2u, crtez().tragovi[0].temena.size());
     pritisniTaster(' ', false);
     EXPECT_FALSE(korakAnimacije(0.04));  // stopped
 }
@@ -221,6 +235,99 @@ TEST_F(Primene, PapusCNaDuzi) {
         "C(9.50, 0.00): visina centra n-tog kruga lanca kroz njegov precnik = 1.00, 2.00, "
         "3.00, 4.00, 5.00, 6.00, 7.00, 8.00",
         opisIstrazivanja());
+}
+
+// Start positions off a demonstration's constraint are refused, naming the range; those on it
+// (to the printed numbers' two decimals) are put exactly onto it.
+TEST_F(Primene, ZadatiPolozajiUOpsegu) {
+    const struct {
+        Istrazivac (*primena)();
+        std::vector<std::string> argumenti;
+        const char* opseg;  // nullptr: accepted
+    } slucajevi[] = {
+        {primenaSteinera, {"S=0,0"}, "S lezi na krugu centara lanca oko M(7, 0) poluprecnika 2.00"},
+        {primenaSteinera, {"S=100,100"}, "S lezi na krugu centara lanca"},
+        {primenaSteinera, {"S=7,2"}, nullptr},
+        {primenaSteinera, {"S=5,0.004"}, nullptr},
+        {primenaMehanizma, {"P=5,5"}, "P lezi na krugu rucice oko Z(0, -2) poluprecnika 2"},
+        {primenaMehanizma, {"P=0,0"}, "najvise 120 stepeni"},  // on the circle, beyond the reach
+        {primenaMehanizma, {"P=0,-4"}, nullptr},
+        {primenaMehanizma, {"P=1.73,-1"}, nullptr},  // the printed numbers of the crank's bound
+        {primenaPapusa, {"C=20,0"}, "C lezi na duzi AB, y = 0, x od 0.5 do 9.5"},
+        {primenaPapusa, {"C=5,3"}, "C lezi na duzi AB"},
+        {primenaPapusa, {"C=0.4,0"}, "C lezi na duzi AB"},
+        {primenaPapusa, {"C=9.5,0"}, nullptr},
+        {primenaMreze, {"D=0,0"}, "D lezi na pravoj kroz M paralelnoj osi x, od 0.2 do 3"},
+        {primenaMreze, {"D=10,0"}, "od 0.2 do 3 desno od M"},
+        {primenaMreze, {"M=1,1"}, nullptr},  // D follows M, as in a drag
+        {primenaMreze, {"M=1,1", "D=3,1"}, nullptr},
+        {primenaMreze, {"D=3,1", "M=1,1"}, nullptr},  // the handles' order, not the arguments'
+        {primenaMreze, {"M=1,1", "D=1.1,1"}, "D lezi na pravoj"},
+        {primenaMreze, {"M=-1000000,5", "D=-999997,5"}, nullptr},
+    };
+    for (const auto& s : slucajevi) {
+        const Istrazivac i = s.primena();
+        std::vector<Tacka> r = i.rucke;
+        std::vector<int> iz;
+        std::string greska;
+        ASSERT_TRUE(procitajPolozaje(s.argumenti, i.imena, r, greska, &iz)) << greska;
+        const std::vector<Tacka> zadate = r;
+        const bool u = polozajiUOpsegu(i, s.argumenti, r, iz, greska);
+        const std::string sta = s.argumenti.back();
+        if (s.opseg == nullptr) {
+            EXPECT_TRUE(u) << sta << ": " << greska;
+            // Where a drag to the given positions would have put them.
+            std::vector<Tacka> ocekivane = i.rucke;
+            for (std::size_t k = 0; k < ocekivane.size(); ++k)
+                if (iz[k] >= 0) i.pomeranje(ocekivane, static_cast<int>(k), zadate[k]);
+            for (std::size_t k = 0; k < r.size(); ++k) {
+                EXPECT_EQ(ocekivane[k].x, r[k].x) << sta;
+                EXPECT_EQ(ocekivane[k].y, r[k].y) << sta;
+                if (iz[k] >= 0) {
+                    EXPECT_LE(std::hypot(r[k].x - zadate[k].x, r[k].y - zadate[k].y), 0.01);
+                }
+            }
+        } else {
+            EXPECT_FALSE(u) << sta;
+            EXPECT_EQ(0u, greska.find("argument '")) << greska;
+            EXPECT_NE(std::string::npos, greska.find("van opsega")) << greska;
+            EXPECT_NE(std::string::npos, greska.find(s.opseg)) << greska;
+            for (std::size_t k = 0; k < r.size(); ++k) EXPECT_EQ(zadate[k].x, r[k].x) << sta;
+        }
+    }
+}
+
+// Every position a drag reaches, written as the arguments that give it back, is accepted as it
+// stands.
+TEST_F(Primene, PolozajPrevlacenjaJeDozvoljenArgument) {
+    for (Istrazivac (*primena)() :
+         {primenaMreze, primenaMehanizma, primenaPapusa, primenaSteinera}) {
+        const Istrazivac i = primena();
+        std::vector<Tacka> r = i.rucke;
+        for (int k = 0; k < 200; ++k) {
+            const int rucka = k % static_cast<int>(r.size());
+            const double u = 0.7 * k;
+            i.pomeranje(r, rucka,
+                        Tacka(jednostruko(20 * std::cos(u) * std::sin(0.3 * k)),
+                              jednostruko(20 * std::sin(u))));
+            std::vector<Tacka> procitane = i.rucke;
+            std::vector<std::string> argumenti;
+            const std::string a = argumentiZa(i.imena, r);
+            for (std::size_t p = 0, q; p < a.size(); p = q + 1) {
+                q = std::min(a.find(' ', p), a.size());
+                argumenti.push_back(a.substr(p, q - p));
+            }
+            std::vector<int> iz;
+            std::string greska;
+            ASSERT_TRUE(procitajPolozaje(argumenti, i.imena, procitane, greska, &iz)) << greska;
+            ASSERT_TRUE(polozajiUOpsegu(i, argumenti, procitane, iz, greska))
+                << a << ": " << greska;
+            for (std::size_t p = 0; p < r.size(); ++p) {
+                EXPECT_NEAR(r[p].x, procitane[p].x, 1e-5) << a;
+                EXPECT_NEAR(r[p].y, procitane[p].y, 1e-5) << a;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -266,13 +267,17 @@ TEST(Program, BezEkranaPorukaToolkitaINeNulaStatus) {
     EXPECT_EQ(TEKST_TACKE_U_KRUGU, program.izlaz());
 }
 
-// Command lines a user may type: each either runs normally or ends with GLUT's own message and
-// a non-zero status; none crashes.
+// Command lines a user may type, on a case program, an explorer and a demonstration: each runs
+// (with GLUT's -geometry, in the window it asks for), prints its help, or is refused with status
+// 2 and one line naming the argument, before any window; a display that is not there gets
+// GLUT's own message. None crashes.
 struct KomandnaLinija {
     const char* ime;
+    const char* program;
     std::vector<std::string> argumenti;
-    bool radi;           // opens its window and runs until closed
-    const char* poruka;  // or ends with status 1 and this on stderr
+    enum { RADI, POMOC, ODBIJA, GLUT } ishod;
+    const char* poruka;  // ODBIJA: after "PROG: "; POMOC and GLUT: within the output
+    Prozor prozor{0, 100, 50, 1024, 700, ""};  // RADI: where the window is
 };
 
 void PrintTo(const KomandnaLinija& k, std::ostream* o) { *o << k.ime; }
@@ -284,35 +289,148 @@ TEST_P(KomandneLinije, RadiIliJasnoOdbija) {
     Ekran& ekran = Ekran::jedini();
     ASSERT_TRUE(ekran.postoji());
     ASSERT_TRUE(ekran.bezProzora(NASLOV)) << "an earlier program's window is still open";
-    Program program(putanja("tacka_u_krugu"), k.argumenti);
-    if (k.radi) {
-        const Prozor prozor = ekran.nadji(NASLOV);
-        ASSERT_NE(0u, prozor.id) << program.greske();
-        EXPECT_EQ(1024, prozor.sirina);  // a -geometry of GLUT's gives way to the program's size
-        EXPECT_EQ(700, prozor.visina);
-        EXPECT_TRUE(program.radi());
-        ekran.zatvori(prozor);
-        EXPECT_EQ(0, program.cekajKraj(5));
-        EXPECT_EQ("", program.greske());
-    } else {
-        EXPECT_EQ(1, program.cekajKraj(10));
-        EXPECT_NE(std::string::npos, program.greske().find(k.poruka)) << program.greske();
+    Program program(putanja(k.program), k.argumenti);
+    switch (k.ishod) {
+        case KomandnaLinija::RADI: {
+            const Prozor prozor = ekran.nadji(NASLOV);
+            ASSERT_NE(0u, prozor.id) << program.greske();
+            EXPECT_EQ(k.prozor.x, prozor.x);
+            EXPECT_EQ(k.prozor.y, prozor.y);
+            EXPECT_EQ(k.prozor.sirina, prozor.sirina);
+            EXPECT_EQ(k.prozor.visina, prozor.visina);
+            EXPECT_TRUE(program.radi());
+            ekran.zatvori(prozor);
+            EXPECT_EQ(0, program.cekajKraj(5));
+            EXPECT_EQ("", program.greske());
+            break;
+        }
+        case KomandnaLinija::POMOC:
+            EXPECT_EQ(0, program.cekajKraj(10));
+            EXPECT_NE(std::string::npos, program.izlaz().find(k.poruka)) << program.izlaz();
+            EXPECT_EQ("", program.greske());
+            break;
+        case KomandnaLinija::ODBIJA: {
+            EXPECT_EQ(2, program.cekajKraj(10));
+            const std::string& g = program.greske();
+            EXPECT_EQ(0u, g.find(std::string(k.program) + ": " + k.poruka)) << g;
+            EXPECT_EQ(1, std::count(g.begin(), g.end(), '\n')) << g;
+            EXPECT_EQ('\n', g.back());
+            EXPECT_EQ("", program.izlaz()) << "nothing before the refusal";
+            break;
+        }
+        case KomandnaLinija::GLUT:
+            EXPECT_EQ(1, program.cekajKraj(10));
+            EXPECT_NE(std::string::npos, program.greske().find(k.poruka)) << program.greske();
+            break;
     }
-    EXPECT_EQ(TEKST_TACKE_U_KRUGU, program.izlaz());
+    EXPECT_TRUE(ekran.bezProzora(NASLOV, 5));
 }
+
+using K = KomandnaLinija;
 
 INSTANTIATE_TEST_SUITE_P(
     Slucajevi, KomandneLinije,
     ::testing::Values(
-        KomandnaLinija{"NepoznataOpcija", {"--nepoznata"}, true, ""},
-        KomandnaLinija{"PrazanArgument", {""}, true, ""},
-        KomandnaLinija{"GeometrijaToolkita", {"-geometry", "300x200+10+10"}, true, ""},
-        KomandnaLinija{"EkranBezImena",
-                       {"-display"},
-                       false,
-                       "-display parameter must be followed by display name"},
-        KomandnaLinija{
-            "NepostojeciEkran", {"-display", ":9999"}, false, "failed to open display ':9999'"}),
+        K{"Slucaj", "tacka_u_krugu", {}, K::RADI, ""},
+        K{"SlucajGeometrija",
+          "tacka_u_krugu",
+          {"-geometry", "640x480+0+0"},
+          K::RADI,
+          "",
+          {0, 0, 0, 640, 480, ""}},
+        K{"SlucajOpcijeGluta", "tacka_u_krugu", {"-sync", "-direct"}, K::RADI, ""},
+        K{"SlucajPomoc",
+          "tacka_u_krugu",
+          {"--help"},
+          K::POMOC,
+          "program nema polozaja koji se zadaju"},
+        K{"SlucajPolozaj",
+          "tacka_u_krugu",
+          {"A=1,1"},
+          K::ODBIJA,
+          "argument 'A=1,1': ovaj program nema polozaja koji se zadaju; dozvoljeno: samo opcije "
+          "GLUT-a"},
+        K{"SlucajNijeBroj",
+          "krug_van_kruga",
+          {"C=nan"},
+          K::ODBIJA,
+          "argument 'C=nan': ovaj program nema polozaja"},
+        K{"SlucajNepoznataOpcija",
+          "tacka_u_krugu",
+          {"--nepoznata"},
+          K::ODBIJA,
+          "argument '--nepoznata': nije ni opcija GLUT-a ni polozaj IME=x,y"},
+        K{"SlucajPrazanArgument",
+          "tacka_u_krugu",
+          {""},
+          K::ODBIJA,
+          "argument '': nije oblika IME=x,y"},
+        K{"EkranBezImena",
+          "tacka_u_krugu",
+          {"-display"},
+          K::ODBIJA,
+          "argument '-display': nedostaje mu vrednost; opcije GLUT-a: -display EKRAN"},
+        K{"GeometrijaBezVrednosti",
+          "istrazi_krug",
+          {"-sync", "-geometry"},
+          K::ODBIJA,
+          "argument '-geometry': nedostaje mu vrednost"},
+        K{"NepostojeciEkran",
+          "tacka_u_krugu",
+          {"-display", ":9999"},
+          K::GLUT,
+          "failed to open display ':9999'"},
+        K{"IstrazivacGeometrija",
+          "istrazi_krug",
+          {"-geometry", "640x480+0+0", "C=4,4"},
+          K::RADI,
+          "",
+          {0, 0, 0, 640, 480, ""}},
+        K{"IstrazivacZnakovi", "istrazi_tacku", {"A=+5,+5"}, K::RADI, ""},
+        K{"IstrazivacMinusBroj",
+          "istrazi_krug",
+          {"-5,3"},
+          K::ODBIJA,
+          "argument '-5,3': nije ni opcija GLUT-a ni polozaj IME=x,y"},
+        K{"IstrazivacH", "istrazi_krug", {"-h"}, K::ODBIJA, "argument '-h': nije ni opcija"},
+        K{"IstrazivacVerzija",
+          "istrazi_krug",
+          {"--version"},
+          K::ODBIJA,
+          "argument '--version': nije ni opcija"},
+        K{"IstrazivacDveCrte",
+          "istrazi_krug",
+          {"C=4,4", "--"},
+          K::ODBIJA,
+          "argument '--': nije ni opcija"},
+        K{"IstrazivacNoviRed",
+          "istrazi_krug",
+          {"C=1\n,2\x1b"},
+          K::ODBIJA,
+          "argument 'C=1\\n,2\\x1b': '1\\n' nije broj"},
+        K{"IstrazivacHeksa",
+          "istrazi_tacku",
+          {"A=0X10,0x1p3"},
+          K::ODBIJA,
+          "argument 'A=0X10,0x1p3': '0X10' nije broj"},
+        K{"IstrazivacPremalo",
+          "istrazi_tacku",
+          {"A=1e-400,0"},
+          K::ODBIJA,
+          "argument 'A=1e-400,0': 1e-400 je premalo"},
+        K{"PrimenaVanOpsega",
+          "stajnerov_lanac",
+          {"S=0,0"},
+          K::ODBIJA,
+          "argument 'S=0,0': van opsega (dalje od 0.01): S lezi na krugu centara lanca"},
+        K{"PrimenaMehanizam",
+          "poselje_lipkin",
+          {"P=5,5"},
+          K::ODBIJA,
+          "argument 'P=5,5': van opsega"},
+        K{"PrimenaPapus", "papusov_lanac", {"C=5,3"}, K::ODBIJA, "argument 'C=5,3': van opsega"},
+        K{"PrimenaMreza", "inverzija_mreze", {"D=0,0"}, K::ODBIJA, "argument 'D=0,0': van opsega"},
+        K{"PrimenaUOpsegu", "papusov_lanac", {"C=3,0"}, K::RADI, ""}),
     [](const ::testing::TestParamInfo<KomandnaLinija>& k) { return std::string(k.param.ime); });
 
 }  // namespace

@@ -108,6 +108,12 @@ void Program::procitaj() {
     }
 }
 
+void Program::zatvoriIzlaz() {
+    procitaj();
+    if (izlazFd_ >= 0) close(izlazFd_);
+    izlazFd_ = -1;
+}
+
 bool Program::radi() { return cekajKraj(0) == -1; }
 
 int Program::cekajKraj(double sekundi) {

@@ -25,6 +25,8 @@ public:
     // What it wrote so far; after cekajKraj, all of it.
     const std::string& izlaz();
     const std::string& greske();
+    // Closes the reading end of its standard output, as a pipe's reader that has gone does.
+    void zatvoriIzlaz();
 
 private:
     void procitaj();

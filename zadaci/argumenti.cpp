@@ -1,6 +1,6 @@
 #include "argumenti.h"
 
-#include <cerrno>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -8,11 +8,21 @@
 
 namespace {
 
-bool glutovaSaVrednoscu(const char* a) {
-    return std::strcmp(a, "-display") == 0 || std::strcmp(a, "-geometry") == 0;
+const char* const GLUTOVE_SA_VREDNOSCU[] = {"-display", "-geometry"};
+const char* const GLUTOVE_SAME[] = {"-direct", "-indirect", "-iconic", "-gldebug", "-sync"};
+const char* const OPCIJE_GLUTA =
+    "opcije GLUT-a: -display EKRAN, -geometry SxV+X+Y, -direct, -indirect, -iconic, -gldebug, "
+    "-sync";
+
+template <std::size_t N>
+bool jedna(const char* a, const char* const (&opcije)[N]) {
+    for (const char* o : opcije)
+        if (std::strcmp(a, o) == 0) return true;
+    return false;
 }
 
 std::string dozvoljeno(const std::vector<std::string>& imena) {
+    if (imena.empty()) return std::string("samo ") + OPCIJE_GLUTA + " (program nema polozaja)";
     std::string s;
     for (const std::string& i : imena) s += (s.empty() ? "" : " ") + i + "=x,y";
     char granica[64];
@@ -21,13 +31,36 @@ std::string dozvoljeno(const std::vector<std::string>& imena) {
     return s + granica;
 }
 
-// One number, the whole text: no spaces, nothing after it.
-bool broj(const std::string& tekst, double& v) {
-    if (tekst.empty() || std::isspace(static_cast<unsigned char>(tekst[0])) != 0) return false;
-    char* kraj = nullptr;
-    errno = 0;
-    v = std::strtod(tekst.c_str(), &kraj);
-    return *kraj == '\0';
+bool cifra(char z) { return std::isdigit(static_cast<unsigned char>(z)) != 0; }
+
+// A plain decimal: a sign, digits with at most one point among or after them, an exponent.
+bool decimalni(const std::string& t) {
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    std::size_t cifara = 0;
+    while (i < t.size() && cifra(t[i])) ++i, ++cifara;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && cifra(t[i])) ++i, ++cifara;
+    }
+    if (cifara == 0) return false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        const std::size_t pocetak = i;
+        while (i < t.size() && cifra(t[i])) ++i;
+        if (i == pocetak) return false;
+    }
+    return i == t.size();
+}
+
+// Whether the decimal names something other than zero.
+bool nijeNula(const std::string& t) {
+    for (const char z : t) {
+        if (z == 'e' || z == 'E') break;
+        if (z >= '1' && z <= '9') return true;
+    }
+    return false;
 }
 
 // The shortest decimal that reads back as the same single-precision value.
@@ -42,41 +75,86 @@ std::string kratko(float v) {
 
 }  // namespace
 
+std::string zaPoruku(const std::string& argument) {
+    std::string s;
+    for (const char z : argument) {
+        const auto c = static_cast<unsigned char>(z);
+        if (c == '\n') {
+            s += "\\n";
+        } else if (c == '\t') {
+            s += "\\t";
+        } else if (c == '\r') {
+            s += "\\r";
+        } else if (c < 0x20 || c == 0x7f) {
+            char e[8];
+            std::snprintf(e, sizeof e, "\\x%02x", c);
+            s += e;
+        } else {
+            s += z;
+        }
+    }
+    return s;
+}
+
+std::string imePrograma(int argc, char** argv) {
+    const std::string program = argc > 0 && argv[0] != nullptr ? argv[0] : "program";
+    return program.substr(program.rfind('/') + 1);
+}
+
 PodeljeniArgumenti podeliArgumente(int argc, char** argv) {
     PodeljeniArgumenti p;
     int i = 0;
     if (argc > 0) p.glut.push_back(argv[i++]);
-    while (i < argc && argv[i][0] == '-' && std::strcmp(argv[i], "--help") != 0) {
-        const bool saVrednoscu = glutovaSaVrednoscu(argv[i]);
-        p.glut.push_back(argv[i++]);
-        if (saVrednoscu && i < argc) p.glut.push_back(argv[i++]);
+    while (i < argc) {
+        const char* a = argv[i];
+        if (jedna(a, GLUTOVE_SAME)) {
+            p.glut.push_back(argv[i++]);
+        } else if (jedna(a, GLUTOVE_SA_VREDNOSCU)) {
+            if (i + 1 >= argc) {
+                p.greska =
+                    std::string("argument '") + a + "': nedostaje mu vrednost; " + OPCIJE_GLUTA;
+                break;
+            }
+            if (std::strcmp(a, "-geometry") == 0) p.geometrija = true;
+            p.glut.push_back(argv[i++]);
+            p.glut.push_back(argv[i++]);
+        } else {
+            break;
+        }
     }
-    for (; i < argc; ++i) p.nasi.emplace_back(argv[i]);
+    for (; i < argc && p.greska.empty(); ++i) p.nasi.emplace_back(argv[i]);
     return p;
+}
+
+std::string odbijenArgument(const std::string& argument, const std::string& zasto,
+                            const std::vector<std::string>& imena) {
+    return "argument '" + zaPoruku(argument) + "': " + zaPoruku(zasto) +
+           "; dozvoljeno: " + dozvoljeno(imena);
 }
 
 bool procitajPolozaje(const std::vector<std::string>& argumenti,
                       const std::vector<std::string>& imena, std::vector<Tacka>& rucke,
-                      std::string& greska) {
+                      std::string& greska, std::vector<int>* izArgumenta) {
     std::vector<Tacka> novi = rucke;
-    std::vector<bool> zadat(imena.size(), false);
-    for (const std::string& a : argumenti) {
+    std::vector<int> zadat(imena.size(), -1);
+    for (std::size_t j = 0; j < argumenti.size(); ++j) {
+        const std::string& a = argumenti[j];
         auto odbij = [&](const std::string& zasto) {
-            greska = "argument '";
-            greska += a;
-            greska += "': ";
-            greska += zasto;
-            greska += "; dozvoljeno: ";
-            greska += dozvoljeno(imena);
+            greska = odbijenArgument(a, zasto, imena);
             return false;
         };
+        if (!a.empty() && a[0] == '-') {
+            return odbij(a == "--help" ? "--help se daje sam"
+                                       : "nije ni opcija GLUT-a ni polozaj IME=x,y");
+        }
         const std::size_t jednako = a.find('=');
         if (jednako == std::string::npos) return odbij("nije oblika IME=x,y");
+        if (imena.empty()) return odbij("ovaj program nema polozaja koji se zadaju");
         const std::string ime = a.substr(0, jednako);
         std::size_t i = 0;
         while (i < imena.size() && imena[i] != ime) ++i;
         if (i == imena.size()) return odbij("nema tacke " + (ime.empty() ? "bez imena" : ime));
-        if (zadat[i]) return odbij(ime + " je vec zadata");
+        if (zadat[i] >= 0) return odbij(ime + " je vec zadata");
         const std::string brojevi = a.substr(jednako + 1);
         const std::size_t zarez = brojevi.find(',');
         if (zarez == std::string::npos || brojevi.find(',', zarez + 1) != std::string::npos)
@@ -84,14 +162,17 @@ bool procitajPolozaje(const std::vector<std::string>& argumenti,
         double xy[2];
         const std::string delovi[2] = {brojevi.substr(0, zarez), brojevi.substr(zarez + 1)};
         for (int k = 0; k < 2; ++k) {
-            if (!broj(delovi[k], xy[k])) return odbij("'" + delovi[k] + "' nije broj");
-            if (!std::isfinite(xy[k])) return odbij("'" + delovi[k] + "' nije konacan broj");
-            if (std::fabs(xy[k]) > NAJVECI_BROJ) return odbij(delovi[k] + " je preveliko");
+            if (!decimalni(delovi[k])) return odbij("'" + delovi[k] + "' nije broj");
+            xy[k] = std::strtod(delovi[k].c_str(), nullptr);
+            if (!(std::fabs(xy[k]) <= NAJVECI_BROJ)) return odbij(delovi[k] + " je preveliko");
+            if (jednostruko(xy[k]) == 0 && nijeNula(delovi[k]))
+                return odbij(delovi[k] + " je premalo: u jednostrukoj preciznosti bilo bi 0");
         }
         novi[i] = Tacka(jednostruko(xy[0]), jednostruko(xy[1]));
-        zadat[i] = true;
+        zadat[i] = static_cast<int>(j);
     }
     rucke = novi;
+    if (izArgumenta != nullptr) *izArgumenta = zadat;
     return true;
 }
 
@@ -104,8 +185,14 @@ std::string argumentiZa(const std::vector<std::string>& imena, const std::vector
 }
 
 std::string uputstvo(const std::string& program, const std::vector<std::string>& imena,
-                     const std::vector<Tacka>& rucke) {
-    return "upotreba: " + program + " [opcije GLUT-a] [" + dozvoljeno(imena) +
-           "]\npocetni polozaji: " + argumentiZa(imena, rucke) + "\nna primer: " + program + " " +
+                     const std::vector<Tacka>& rucke, const std::vector<std::string>& opsezi) {
+    if (imena.empty())
+        return "upotreba: " + program + " [opcije GLUT-a]\n" + OPCIJE_GLUTA +
+               "\nprogram nema polozaja koji se zadaju\n";
+    std::string s = "upotreba: " + program + " [opcije GLUT-a] [" + dozvoljeno(imena) + "]\n" +
+                    OPCIJE_GLUTA + "\n";
+    for (std::size_t i = 0; i < opsezi.size() && i < imena.size(); ++i)
+        if (!opsezi[i].empty()) s += imena[i] + ": " + opsezi[i] + "\n";
+    return s + "pocetni polozaji: " + argumentiZa(imena, rucke) + "\nna primer: " + program + " " +
            argumentiZa(imena, rucke) + "\n";
 }

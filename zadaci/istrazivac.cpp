@@ -3,6 +3,7 @@
 #include "argumenti.h"
 #include "crtanje.h"
 #include "dodir.h"
+#include "gestovi.h"
 #include "okruzenje.h"
 #include "okvir.h"
 #include "pregled.h"
@@ -40,7 +41,7 @@ bool broj(const Tacka& t) { return std::isfinite(t.x) && std::isfinite(t.y); }
 void sagradi() {
     Crtez c;
     c.krugovi.push_back({{O.x, O.y, R}, PLAVA});
-    c.tacke.push_back({O, CRNA, "O"});
+    c.tacke.push_back({O, CRNA, tekuci.imeCentra});
     tekuci.gradnja(tekuci.rucke, c);
     // A degenerate position leaves no point that is not a number.
     c.tacke.erase(std::remove_if(c.tacke.begin(), c.tacke.end(),
@@ -94,7 +95,7 @@ void naPocetku() {
 void postaviPrikaz(int argc, char** argv) {
     pokreniPrikaz(argc, argv,
                   {prikazIstrazivaca, klikIstrazivaca, pomeranjeIstrazivaca, pasivnoIstrazivaca,
-                   tasterIstrazivaca, specijalniIstrazivaca, naPocetku});
+                   tasterIstrazivaca, specijalniIstrazivaca, naPocetku, Ravni::PO_KAMERI});
 }
 
 void crtajTackuVelicine(const Tacka& t, Boja boja, float velicina) {
@@ -110,9 +111,8 @@ void crtajTackuVelicine(const Tacka& t, Boja boja, float velicina) {
 void crtajIme(const StanjePogleda& p, const Tacka& t, const std::string& ime, Boja boja,
               std::vector<std::pair<int, int>>& zauzeto) {
     PolozajUProzoru w;
-    if (ime.empty() || !gdeSeCrta(p, t, w)) return;
     int x, y;
-    polozajImena(w, x, y);
+    if (ime.empty() || !gdeSeCrta(p, t, w) || !polozajImena(p, w, x, y)) return;
     for (const auto& [zx, zy] : zauzeto)
         if (std::abs(zx - x) < 12 && std::abs(zy - y) < 12) y -= visinaPisma(Pismo::VELIKO);
     zauzeto.emplace_back(x, y);
@@ -152,10 +152,25 @@ PolozajUProzoru uProzoru(const StanjePogleda& p, PolozajUProzoru k) {
             std::clamp(k.y, y0, y0 + p.viewport[3] - 1)};
 }
 
-void pomeriIzabranu(double dx, double dy) {
+// A zoom drag as fast as the viewer's (dragging down makes the picture smaller), but about the
+// plane point in the window's middle: the plane keeps its distance from the eye, so the picture
+// never passes a clipping plane, and it stays between a hundredth and ten thousand times its
+// start size.
+void zumirajMisem(int x, int y) {
+    const int dy = y - misY;
+    if (x == misX && dy == 0) return;
+    const StanjePogleda p = procitajPogled();
+    zumirajIOkreni({p.viewport[0] + p.viewport[2] / 2.0, p.viewport[1] + p.viewport[3] / 2.0},
+                   1 / static_cast<double>(faktorZuma(dy)), 0);
+    misX = x;
+    misY = y;
+}
+
+void pomeriIzabranu(double korak, int smerX, int smerY) {
     if (izabrana < 0) return;
     const Tacka& t = tekuci.rucke[static_cast<std::size_t>(izabrana)];
-    pomeriRucku(izabrana, Tacka(jednostruko(t.x + dx), jednostruko(t.y + dy)));
+    pomeriRucku(izabrana, Tacka(smerX == 0 ? t.x : korakNaMrezi(t.x, korak, smerX),
+                                smerY == 0 ? t.y : korakNaMrezi(t.y, korak, smerY)));
     ispisiOpis();
     glutPostRedisplay();
 }
@@ -173,19 +188,54 @@ void pripremiIstrazivanje(const char* tekst, const Istrazivac& istrazivac) {
     obuhvatiCrtez();
 }
 
+bool polozajiUOpsegu(const Istrazivac& istrazivac, const std::vector<std::string>& argumenti,
+                     std::vector<Tacka>& rucke, const std::vector<int>& izArgumenta,
+                     std::string& greska) {
+    std::vector<Tacka> r = istrazivac.rucke;
+    for (std::size_t i = 0; i < r.size() && i < izArgumenta.size(); ++i) {
+        if (izArgumenta[i] < 0) continue;
+        const Tacka zadata = rucke[i];
+        if (istrazivac.pomeranje != nullptr) {
+            istrazivac.pomeranje(r, static_cast<int>(i), zadata);
+        } else {
+            r[i] = zadata;
+        }
+        const double odstupanje = std::hypot(double(r[i].x) - zadata.x, double(r[i].y) - zadata.y);
+        if (!(odstupanje <= ODSTUPANJE_ZADATOG)) {
+            const std::string opseg =
+                i < istrazivac.opsezi.size() ? istrazivac.opsezi[i] : std::string();
+            greska =
+                odbijenArgument(argumenti[static_cast<std::size_t>(izArgumenta[i])],
+                                "van opsega (dalje od 0.01): " + istrazivac.imena[i] + " " + opseg,
+                                istrazivac.imena);
+            return false;
+        }
+    }
+    rucke = r;
+    return true;
+}
+
 int pokreniIstrazivanje(int argc, char** argv, const char* tekst, const Istrazivac& istrazivac) {
+    zanemariZatvorenIzlaz();
     PodeljeniArgumenti a = podeliArgumente(argc, argv);
-    std::string program = argc > 0 ? argv[0] : "program";
-    program = program.substr(program.rfind('/') + 1);
-    if (a.nasi.size() == 1 && a.nasi[0] == "--help" && a.glut.size() == 1) {
-        ispisiTekst(uputstvo(program, istrazivac.imena, istrazivac.rucke).c_str());
+    const std::string program = imePrograma(argc, argv);
+    if (a.greska.empty() && a.nasi.size() == 1 && a.nasi[0] == "--help") {
+        ispisiTekst(
+            uputstvo(program, istrazivac.imena, istrazivac.rucke, istrazivac.opsezi).c_str());
         return 0;
     }
     Istrazivac zadat = istrazivac;
-    std::string greska;
+    std::string greska = a.greska;
+    std::vector<int> izArgumenta;
     // Natively a bad argument ends the program here; a page keeps the start positions.
-    const bool procitano = procitajPolozaje(a.nasi, zadat.imena, zadat.rucke, greska);
-    if (!procitano) odbijArgumente(program + ": " + greska);
+    const bool procitano =
+        greska.empty() &&
+        procitajPolozaje(a.nasi, zadat.imena, zadat.rucke, greska, &izArgumenta) &&
+        polozajiUOpsegu(istrazivac, a.nasi, zadat.rucke, izArgumenta, greska);
+    if (!procitano) {
+        odbijArgumente(program + ": " + greska);
+        zadat.rucke = istrazivac.rucke;
+    }
     pripremiIstrazivanje(tekst, zadat);
     kreniNaPocetku = !procitano || a.nasi.empty();
     javiPolozaj(argumentiZa(zadat.imena, zadat.rucke), true);
@@ -231,8 +281,18 @@ void pomeriUhvacenu(PolozajUProzoru polozaj) {
     Tacka t;
     // Where no point of the plane is drawn under the cursor the handle stays.
     if (!tackaRavniPodKursorom(p, kursor, t)) return;
-    PolozajUProzoru centar;
-    if (gdeSeCrta(p, O, centar) && rastojanje(centar, kursor) <= PRIVLACENJE_CENTRA_PIKSELA) t = O;
+    // Exactly onto O or onto another handle drawn near the cursor, the nearest of them: the
+    // special cases (a point on O, P on Q, T on C) are reached by hand.
+    double najblize = PRIVLACENJE_PIKSELA;
+    const auto privuci = [&](const Tacka& cilj) {
+        PolozajUProzoru w;
+        if (!gdeSeCrta(p, cilj, w) || rastojanje(w, kursor) > najblize) return;
+        najblize = rastojanje(w, kursor);
+        t = cilj;
+    };
+    privuci(O);
+    for (std::size_t i = 0; i < tekuci.rucke.size(); ++i)
+        if (static_cast<int>(i) != uhvacena) privuci(tekuci.rucke[i]);
     pomeriRucku(uhvacena, t);
     glutPostRedisplay();
 }
@@ -262,9 +322,15 @@ double odstupanjeCrtanja(const StanjePogleda& p) {
     return piksel > 0 ? DEO_PIKSELA * piksel : ODSTUPANJE_KRIVE;
 }
 
-void polozajImena(PolozajUProzoru tacka, int& x, int& y) {
+bool polozajImena(const StanjePogleda& p, PolozajUProzoru tacka, int& x, int& y) {
+    // Only a point in view has its name drawn; its position is then a small number of pixels.
+    const double x0 = p.viewport[0], y0 = p.viewport[1];
+    if (!(tacka.x >= x0 && tacka.x <= x0 + p.viewport[2] && tacka.y >= y0 &&
+          tacka.y <= y0 + p.viewport[3]))
+        return false;
     x = static_cast<int>(std::lround(tacka.x)) + POMAK_IMENA_X;
     y = static_cast<int>(std::lround(tacka.y)) + POMAK_IMENA_Y;
+    return true;
 }
 
 void prikazIstrazivaca() {
@@ -309,6 +375,10 @@ void prikazIstrazivaca() {
     }
     std::vector<std::pair<int, int>> zauzeto;
     for (const TackaCrteza& t : c.tacke) crtajIme(p, t.t, t.ime, t.boja, zauzeto);
+    for (const KrugCrteza& k : c.krugovi)
+        if (!k.ime.empty())
+            crtajIme(p, Tacka(jednostruko(k.k.x), jednostruko(k.k.y + std::fabs(k.k.r))), k.ime,
+                     k.boja, zauzeto);
     for (std::size_t i = 0; i < tekuci.rucke.size(); ++i)
         crtajIme(p, tekuci.rucke[i], tekuci.imena[i], BOJA_RUCKE, zauzeto);
     crtajOpis(p);
@@ -336,6 +406,11 @@ void klikIstrazivaca(int dugme, int stanje, int x, int y) {
 }
 
 void pomeranjeIstrazivaca(int x, int y) {
+    if (uhvacena < 0 &&
+        izaberiRadnju(levoPritisnuto, desnoPritisnuto, srednjePritisnuto) == Radnja::ZUM) {
+        zumirajMisem(x, y);
+        return;
+    }
     if (uhvacena < 0) {
         pomeranjeMisa(x, y);
         return;
@@ -385,16 +460,16 @@ void pritisniSpecijalni(int taster, bool shift) {
     const double korak = shift ? KORAK_TASTERA_SA_SHIFTOM : KORAK_TASTERA;
     switch (taster) {
         case GLUT_KEY_LEFT:
-            pomeriIzabranu(-korak, 0);
+            pomeriIzabranu(korak, -1, 0);
             break;
         case GLUT_KEY_RIGHT:
-            pomeriIzabranu(korak, 0);
+            pomeriIzabranu(korak, 1, 0);
             break;
         case GLUT_KEY_UP:
-            pomeriIzabranu(0, korak);
+            pomeriIzabranu(korak, 0, 1);
             break;
         case GLUT_KEY_DOWN:
-            pomeriIzabranu(0, -korak);
+            pomeriIzabranu(korak, 0, -1);
             break;
         default:
             specijalniTasterPregleda(taster, 0, 0);
@@ -409,18 +484,21 @@ void specijalniIstrazivaca(int taster, int, int) {
     pritisniSpecijalni(taster, (glutGetModifiers() & GLUT_ACTIVE_SHIFT) != 0);
 }
 
-std::string brojZaIspis(double v) {
-    char s[64];
-    const double a = std::fabs(v);
-    if (v != 0 && (a < 0.01 || a >= 100000)) {
-        std::snprintf(s, sizeof s, "%.3g", v);
+float korakNaMrezi(float x, double korak, int smer) {
+    // The multiples of the step as decimals: k / 10 for 0.1, read as the arguments read "0.3".
+    const double deljenik = std::round(1 / korak);
+    const auto naMrezi = [&](double k) { return jednostruko(k / deljenik); };
+    const double q = static_cast<double>(x) * deljenik;
+    double k = std::round(q);
+    if (naMrezi(k) == x) {
+        k += smer;
     } else {
-        std::snprintf(s, sizeof s, "%.2f", v);
+        k = smer > 0 ? std::ceil(q) : std::floor(q);
     }
-    const std::string r = s;
-    return r == "-0.00" ? "0.00" : r;
-}
-
-std::string tackaZaIspis(double x, double y) {
-    return "(" + brojZaIspis(x) + ", " + brojZaIspis(y) + ")";
+    // Where single precision is coarser than the step, on to the next value it holds.
+    for (int i = 0; i < 64; ++i, k += smer) {
+        const float v = naMrezi(k);
+        if (smer > 0 ? v > x : v < x) return v;
+    }
+    return std::nextafter(x, smer > 0 ? INFINITY : -INFINITY);
 }

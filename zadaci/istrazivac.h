@@ -6,15 +6,18 @@
 //
 // Mouse: a left press within 8 pixels of a handle grabs the nearest one; while the left button
 // is held the handle sits where the ray through the cursor, kept inside the window, meets the
-// plane z = 0 (exactly on O within 6 pixels of it) and the figure is rebuilt; its release
-// prints the numbers. Other buttons do nothing to a grab. Every other press, drag and release
-// navigates as in the case programs, and the cursor changes over a handle.
+// plane z = 0 (exactly on O or on another handle within 6 pixels of it) and the figure is rebuilt;
+// its release prints the numbers. Other buttons do nothing to a grab. Every other press, drag and
+// release navigates as in the case programs, but for the zoom, which acts about the window's middle
+// and keeps the picture between the clipping planes (chosen from the camera's distance, so that a
+// figure of any size is in view); the cursor changes over a handle.
 // Keys: r or Home, the start view; Tab and Shift+Tab select the next and the previous handle
-// (after the last, none); the arrows move the selected one by 0.1 in x or y, with Shift by 1,
-// and print the numbers; Esc lets it go. A figure that moves by itself moves from the start,
-// 25 steps a second, but not while a handle is held; Space stops and starts it.
+// (after the last, none); the arrows move the selected one to the next multiple of 0.1 in x or
+// y, with Shift of 1, and print the numbers; Esc lets it go. A figure that moves by itself moves
+// from the start, 25 steps a second, but not while a handle is held; Space stops and starts it.
 
 #include "hvatanje.h"
+#include "ispis_brojeva.h"
 #include "krive.h"
 #include "primitivi.h"
 #include "tacna_inverzija.h"
@@ -36,6 +39,7 @@ struct TackaCrteza {
 struct KrugCrteza {
     TacanKrug k;
     Boja boja;
+    std::string ime{};  // drawn beside its topmost point, unless empty
 };
 struct PravaCrteza {
     TacnaPrava p;
@@ -78,10 +82,18 @@ struct Istrazivac {
     Pomeranje pomeranje = nullptr;  // none: a handle goes where it is dragged
     Korak korak = nullptr;          // none: nothing moves by itself
     SvojTaster taster = nullptr;
+    // Where each handle may stand, said when a given position is refused (or none: anywhere the
+    // arguments reach); a drag keeps it there.
+    std::vector<std::string> opsezi{};
+    std::string imeCentra = "O";  // the centre of inversion, as the statement names it
 };
 
+// How far a given start position may lie from where its handle may stand, its curve or its
+// range: the two decimals of the printed numbers. Within it the handle is put there.
+constexpr double ODSTUPANJE_ZADATOG = 0.01;
+
 constexpr double HVATANJE_PIKSELA = 8;
-constexpr double PRIVLACENJE_CENTRA_PIKSELA = 6;
+constexpr double PRIVLACENJE_PIKSELA = 6;
 constexpr double KORAK_TASTERA = 0.1;
 constexpr double KORAK_TASTERA_SA_SHIFTOM = 1;
 // How far a drawn chord may stray from its curve: a tenth of the view's pixel, or this many
@@ -96,8 +108,16 @@ constexpr double OKOLINA_CENTRA = 50;
 void pripremiIstrazivanje(const char* tekst, const Istrazivac& istrazivac);
 // The same from the command line: NAME=x,y after GLUT's options set the start positions (and a
 // figure that moves by itself then starts still, to show what was asked for), --help alone
-// prints them; then the viewer.
+// prints them; a position outside its handle's range is refused like any bad argument. Then
+// the viewer.
 int pokreniIstrazivanje(int argc, char** argv, const char* tekst, const Istrazivac& istrazivac);
+// The given positions (those izArgumenta names) applied as drags from the start positions, in
+// the handles' order: each must land within ODSTUPANJE_ZADATOG of where it was given, and is
+// then where the drag put it. Otherwise false, rucke as they were, and greska names the
+// argument and the range.
+bool polozajiUOpsegu(const Istrazivac& istrazivac, const std::vector<std::string>& argumenti,
+                     std::vector<Tacka>& rucke, const std::vector<int>& izArgumenta,
+                     std::string& greska);
 
 const std::vector<Tacka>& rucke();
 const std::vector<std::string>& imenaRucki();
@@ -110,6 +130,9 @@ bool animira();
 // has none, it is stopped, or a handle is held).
 bool korakAnimacije(double sekundi);
 constexpr int KORAK_ANIMACIJE_MS = 40;
+// A key's step from x: the next multiple of the step (0.1 or 1) in decimal in that direction
+// (smer 1 or -1), so that ten steps of 0.1 from 1 reach 0 exactly.
+float korakNaMrezi(float x, double korak, int smer);
 // Moves a handle and rebuilds the figure, as a drag step does.
 void pomeriRucku(int i, Tacka t);
 
@@ -125,8 +148,8 @@ void pustiRucku();
 Oblast oblastCrtanja(const StanjePogleda& p);
 double odstupanjeCrtanja(const StanjePogleda& p);
 // Where a point's name starts: its baseline's left end, in window pixels, beside where the point
-// is drawn.
-void polozajImena(PolozajUProzoru tacka, int& x, int& y);
+// is drawn; false, and no name, for a point drawn outside the viewport.
+bool polozajImena(const StanjePogleda& p, PolozajUProzoru tacka, int& x, int& y);
 
 // The callbacks that take the place of the viewer's.
 void prikazIstrazivaca();
@@ -138,8 +161,3 @@ void specijalniIstrazivaca(int taster, int x, int y);
 // What the two do, with the state of Shift given.
 void pritisniTaster(unsigned char taster, bool shift);
 void pritisniSpecijalni(int taster, bool shift);
-
-// A number of the printed lines: two decimals, "0.00" never "-0.00"; three significant digits
-// where two decimals would say nothing (below 0.01 or from 100000 up).
-std::string brojZaIspis(double v);
-std::string tackaZaIspis(double x, double y);

@@ -17,13 +17,14 @@ bool konacna(const Tacka& t) { return std::isfinite(t.x) && std::isfinite(t.y); 
 
 void gradnjaTacke(const std::vector<Tacka>& r, Crtez& c) {
     const Tacka& a = r[0];
-    if (a.x == 0 && a.y == 0) {
+    // A is O within the tolerance that also decides whether a line or a circle passes through O.
+    if (std::hypot(double(a.x), double(a.y)) <= TOLERANCIJA * R) {
         c.opis = "A" + tacka(a) + " je centar kruga, nema slike";
         return;
     }
     const Tacka slika = inverzijaTacke(a, R);
     if (!konacna(slika)) {
-        c.opis = "A" + tacka(a) + " -> nema slike";
+        c.opis = "A" + tacka(a) + " -> A' je predaleko da bi se nacrtala";
         return;
     }
     c.tacke.push_back({slika, CRVENA, "A'"});

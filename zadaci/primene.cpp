@@ -36,8 +36,11 @@ void gradnjaMreze(const std::vector<Tacka>& r, Crtez& c) {
     for (const int k : {-POLA_MREZE, POLA_MREZE})
         c.okvir.emplace_back(jednostruko(r[0].x + k * s), jednostruko(r[0].y + k * s));
     c.opis = "mreza kroz M" + tacka(r[0]) + ", razmak " + brojZaIspis(s) + ": " +
-             std::to_string(krugova) + " krugova kroz O, " + std::to_string(pravih) +
-             " prave kroz O same svoje slike; slike se seku pod pravim uglom";
+             brojSaImenicom(krugova, "krug", "kruga", "krugova") + " kroz O";
+    if (pravih > 0)
+        c.opis += " i " + brojSaImenicom(pravih, "prava", "prave", "pravih") +
+                  " kroz O (svaka je sama svoja slika)";
+    c.opis += "; slike se seku pod pravim uglom";
 }
 
 void pomeranjeMreze(std::vector<Tacka>& r, int i, Tacka t) {
@@ -53,6 +56,8 @@ void pomeranjeMreze(std::vector<Tacka>& r, int i, Tacka t) {
 
 // --- The linkage. P, the crank's end, its only handle; Q's way kept as its trace.
 
+// Q's way: it runs along one line, so its trace is the segment between the farthest points it
+// has reached, two points however long the linkage turns.
 std::vector<Tacka> trag;
 double smerRucice = 1;
 
@@ -71,7 +76,13 @@ void gradnjaMehanizma(const std::vector<Tacka>& r, Crtez& c) {
     duz(m.q, m.a);
     duz(m.z, m.p);
     const Tacka q = uTacku(m.q);
-    if (trag.empty() || trag.back().x != q.x || trag.back().y != q.y) trag.push_back(q);
+    if (trag.empty()) {
+        trag = {q, q};
+    } else if (q.x < trag.front().x) {
+        trag.front() = q;
+    } else if (q.x > trag.back().x) {
+        trag.back() = q;
+    }
     c.tragovi.push_back({trag, CRVENA});
     c.tacke.push_back({uTacku(m.z), CRNA, "Z"});
     c.tacke.push_back({uTacku(m.a), BOJA_PREDMETA, "A"});
@@ -104,7 +115,9 @@ void korakMehanizma(std::vector<Tacka>& r, double sekundi) {
 
 void gradnjaPapusa(const std::vector<Tacka>& r, Crtez& c) {
     const Arbelos a = papusovLanac(r[0].x, R);
-    for (const TacanKrug& k : {a.u, a.v, a.w}) c.krugovi.push_back({k, BOJA_PREDMETA});
+    c.krugovi.push_back({a.u, BOJA_PREDMETA, "U"});
+    c.krugovi.push_back({a.v, BOJA_PREDMETA, "V"});
+    c.krugovi.push_back({a.w, BOJA_PREDMETA, "W"});
     for (const TacanKrug& k : a.lanac) c.krugovi.push_back({k, BOJA_PREDMETA});
     c.prave.push_back({{a.slikaU, 0, 0, 1}, CRVENA});
     c.prave.push_back({{a.slikaV, 0, 0, 1}, CRVENA});
@@ -148,8 +161,8 @@ void gradnjaSteinera(const std::vector<Tacka>& r, Crtez& c) {
     const TacanKrug& a = l.slike.back();
     const TacanKrug& b = l.slike.front();
     const double zazor = std::hypot(a.x - b.x, a.y - b.y) - (a.r + b.r);
-    c.opis = std::to_string(krugovaSteinera) + " krugova, prvi u S" + tacka(r[0]) +
-             ": poslednji dodiruje prvi, razmak " +
+    c.opis = brojSaImenicom(krugovaSteinera, "krug", "kruga", "krugova") + ", prvi u S" +
+             tacka(r[0]) + ": poslednji dodiruje prvi, razmak " +
              brojZaIspis(std::fabs(zazor) < 5e-13 ? 0 : zazor);
 }
 
@@ -263,6 +276,7 @@ SteinerovLanac stajnerovLanac(int n, double ugao, double r) {
 Istrazivac primenaMreze() {
     Istrazivac i{{Tacka(0, 0), Tacka(1, 0)}, {"M", "D"}, gradnjaMreze};
     i.pomeranje = pomeranjeMreze;
+    i.opsezi = {"", "lezi na pravoj kroz M paralelnoj osi x, od 0.2 do 3 desno od M"};
     return i;
 }
 
@@ -272,12 +286,17 @@ Istrazivac primenaMehanizma() {
     Istrazivac i{{uTacku(mehanizam(0).p)}, {"P"}, gradnjaMehanizma};
     i.pomeranje = pomeranjeMehanizma;
     i.korak = korakMehanizma;
+    i.opsezi = {
+        "lezi na krugu rucice oko Z(0, -2) poluprecnika 2, najvise 120 stepeni od "
+        "njegove najnize tacke (0, -4)"};
     return i;
 }
 
 Istrazivac primenaPapusa() {
     Istrazivac i{{Tacka(6, 0)}, {"C"}, gradnjaPapusa};
     i.pomeranje = pomeranjePapusa;
+    i.imeCentra = "A";  // the arbelos's own name for O, as the statement says
+    i.opsezi = {"lezi na duzi AB, y = 0, x od 0.5 do 9.5"};
     return i;
 }
 
@@ -287,6 +306,8 @@ Istrazivac primenaSteinera() {
     i.pomeranje = pomeranjeSteinera;
     i.korak = korakSteinera;
     i.taster = tasterSteinera;
+    i.opsezi = {"lezi na krugu centara lanca oko M(7, 0) poluprecnika " +
+                brojZaIspis(poluprecnikCentaraLanca(krugovaSteinera))};
     return i;
 }
 

@@ -131,7 +131,7 @@ test("the numbers above the canvas are those of every step, and the newest is in
   assert.deepEqual(p.greske, []);
 });
 
-test("the keys: Tab selects, the arrows move by 0.1 and 1, Esc lets go, r brings the start view", async () => {
+test("the keys: Tab selects, the arrows step on the grid of 0.1 and 1, Esc lets go, r brings the start view", async () => {
   const p = pregledac;
   p.greske.length = 0;
   await otvoriStranu(p, strana("istrazi_tacku.html?platno=1024x700"));
@@ -150,8 +150,8 @@ test("the keys: Tab selects, the arrows move by 0.1 and 1, Esc lets go, r brings
   await taster(p, "Tab", "Tab", 9);
   assert.equal(await izracunaj(p, "document.activeElement.id"), "platno", "Tab left the canvas");
   assert.match(await nakon("ArrowRight", "ArrowRight", 39), /^A\(3\.10, 3\.00\) -> A'\(/);
-  assert.match(await nakon("ArrowRight", "ArrowRight", 39, 8), /^A\(4\.10, 3\.00\) -> A'\(/);
-  assert.match(await nakon("ArrowDown", "ArrowDown", 40, 8), /^A\(4\.10, 2\.00\) -> A'\(/);
+  assert.match(await nakon("ArrowRight", "ArrowRight", 39, 8), /^A\(4\.00, 3\.00\) -> A'\(/);
+  assert.match(await nakon("ArrowDown", "ArrowDown", 40, 8), /^A\(4\.00, 2\.00\) -> A'\(/);
   await taster(p, "Escape", "Escape", 27);
   const bilo = (await tekstovi(p)).izlaz;
   await taster(p, "ArrowLeft", "ArrowLeft", 37);
@@ -166,7 +166,7 @@ test("the keys: Tab selects, the arrows move by 0.1 and 1, Esc lets go, r brings
   await prevuci(p, { dugme: 1, x0: 100, y0: 600, x1: 300, y1: 560, koraka: 10 });
   await taster(p, "r", "KeyR", 82);
   const s = await mirnaSlika(p);
-  const a = gdeSeCrta(0, 0, 10, 4.1, 2);
+  const a = gdeSeCrta(0, 0, 10, 4, 2);
   const rucke = kvadrati(s, PALETA.magenta, 8);
   assert.ok(rucke.some(([x, y]) => Math.hypot(x - a.x, y - a.y) < 2),
             `A after the keys at ${JSON.stringify(rucke)}, not at ${a.x}, ${a.y}`);
@@ -247,6 +247,34 @@ test("the address gives the positions and keeps them; the link and the saved pic
   } finally {
     rmSync(folder, { recursive: true, force: true });
   }
+  assert.deepEqual(p.greske, []);
+});
+
+test("a position off its handle's range is refused; a far one is in view and can be taken", async () => {
+  const p = pregledac;
+  p.greske.length = 0;
+  for (const [upit, razlog] of [["stajnerov_lanac.html?S=0,0", /van opsega \(dalje od 0\.01\): S lezi na krugu centara lanca/],
+                                ["papusov_lanac.html?C=5,3", /van opsega.*C lezi na duzi AB/],
+                                ["istrazi_tacku.html?A=0x10,1", /'0x10' nije broj/]]) {
+    await otvoriStranu(p, strana(`${upit}&platno=1024x700`));
+    const poruka = await izracunaj(p, "document.getElementById('poruka').textContent");
+    assert.match(poruka, /^Adresa ne važi \(argument '/, upit);
+    assert.match(poruka, razlog, upit);
+    assert.match(poruka, /\), pa je prikazan početni položaj\.$/, upit);
+  }
+  assert.match((await tekstovi(p)).opis, /^A\(3\.00, 3\.00\)/);
+  // A = (996, 0): the box (-5, -5)..(996, 5) puts the camera 1001 away, beyond the fixed far
+  // plane; the circle of inversion and A are drawn, and A is taken where it is drawn.
+  await otvoriStranu(p, strana("istrazi_tacku.html?platno=1024x700&A=996,0"));
+  const s = await mirnaSlika(p);
+  assert.ok(brojBoja(s).plava > 0, "no circle of inversion");
+  const a = gdeSeCrta(495.5, 0, 1001, 996, 0);
+  assert.ok(kvadrati(s, PALETA.magenta, 8).some(([x, y]) => Math.hypot(x - a.x, y - a.y) < 2),
+            "A is not where the view draws it");
+  const cilj = gdeSeCrta(495.5, 0, 1001, 500, 200);
+  await prevuci(p, { dugme: 1, x0: a.x, y0: a.y, x1: cilj.x, y1: cilj.y, koraka: 10 });
+  assert.match(await ceka(p, (v) => !v.startsWith("A(996.00"), "document.getElementById('opis').textContent"),
+               /^A\((49\d|50\d)\.\d\d, (19\d|20\d)\.\d\d\) -> A'/);
   assert.deepEqual(p.greske, []);
 });
 

@@ -1,0 +1,120 @@
+#include "ispis_brojeva.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// |v| as the decimal c0.c1c2... * 10^e that names it; no digits for zero.
+struct Dekadno {
+    bool minus = false;
+    std::string cifre;
+    int e = 0;
+};
+
+Dekadno dekadno(double v) {
+    Dekadno d;
+    d.minus = std::signbit(v);
+    const double a = std::fabs(v);
+    if (a == 0) return d;
+    const bool jednostruk = a <= FLT_MAX && static_cast<double>(static_cast<float>(a)) == a;
+    char s[48];
+    for (int cifara = 1; cifara <= 17; ++cifara) {
+        std::snprintf(s, sizeof s, "%.*e", cifara - 1, a);
+        const double nazad = std::strtod(s, nullptr);
+        if (jednostruk ? static_cast<float>(nazad) == static_cast<float>(a) : nazad == a) break;
+    }
+    for (const char* z = s; *z != '\0'; ++z) {
+        if (*z == 'e') {
+            d.e = std::atoi(z + 1);
+            break;
+        }
+        if (*z != '.') d.cifre += *z;
+    }
+    return d;
+}
+
+// |v| rounded half away from zero at the place 10^k, as a whole number of 10^k.
+std::string zaokruzeno(const Dekadno& d, int k) {
+    const int zadrzi = d.e - k + 1;
+    if (d.cifre.empty() || zadrzi < 0) return "0";
+    const auto n = static_cast<std::size_t>(zadrzi);
+    std::string m = d.cifre.substr(0, n);
+    m.resize(n, '0');
+    if (n < d.cifre.size() && d.cifre[n] >= '5') {
+        std::size_t i = m.size();
+        while (i > 0 && m[i - 1] == '9') m[--i] = '0';
+        if (i == 0) {
+            m.insert(m.begin(), '1');
+        } else {
+            ++m[i - 1];
+        }
+    }
+    const std::size_t prva = m.find_first_not_of('0');
+    return prva == std::string::npos ? "0" : m.substr(prva);
+}
+
+// A whole number of 10^-decimala, written with its point.
+std::string saDecimalama(bool minus, std::string m, int decimala) {
+    const auto d = static_cast<std::size_t>(decimala);
+    if (m.size() < d + 1) m.insert(0, d + 1 - m.size(), '0');
+    if (d > 0) m.insert(m.size() - d, ".");
+    return (minus && m.find_first_not_of("0.") != std::string::npos ? "-" : "") + m;
+}
+
+std::string dveDecimale(double v) {
+    return saDecimalama(std::signbit(v), zaokruzeno(dekadno(v), -2), 2);
+}
+
+std::string triCifre(double v) {
+    if (v == 0) return "0.00";
+    const Dekadno d = dekadno(v);
+    int e = d.e;
+    std::string m = zaokruzeno(d, e - 2);
+    if (m.size() > 3) {  // 9.996 went up to 10.0
+        ++e;
+        m.resize(3);
+    }
+    if (e >= -4 && e < 3) return saDecimalama(d.minus, m, 2 - e);
+    char eksponent[16];
+    std::snprintf(eksponent, sizeof eksponent, "e%c%02d", e < 0 ? '-' : '+', std::abs(e));
+    return std::string(d.minus ? "-" : "") + m[0] + "." + m.substr(1) + eksponent;
+}
+
+bool trebajuTriCifre(double v) {
+    const double a = std::fabs(v);
+    return v != 0 && (a < 0.01 || a >= 100000);
+}
+
+std::string neBroj(double v) {
+    char s[16];
+    std::snprintf(s, sizeof s, "%g", v);
+    return s;
+}
+
+}  // namespace
+
+std::string brojZaIspis(double v) {
+    if (!std::isfinite(v)) return neBroj(v);
+    return trebajuTriCifre(v) ? triCifre(v) : dveDecimale(v);
+}
+
+std::string tackaZaIspis(double x, double y) {
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return "(" + brojZaIspis(x) + ", " + brojZaIspis(y) + ")";
+    if (trebajuTriCifre(x) || trebajuTriCifre(y))
+        return "(" + triCifre(x) + ", " + triCifre(y) + ")";
+    return "(" + dveDecimale(x) + ", " + dveDecimale(y) + ")";
+}
+
+std::string brojSaImenicom(long n, const char* jedan, const char* dva, const char* pet) {
+    const long desetica = std::labs(n) % 100, jedinica = std::labs(n) % 10;
+    const char* imenica = pet;
+    if (desetica < 11 || desetica > 14) {
+        if (jedinica == 1) imenica = jedan;
+        if (jedinica >= 2 && jedinica <= 4) imenica = dva;
+    }
+    return std::to_string(n) + " " + imenica;
+}
