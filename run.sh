@@ -10,20 +10,15 @@ cd "$(dirname "$0")"
 
 if [ "${1:-}" = --web ]; then
     port=${2:-8000}
-    if ! [[ "$port" =~ ^[0-9]{1,5}$ ]] || [ "$port" -lt 1 ] || [ "$port" -gt 65535 ]; then
+    if ! [[ "$port" =~ ^0*[0-9]{1,5}$ ]] || [ "$((10#$port))" -lt 1 ] || [ "$((10#$port))" -gt 65535 ]; then
         echo "run.sh: --web takes a port number from 1 to 65535, not '$port'" >&2
         exit 2
     fi
+    port=$((10#$port))
     obezbedi_pakete run.sh "${PAKETI_WEBA[@]}"
     izgradi_web
-    echo "run.sh: the pages are on http://127.0.0.1:$port/ (Ctrl-C ends the server)"
-    exec /usr/bin/python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web/site
-fi
-
-if [ -z "${DISPLAY:-}" ]; then
-    echo "run.sh: no display (DISPLAY is not set); the programs need an X server to show their window." \
-         "Without one, ./run.sh --web shows the same programs in a browser." >&2
-    exit 1
+    # It says where the pages are once it listens, or that the port is taken.
+    exec /usr/bin/python3 web/posluzi.py build-web/site "$port"
 fi
 
 mapfile -t programi < zadaci/programi.txt
@@ -37,6 +32,12 @@ if [ $# -gt 0 ]; then
         exit 2
     fi
     programi=("$ime")
+fi
+
+if [ -z "${DISPLAY:-}" ]; then
+    echo "run.sh: no display (DISPLAY is not set); the programs need an X server to show their window." \
+         "Without one, ./run.sh --web shows the same programs in a browser." >&2
+    exit 1
 fi
 
 obezbedi_pakete run.sh "${PAKETI_PROGRAMA[@]}"

@@ -19,9 +19,7 @@ fi
 greske=OFF
 [ -n "${CI:-}" ] && greske=ON
 # The second build runs the whole suite again under AddressSanitizer and UBSan.
-podesi_testove "$greske"
-cmake --build build -j"$(nproc)"
-cmake --build build-san -j"$(nproc)"
+podesi_testove "$greske" izgradi
 # The same programs for the web, tested in a browser against the native ones.
 izgradi_web sve
 

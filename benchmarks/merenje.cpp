@@ -46,13 +46,32 @@ std::string ime(const std::string& program) {
     return r;
 }
 
+// The wrapper's path as LD_PRELOAD can hold it: that list splits at spaces and colons, so from a
+// folder whose path has them, a link to it in a temporary folder.
+const std::string& zamena() {
+    static const std::string putanja = [] {
+        const std::string z = ZAMENA;
+        if (z.find_first_of(" :") == std::string::npos) return z;
+        static char folder[] = "/tmp/zamena.XXXXXX";
+        if (mkdtemp(folder) == nullptr) return z;
+        const std::string veza = std::string(folder) + "/libzamena.so";
+        if (symlink(z.c_str(), veza.c_str()) != 0) return z;
+        std::atexit([] {
+            unlink((std::string(folder) + "/libzamena.so").c_str());
+            rmdir(folder);
+        });
+        return veza;
+    }();
+    return putanja;
+}
+
 // Starts the program under the wrapper, waits for it to end itself, returns what it wrote
 // and the time at which it was started.
 std::string pokreni(const std::string& program, const std::string& merenje, long long& start) {
     char izlaz[] = "/tmp/merenje.XXXXXX";
     const int fd = mkstemp(izlaz);
     close(fd);
-    std::vector<std::string> okolina{std::string("LD_PRELOAD=") + ZAMENA, "MERENJE=" + merenje,
+    std::vector<std::string> okolina{"LD_PRELOAD=" + zamena(), "MERENJE=" + merenje,
                                      std::string("MERENJE_IZLAZ=") + izlaz};
     for (char** e = environ; *e != nullptr; ++e) okolina.emplace_back(*e);
     std::vector<char*> envp;

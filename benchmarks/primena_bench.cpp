@@ -1,7 +1,8 @@
 // A demonstration's frame, for merenje: either the program's own, with the figure rebuilt every
 // frame as a drag or the motion rebuilds it, or the same picture drawn in plain GL: the frame's
 // points and lines, recorded once in window coordinates, sent again every frame.
-//   primena_bench PROGRAM kretanje|ista      PROGRAM one of the four demonstrations
+//   primena_bench PROGRAM kretanje|ista [SEKUNDI]     PROGRAM one of the four demonstrations;
+//   SEKUNDI of its own motion first, run at once without drawing (a lesson's hour: 3600)
 
 #include "crtanje.h"
 #include "istrazivac.h"
@@ -11,6 +12,8 @@
 
 #include <GL/freeglut.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -23,11 +26,18 @@ struct Teme {
 std::vector<Teme> tacke, linije;  // the recorded frame: points, and lines in pairs
 int korak = 0;
 
-Istrazivac primena(const std::string& ime) {
-    if (ime == "inverzija_mreze") return primenaMreze();
-    if (ime == "poselje_lipkin") return primenaMehanizma();
-    if (ime == "papusov_lanac") return primenaPapusa();
-    return primenaSteinera();
+bool primena(const std::string& ime, Istrazivac& i) {
+    if (ime == "inverzija_mreze")
+        i = primenaMreze();
+    else if (ime == "poselje_lipkin")
+        i = primenaMehanizma();
+    else if (ime == "papusov_lanac")
+        i = primenaPapusa();
+    else if (ime == "stajnerov_lanac")
+        i = primenaSteinera();
+    else
+        return false;
+    return true;
 }
 
 // Every frame a step: the grid's spacing or the arbelos's C as a drag moves them, the
@@ -108,8 +118,19 @@ void prikazIste() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) return 2;
-    pripremiIstrazivanje("", primena(argv[1]));
+    Istrazivac i;
+    if (argc < 3 || !primena(argv[1], i)) {
+        std::fprintf(stderr,
+                     "usage: primena_bench inverzija_mreze|poselje_lipkin|papusov_lanac|"
+                     "stajnerov_lanac kretanje|ista [SEKUNDI]\n");
+        return 2;
+    }
+    pripremiIstrazivanje("", i);
+    if (argc > 3) {
+        const long koraka = std::atol(argv[3]) * 1000 / KORAK_ANIMACIJE_MS;
+        pritisniTaster(' ', false);  // the motion on, as at a program's start
+        for (long k = 0; k < koraka; ++k) korakPrimene();
+    }
     const bool ista = std::strcmp(argv[2], "ista") == 0;
     int brojArgumenata = 1;
     otvoriProzor(brojArgumenata, argv);

@@ -26,9 +26,12 @@ for (const f of ["pod.js", "pod.wasm"]) cpSync(join(koren, "build-web", "merenje
 writeFileSync(join(sajt, "pod.html"),
               readFileSync(join(sajt, "tacka_u_krugu.html"), "utf8").replaceAll("tacka_u_krugu", "pod"));
 
-const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", sajt],
+const server = spawn("python3", ["-u", join(koren, "web", "posluzi.py"), sajt, "0"],
                      { stdio: ["ignore", "pipe", "ignore"] });
-const port = await new Promise((u) => server.stdout.on("data", (d) => { const m = /port (\d+)/.exec(d); if (m) u(m[1]); }));
+const port = await new Promise((u) => server.stdout.on("data", (d) => {
+  const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(d);
+  if (m) u(m[1]);
+}));
 const adresa = `http://127.0.0.1:${port}/`;
 
 // Counts clears (one per frame) and animation frames from the very start of the document.

@@ -354,7 +354,7 @@ TEST(KorakNaMrezi, DesetKorakaOdJedanDoNule) {
         {-2, 1, 1, -1},
         {3.0000002f, 1, -1, 3},
         {1e6f, 0.1, 1, 1000000.125f},  // single precision's next value beyond the step
-        {2e7f, 0.1, -1, 19999998},
+        {2e7f, 0.1, -1, 19999998.0f},
     };
     for (const auto& s : slucajevi)
         EXPECT_BITS(s.ocekivano, korakNaMrezi(s.od, s.korak, s.smer)) << s.od << " " << s.smer;

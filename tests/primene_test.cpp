@@ -139,7 +139,7 @@ TEST_F(Primene, MehanizamDrziDuzineIPravu) {
 
 TEST_F(Primene, MehanizamSeOkreceUDosegu) {
     pripremi(primenaMehanizma());
-    double najlevlje = INFINITY, najdesnije = -INFINITY;
+    double najlevlje = HUGE_VAL, najdesnije = -HUGE_VAL;
     // The scene keeps P and Q in single precision: OP * OQ = 25 within that.
     for (int korak = 0; korak < 400; ++korak) {
         // The frame's own step, as the timer takes it, with the animation on.

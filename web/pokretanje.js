@@ -35,20 +35,30 @@ function pokreni(ime) {
     return;
   }
 
-  var upit = new URLSearchParams(location.search);
+  // The query as a command line reads its arguments: each part as it stands, decoded, a "+" a
+  // plus and not a space; platno apart, once at most.
+  var argumenti = [], platnoUAdresi = [];
+  location.search.slice(1).split("&").forEach(function(deo) {
+    if (!deo) return;
+    var a = deo;
+    try { a = decodeURIComponent(deo); } catch (e) { /* kept as it stands, and refused */ }
+    if (a.indexOf("platno=") === 0) platnoUAdresi.push(a.slice(7));
+    else argumenti.push(a);
+  });
   var fiksno = null;
-  if (upit.has("platno")) {
-    var m = /^(\d+)x(\d+)$/.exec(upit.get("platno"));
+  if (platnoUAdresi.length > 1) {
+    napomeni("Veličina platna je u adresi zadata " + platnoUAdresi.length + " puta, pa platno " +
+             "staje na ekran.");
+  } else if (platnoUAdresi.length === 1) {
+    var m = /^(\d+)x(\d+)$/.exec(platnoUAdresi[0]);
     var w = m ? +m[1] : 0, h = m ? +m[2] : 0;
     if (w >= 100 && w <= 4096 && h >= 100 && h <= 4096) {
       fiksno = [w, h];
     } else {
-      napomeni("Veličina platna u adresi (platno=" + upit.get("platno") + ") nije dva cela " +
+      napomeni("Veličina platna u adresi (platno=" + platnoUAdresi[0] + ") nije dva cela " +
                "broja od 100 do 4096, na primer platno=1024x700, pa platno staje na ekran.");
     }
   }
-  var argumenti = [];
-  upit.forEach(function(v, k) { if (k !== "platno") argumenti.push(k + "=" + v); });
 
   // The native window's ratio, as wide as the page allows and no taller than leaves the
   // statement and the help in view.
@@ -91,12 +101,27 @@ function pokreni(ime) {
   // The address of the positions reached: the page's own, with the handles' arguments.
   function adresaZa(polozaji) {
     var u = new URLSearchParams();
-    if (upit.has("platno")) u.set("platno", upit.get("platno"));
+    if (fiksno) u.set("platno", fiksno[0] + "x" + fiksno[1]);
     polozaji.split(" ").forEach(function(a) {
       var i = a.indexOf("=");
       if (i > 0) u.set(a.slice(0, i), a.slice(i + 1));
     });
     return location.pathname + "?" + u.toString().replace(/%2C/g, ",");
+  }
+
+  // The address follows the positions, but at most a few times a second while keys are held
+  // (the browser throttles a page that changes it faster), and always the last one.
+  var ADRESA_NAJCESCE_MS = 250;
+  var poslednjaAdresa = 0, naCekanju = null, tajmerAdrese = 0;
+  function zapamtiAdresu(adresa) {
+    naCekanju = adresa;
+    if (tajmerAdrese) return;
+    var kasnije = Math.max(0, poslednjaAdresa + ADRESA_NAJCESCE_MS - performance.now());
+    tajmerAdrese = setTimeout(function() {
+      tajmerAdrese = 0;
+      poslednjaAdresa = performance.now();
+      history.replaceState(null, "", naCekanju);
+    }, kasnije);
   }
 
   veza.addEventListener("click", function(e) {
@@ -158,7 +183,7 @@ function pokreni(ime) {
       } else if (sta === "pocetak" || sta === "polozaj") {
         veza.setAttribute("href", adresaZa(t));
         veza.hidden = false;
-        if (sta === "polozaj") history.replaceState(null, "", adresaZa(t));
+        if (sta === "polozaj") zapamtiAdresu(adresaZa(t));
         napisiUputstvo(true);
       }
     }

@@ -278,6 +278,33 @@ test("a position off its handle's range is refused; a far one is in view and can
   assert.deepEqual(p.greske, []);
 });
 
+test("the address is read as a command line, and follows fast keys a few times a second", async () => {
+  const p = pregledac;
+  p.greske.length = 0;
+  // A "+" is a plus, as natively; a second platno is refused like a second handle.
+  await otvoriStranu(p, strana("istrazi_tacku.html?platno=1024x700&A=+5,+0.5"));
+  assert.match((await tekstovi(p)).opis, /^A\(5\.00, 0\.50\) -> A'/);
+  assert.equal(await izracunaj(p, "document.getElementById('poruka').hidden"), true);
+  await otvoriStranu(p, strana("istrazi_tacku.html?platno=1024x700&platno=800x600"));
+  assert.match(await izracunaj(p, "document.getElementById('poruka').textContent"),
+               /^Veličina platna je u adresi zadata 2 puta/);
+  // 100 quick steps: the address is changed a few times a second, and ends at the last step.
+  await otvoriStranu(p, strana("istrazi_tacku.html?platno=1024x700"));
+  await izracunaj(p, `window.__zamene = 0;
+    const zameni = history.replaceState.bind(history);
+    history.replaceState = (...a) => { ++window.__zamene; return zameni(...a); }`);
+  await izracunaj(p, "document.getElementById('platno').focus()");
+  await taster(p, "Tab", "Tab", 9);
+  const pocetak = Date.now();
+  for (let i = 0; i < 100; ++i) await taster(p, "ArrowRight", "ArrowRight", 39);
+  assert.equal(await ceka(p, (v) => v.endsWith("A=13,3"), "location.search"), "?platno=1024x700&A=13,3");
+  const trajanje = Date.now() - pocetak;
+  const zamene = await izracunaj(p, "window.__zamene");
+  assert.ok(zamene <= trajanje / 250 + 2, `${zamene} changes of the address in ${trajanje} ms`);
+  assert.match((await tekstovi(p)).opis, /^A\(13\.00, 3\.00\)/);
+  assert.deepEqual(p.greske, []);
+});
+
 test("a demonstration that moves draws while it moves, and not once Space has stopped it", async () => {
   const p = pregledac;
   p.greske.length = 0;

@@ -4,20 +4,23 @@
 
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
+import { fileURLToPath } from "node:url";
 
 import { pokreniPregledac, procitajPng } from "./cdp.mjs";
+
+const POSLUZI = fileURLToPath(new URL("../../web/posluzi.py", import.meta.url));
 
 export const pauza = (ms) => new Promise((u) => setTimeout(u, ms));
 
 export async function pokreniServer(sajt) {
-  const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1",
-                                   "--directory", sajt], { stdio: ["ignore", "pipe", "pipe"] });
+  // The server of ./run.sh --web itself, on a free port.
+  const server = spawn("python3", ["-u", POSLUZI, sajt, "0"], { stdio: ["ignore", "pipe", "pipe"] });
   let izlaz = "";
   const port = await new Promise((uspeh, neuspeh) => {
     const rok = setTimeout(() => neuspeh(new Error(`no http server:\n${izlaz}`)), 15000);
     server.stdout.on("data", (d) => {
       izlaz += d;
-      const m = /port (\d+)/.exec(izlaz);
+      const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(izlaz);
       if (m) { clearTimeout(rok); uspeh(+m[1]); }
     });
     server.on("exit", (k) => { clearTimeout(rok); neuspeh(new Error(`http server ended (${k})`)); });
