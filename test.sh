@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing (Debian), builds, starts a virtual X server of its own and runs
-# every test on it. Exits with ctest's status.
+# Installs what is missing (Debian), builds, and runs every test, side by side on every core;
+# each test that opens windows starts a virtual X server of its own (tests/sa_ekranom.sh).
+# Exits with ctest's status.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -28,9 +29,6 @@ run-clang-tidy -p build -quiet 'geometrija/|zadaci/|tests/|benchmarks/' >build/c
     echo "test.sh: clang-tidy found problems" >&2
     exit 1
 }
-
-. scripts/virtuelni_ekran.sh
-echo "test.sh: virtual X server on $DISPLAY"
 
 status=0
 ctest --test-dir build --output-on-failure --no-tests=error -j"$(nproc)" || status=$?

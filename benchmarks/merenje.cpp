@@ -50,11 +50,11 @@ std::string ime(const std::string& program) {
 // folder whose path has them, a link to it in a temporary folder.
 const std::string& zamena() {
     static const std::string putanja = [] {
-        const std::string z = ZAMENA;
+        std::string z = ZAMENA;
         if (z.find_first_of(" :") == std::string::npos) return z;
         static char folder[] = "/tmp/zamena.XXXXXX";
         if (mkdtemp(folder) == nullptr) return z;
-        const std::string veza = std::string(folder) + "/libzamena.so";
+        std::string veza = std::string(folder) + "/libzamena.so";
         if (symlink(z.c_str(), veza.c_str()) != 0) return z;
         std::atexit([] {
             unlink((std::string(folder) + "/libzamena.so").c_str());

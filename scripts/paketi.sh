@@ -7,7 +7,7 @@ PAKETI_PROGRAMA=(cmake make g++ freeglut3-dev libglu1-mesa-dev libgl1-mesa-dev l
 # To build the web pages and serve them.
 PAKETI_WEBA=(cmake make emscripten nodejs python3)
 # Only the tests and benchmarks: the virtual X server, the browser, the checkers.
-PAKETI_TESTOVA=(libgtest-dev libx11-dev libxtst-dev libbenchmark-dev xvfb xauth dpkg-dev
+PAKETI_TESTOVA=(libgtest-dev libx11-dev libxtst-dev libxres-dev libbenchmark-dev xvfb xauth dpkg-dev
                 clang-format clang-tidy chromium)
 
 # obezbedi_pakete SCRIPT PACKAGE...

@@ -37,7 +37,6 @@ class Oluja : public OtvorenProgram {};
 
 TEST_F(Oluja, ProgramIzdrzava) {
     ASSERT_NO_FATAL_FAILURE(otvori(ime, mirnoNaPocetku(ime)));
-    spavaj(1);
     const Slika pocetna = slikaj();
     const long memorijaPre = rezidentnaKiB(program->pid());
 
@@ -74,9 +73,10 @@ TEST_F(Oluja, ProgramIzdrzava) {
     }
 
     ekran->promeniVelicinu(prozor, 1024, 700);
-    spavaj(1);
+    // Drawn at its size again: the picture is whole and has stopped changing.
+    Slika kraj = slikaj();
+    for (int i = 0; i < 100 && kraj.sirina != 1024; ++i) kraj = slikaj();
     ASSERT_TRUE(program->radi()) << program->greske();
-    const Slika kraj = slikaj();
     if (imaRucke(ime)) {
         // A drag that starts on a handle moves the object: the scene is not the start scene
         // any more, but the frame is still drawn.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <utility>
@@ -30,7 +31,7 @@ protected:
         ASSERT_TRUE(ekran->postoji());
         ASSERT_TRUE(ekran->bezProzora(NASLOV)) << "an earlier program's window is still open";
         program = std::make_unique<Program>(putanja(ime), argumenti);
-        prozor = ekran->nadji(NASLOV);
+        prozor = ekran->nadji(program->pid(), NASLOV);
         ASSERT_NE(0u, prozor.id) << "no window; stderr: " << program->greske();
         ASSERT_TRUE(ekran->sacekajBoju(prozor, 2, 2, POZADINA)) << "no first frame";
     }
@@ -49,6 +50,16 @@ protected:
             s = std::move(sledeca);
         }
         return s;
+    }
+
+    // Waits until the window shows something else than od; false if it does not within the time.
+    bool cekajPromenu(const Slika& od, double sekundi = 10) {
+        const auto kraj = std::chrono::steady_clock::now() + std::chrono::duration<double>(sekundi);
+        do {
+            if (ekran->slikaj(prozor).razlika(od) != 0) return true;
+            spavaj(0.05);
+        } while (std::chrono::steady_clock::now() < kraj);
+        return false;
     }
 
     void TearDown() override {

@@ -75,15 +75,20 @@ TEST_F(Primene, MrezaKrugoviKrozCentar) {
 
 TEST_F(Primene, MehanizamQIdePravom) {
     ASSERT_NO_FATAL_FAILURE(otvoriPrimenu("poselje_lipkin", {0, -3.625f, 23.894299f}));
-    spavaj(3);  // it turns by itself: Q has left a trace
+    // It turns by itself: wait until Q has left a trace of some length on its line.
+    const int red = px(0, -6.25).y;
+    const auto tragNaPravoj = [&](const Slika& s) {
+        int n = 0;
+        for (int x = 0; x < s.sirina; ++x) n += s.u(x, red) == CRVENA;
+        return n;
+    };
+    for (int i = 0; i < 200 && tragNaPravoj(ekran->slikaj(prozor)) < 100; ++i) spavaj(0.05);
     taster("space");
-    spavaj(0.3);
     const Slika s = slikaj();
     const Slika opet = slikaj();
     EXPECT_EQ(0, s.razlika(opet)) << "still moving after Space";
     // Q's trace: every red pixel on the line y = -6.25 to within a pixel, but Q's own point and
     // name.
-    const int red = px(0, -6.25).y;
     int naPravoj = 0, van = 0, qx = -1, qy = -1;
     for (int y = 1; y + 3 < s.visina && qx < 0; ++y)
         for (int x = 1; x + 3 < s.sirina && qx < 0; ++x)
@@ -114,11 +119,9 @@ TEST_F(Primene, MehanizamQIdePravom) {
     EXPECT_NEAR(25, proizvod, 0.01);
     EXPECT_NEAR(-6.25, qy_, 0.01);
     // Space again: it moves on.
+    const Slika a = slikaj();
     taster("space");
-    spavaj(0.5);
-    const Slika a = ekran->slikaj(prozor);
-    spavaj(0.5);
-    EXPECT_GT(a.razlika(ekran->slikaj(prozor)), 0) << "Space did not start it again";
+    EXPECT_TRUE(cekajPromenu(a)) << "Space did not start it again";
 }
 
 TEST_F(Primene, PapusovLanacZaSvakoC) {
@@ -143,12 +146,10 @@ TEST_F(Primene, SteinerovLanacTasteri) {
         << program->izlaz();
     EXPECT_EQ(0u, pritisni("minus").find("6 krugova"));
     EXPECT_EQ(0u, pritisni("minus").find("5 krugova"));
-    EXPECT_GT(slikaj().razlika(pre), 0);
+    const Slika a = slikaj();
+    EXPECT_GT(a.razlika(pre), 0);
     taster("space");
-    spavaj(0.5);
-    const Slika a = ekran->slikaj(prozor);
-    spavaj(0.5);
-    EXPECT_GT(a.razlika(ekran->slikaj(prozor)), 0) << "Space did not set it turning";
+    EXPECT_TRUE(cekajPromenu(a)) << "Space did not set it turning";
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST_P(Programi, IspisProzorPocetniPogledIZatvaranje) {
     ASSERT_TRUE(ekran.bezProzora(NASLOV)) << "an earlier program's window is still open";
 
     Program program(putanja(s.ime));
-    const Prozor prozor = ekran.nadji(NASLOV);
+    const Prozor prozor = ekran.nadji(program.pid(), NASLOV);
     ASSERT_NE(0u, prozor.id) << "no window; stderr: " << program.greske();
     EXPECT_EQ(NASLOV, prozor.naslov);
     EXPECT_EQ(100, prozor.x);
@@ -96,7 +96,8 @@ TEST_P(Programi, IspisProzorPocetniPogledIZatvaranje) {
         ADD_FAILURE() << "the picture is in " << putanja;
     }
 
-    spavaj(2);
+    // It goes on redrawing: its processor time keeps growing, and it does not end on its own.
+    EXPECT_TRUE(radiNaProcesoru(program.pid(), 0.2)) << program.greske();
     EXPECT_TRUE(program.radi()) << "it ended on its own: " << program.greske();
     ekran.zatvori(prozor);
     EXPECT_EQ(0, program.cekajKraj(5));
@@ -292,7 +293,7 @@ TEST_P(KomandneLinije, RadiIliJasnoOdbija) {
     Program program(putanja(k.program), k.argumenti);
     switch (k.ishod) {
         case KomandnaLinija::RADI: {
-            const Prozor prozor = ekran.nadji(NASLOV);
+            const Prozor prozor = ekran.nadji(program.pid(), NASLOV);
             ASSERT_NE(0u, prozor.id) << program.greske();
             EXPECT_EQ(k.prozor.x, prozor.x);
             EXPECT_EQ(k.prozor.y, prozor.y);

@@ -5,8 +5,8 @@
 //   referenca_slike DIR PROGRAM...
 //
 // writes DIR/PROGRAM-N.ppm (N = 0 for the start view, then one per drag), DIR/PROGRAM.txt
-// (what it printed), DIR/prevlacenja.json (each program's drags, in window pixels) and
-// DIR/argumenti.json (the arguments a program that moves by itself was started still with).
+// (what it printed) and DIR/PROGRAM.json: its drags, in window pixels, and the arguments a
+// program that moves by itself was started still with.
 
 #include "otvoren_program.h"
 #include "pogled.h"
@@ -90,17 +90,11 @@ TEST_P(Referenca, Slike) {
 
 // A start view from given positions, which a page's address gives as its query:
 // DIR/istrazi_krug-argumenti.ppm.
-TEST(Argumenti, IstraziKrugSaPolozajima) {
-    Ekran& ekran = Ekran::jedini();
-    ASSERT_TRUE(ekran.bezProzora(NASLOV));
-    Program program(putanja("istrazi_krug"), {"C=4,4", "T=1,7"});
-    const Prozor prozor = ekran.nadji(NASLOV);
-    ASSERT_NE(0u, prozor.id) << program.greske();
-    ASSERT_TRUE(ekran.sacekajBoju(prozor, 2, 2, POZADINA));
-    spavaj(0.5);
-    ekran.slikaj(prozor).sacuvajPpm(dir + "/istrazi_krug-argumenti.ppm");
-    ekran.zatvori(prozor);
-    ASSERT_EQ(0, program.cekajKraj(5));
+class Argumenti : public OtvorenProgram {};
+
+TEST_F(Argumenti, IstraziKrugSaPolozajima) {
+    ASSERT_NO_FATAL_FAILURE(otvori("istrazi_krug", {"C=4,4", "T=1,7"}));
+    slikaj().sacuvajPpm(dir + "/istrazi_krug-argumenti.ppm");
 }
 
 INSTANTIATE_TEST_SUITE_P(Programi, Referenca, ::testing::ValuesIn(programi),
@@ -125,29 +119,20 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::filesystem::create_directories(dir);
-    std::ofstream json(dir + "/prevlacenja.json");
-    json << "{";
-    for (std::size_t i = 0; i < programi.size(); ++i) {
-        json << (i == 0 ? "\n" : ",\n") << "  \"" << programi[i] << "\": [";
-        const auto prevlacenja = prevlacenjaZa(programi[i]);
+    for (const std::string& ime : programi) {
+        std::ofstream json(dir + "/" + ime + ".json");
+        json << R"({"prevlacenja": [)";
+        const auto prevlacenja = prevlacenjaZa(ime);
         for (std::size_t j = 0; j < prevlacenja.size(); ++j) {
             const Prevlacenje& p = prevlacenja[j];
             json << (j == 0 ? "" : ", ") << R"({"dugme": )" << p.dugme << R"(, "x0": )" << p.x0
                  << R"(, "y0": )" << p.y0 << R"(, "x1": )" << p.x1 << R"(, "y1": )" << p.y1
                  << R"(, "koraka": )" << p.koraka << "}";
         }
-        json << "]";
-    }
-    json << "\n}\n";
-    // The arguments each was started with, for the page's address.
-    std::ofstream argumenti(dir + "/argumenti.json");
-    argumenti << "{";
-    for (std::size_t i = 0; i < programi.size(); ++i) {
+        // The arguments it was started with, for the page's address.
         std::string upit;
-        for (const std::string& a : mirnoNaPocetku(programi[i]))
-            upit += (upit.empty() ? "" : "&") + a;
-        argumenti << (i == 0 ? "\n" : ",\n") << "  \"" << programi[i] << "\": \"" << upit << "\"";
+        for (const std::string& a : mirnoNaPocetku(ime)) upit += (upit.empty() ? "" : "&") + a;
+        json << R"(], "argumenti": ")" << upit << "\"}\n";
     }
-    argumenti << "\n}\n";
     return RUN_ALL_TESTS();
 }

@@ -12,16 +12,49 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 // Last: Xlib defines None and Bool as macros.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XRes.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
 void spavaj(double sekundi) { std::this_thread::sleep_for(std::chrono::duration<double>(sekundi)); }
+
+namespace {
+
+// User and system time of the process, in seconds; -1 once it is gone or a zombie.
+double procesorskoVreme(pid_t pid) {
+    std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+    std::string red;
+    if (!std::getline(f, red)) return -1;
+    // After the name in parentheses: the state, then fields 4 to 13, then utime and stime.
+    std::istringstream polja(red.substr(red.rfind(')') + 2));
+    std::string stanje, polje;
+    polja >> stanje;
+    if (stanje == "Z") return -1;
+    for (int i = 4; i <= 13; ++i) polja >> polje;
+    double korisnik = 0, sistem = 0;
+    polja >> korisnik >> sistem;
+    return (korisnik + sistem) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+}  // namespace
+
+bool radiNaProcesoru(pid_t pid, double sekundi) {
+    const double pocetak = procesorskoVreme(pid);
+    for (int i = 0; i < 3000 && pocetak >= 0; ++i) {
+        const double sada = procesorskoVreme(pid);
+        if (sada < 0) return false;
+        if (sada >= pocetak + sekundi) return true;
+        spavaj(0.01);
+    }
+    return false;
+}
 
 Program::Program(const std::string& putanja, const std::vector<std::string>& argumenti,
                  bool bezEkrana) {
@@ -184,8 +217,21 @@ std::string naslovProzora(Display* d, Window w) {
     return s;
 }
 
-// The first viewable top-level window with this title, or 0.
-Window prozorSaNaslovom(Display* d, const std::string& naslov) {
+// The process of the X client that made the window, as the server knows it; -1 if unknown.
+pid_t vlasnikProzora(Display* d, Window w) {
+    XResClientIdSpec upit{w, XRES_CLIENT_ID_PID_MASK};
+    long n = 0;
+    XResClientIdValue* odgovor = nullptr;
+    if (XResQueryClientIds(d, 1, &upit, &n, &odgovor) != Success) return -1;
+    pid_t pid = -1;
+    for (long i = 0; i < n && pid < 0; ++i) pid = XResGetClientPid(&odgovor[i]);
+    XResClientIdsDestroy(n, odgovor);
+    return pid;
+}
+
+// The first viewable top-level window with this title (of that process, unless vlasnik is 0),
+// or 0.
+Window prozorSaNaslovom(Display* d, const std::string& naslov, pid_t vlasnik = 0) {
     Window koren, roditelj, *deca = nullptr;
     unsigned n = 0;
     XQueryTree(d, DefaultRootWindow(d), &koren, &roditelj, &deca, &n);
@@ -193,7 +239,8 @@ Window prozorSaNaslovom(Display* d, const std::string& naslov) {
     for (unsigned i = 0; i < n && nadjen == 0; ++i) {
         XWindowAttributes a;
         if (XGetWindowAttributes(d, deca[i], &a) != 0 && a.map_state == IsViewable &&
-            naslovProzora(d, deca[i]) == naslov) {
+            naslovProzora(d, deca[i]) == naslov &&
+            (vlasnik == 0 || vlasnikProzora(d, deca[i]) == vlasnik)) {
             nadjen = deca[i];
         }
     }
@@ -215,22 +262,25 @@ Ekran::Ekran() {
     if (d_ != nullptr && XTestQueryExtension(dpy(d_), &dogadjaj, &greska, &major, &minor) == 0) {
         ADD_FAILURE() << "the X server has no XTest extension";
     }
+    if (d_ != nullptr && XResQueryExtension(dpy(d_), &dogadjaj, &greska) == 0) {
+        ADD_FAILURE() << "the X server has no X-Resource extension";
+    }
 }
 
 Ekran& Ekran::jedini() {
     static Ekran e;
     if (!e.postoji()) {
         ADD_FAILURE() << "no X display (DISPLAY=" << (getenv("DISPLAY") ? getenv("DISPLAY") : "")
-                      << "); run the tests through ./test.sh, which starts one";
+                      << "); run the tests through ./test.sh or ctest, which start one for each";
     }
     return e;
 }
 
-Prozor Ekran::nadji(const std::string& naslov, double sekundi) {
+Prozor Ekran::nadji(pid_t vlasnik, const std::string& naslov, double sekundi) {
     const auto kraj = std::chrono::steady_clock::now() + std::chrono::duration<double>(sekundi);
     do {
         Prozor p;
-        p.id = prozorSaNaslovom(dpy(d_), naslov);
+        p.id = prozorSaNaslovom(dpy(d_), naslov, vlasnik);
         if (p.id != 0) return osvezi(p);
         spavaj(0.02);
     } while (std::chrono::steady_clock::now() < kraj);

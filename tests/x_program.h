@@ -67,8 +67,10 @@ public:
     static Ekran& jedini();  // fails the test loudly if there is no display
     bool postoji() const { return d_ != nullptr; }
 
-    // The top-level window with this title, waiting for it to map; id 0 if none came.
-    Prozor nadji(const std::string& naslov, double sekundi = 15);
+    // The top-level window of the process vlasnik with this title, waiting for it to map; id 0
+    // if none came. The owner is the X client's process as the server knows it (the X-Resource
+    // extension), so another program's window of the same title is never taken for it.
+    Prozor nadji(pid_t vlasnik, const std::string& naslov, double sekundi = 15);
     // Waits until no window has this title, so that the next one found is a new program's.
     bool bezProzora(const std::string& naslov, double sekundi = 5);
     Prozor osvezi(const Prozor& p);
@@ -95,3 +97,6 @@ private:
 };
 
 void spavaj(double sekundi);
+// Waits until the process has used this many more seconds of processor time (its idle loop
+// redraws); false if it ends or does not within 30 s.
+bool radiNaProcesoru(pid_t pid, double sekundi);

@@ -1,0 +1,81 @@
+// The site as a whole in headless Chromium: the index links every page in its groups, with its
+// statement and picture and nothing from outside the site; a page opened as a file, or in a
+// browser without WebGL, says why it cannot run. SAJT is the site, REFERENCA the native
+// pictures (for what each program printed).
+
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { dirname, join } from "node:path";
+import test from "node:test";
+import { fileURLToPath } from "node:url";
+
+import { izracunaj, otvoriPregledac, otvoriStranu, pokreniServer } from "./strana.mjs";
+
+const SAJT = process.env.SAJT;
+const REFERENCA = process.env.REFERENCA;
+assert.ok(SAJT && REFERENCA, "set SAJT and REFERENCA (ctest does)");
+const izvor = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
+const sviProgrami = readFileSync(join(izvor, "zadaci", "programi.txt"), "utf8").split(/\s+/).filter(Boolean);
+const PRIMENE = ["inverzija_mreze", "poselje_lipkin", "papusov_lanac", "stajnerov_lanac"];
+
+const server = await pokreniServer(SAJT);
+const pregledac = await otvoriPregledac();
+test.after(async () => {
+  await pregledac.zatvori();
+  server.zaustavi();
+});
+
+test("the index links every program in its group, with its statement and picture", async () => {
+  const p = pregledac;
+  p.greske.length = 0;
+  p.zahtevi.length = 0;
+  await otvoriStranu(p, server.adresa);
+  const stavke = await izracunaj(p, `[...document.querySelectorAll('li')].map((li) => ({
+      href: li.querySelector('a').getAttribute('href'), tekst: li.querySelector('.tekst').textContent,
+      slika: li.querySelector('img').naturalWidth, grupa: li.parentNode.previousElementSibling.textContent }))`);
+  assert.deepEqual(stavke.map((s) => s.href), sviProgrami.map((ime) => `${ime}.html`));
+  for (const [i, ime] of sviProgrami.entries()) {
+    assert.equal(stavke[i].tekst, readFileSync(join(REFERENCA, `${ime}.txt`), "utf8").split("\n")[0].trim(), ime);
+    assert.equal(stavke[i].slika, 1024, `${ime}: the picture did not load`);
+    const grupa = ime.startsWith("istrazi_") ? "Istraživanja" : PRIMENE.includes(ime) ? "Primene" : "Slučajevi";
+    assert.equal(stavke[i].grupa, grupa, ime);
+    const odgovor = await fetch(new URL(stavke[i].href, server.adresa));
+    assert.equal(odgovor.status, 200, `${ime}.html`);
+  }
+  assert.equal(await izracunaj(p, "document.querySelector('meta[name=viewport]').content"),
+               "width=device-width, initial-scale=1");
+  assert.deepEqual(p.greske, []);
+  // Nothing from outside the site.
+  assert.deepEqual(p.zahtevi.filter((u) => !u.startsWith(server.adresa) && !u.startsWith("data:")), []);
+});
+
+test("opened as a file, a page says that it needs a web server", async () => {
+  const p = pregledac;
+  await p.posalji("Page.navigate", { url: `file://${join(SAJT, "tacka_u_krugu.html")}` });
+  let poruka = "", skriveno = false;
+  for (let i = 0; i < 100 && !skriveno; ++i) {
+    await new Promise((u) => setTimeout(u, 50));
+    [poruka, skriveno] = await izracunaj(p, `[document.getElementById('poruka')?.textContent,
+        document.getElementById('platno')?.hidden]`);
+  }
+  assert.match(poruka, /veb servera/);
+  assert.equal(skriveno, true);
+});
+
+test("in a browser without WebGL, a page says so instead of a blank canvas", async () => {
+  const p = await otvoriPregledac(undefined, ["--disable-webgl", "--disable-3d-apis"]);
+  try {
+    await p.posalji("Page.navigate", { url: `${server.adresa}tacka_u_krugu.html` });
+    await new Promise((u) => setTimeout(u, 1000));
+    assert.equal(await izracunaj(p, "!!document.createElement('canvas').getContext('webgl')"), false,
+                 "this browser still has WebGL");
+    const [poruka, skriveno, ispis] = await izracunaj(p, `[document.getElementById('poruka').textContent,
+        document.getElementById('platno').hidden, document.getElementById('izlaz').textContent]`);
+    assert.match(poruka, /WebGL/);
+    assert.equal(skriveno, true);
+    assert.equal(ispis, "");
+    assert.deepEqual(p.greske, []);
+  } finally {
+    await p.zatvori();
+  }
+});
