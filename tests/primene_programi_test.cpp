@@ -79,7 +79,7 @@ TEST_F(Primene, MehanizamQIdePravom) {
     const int red = px(0, -6.25).y;
     const auto tragNaPravoj = [&](const Slika& s) {
         int n = 0;
-        for (int x = 0; x < s.sirina; ++x) n += s.u(x, red) == CRVENA;
+        for (int x = 0; x < s.sirina; ++x) n += s.u(x, red) == CRVENA ? 1 : 0;
         return n;
     };
     for (int i = 0; i < 200 && tragNaPravoj(ekran->slikaj(prozor)) < 100; ++i) spavaj(0.05);

@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
     }
     std::filesystem::create_directories(dir);
     for (const std::string& ime : programi) {
-        std::ofstream json(dir + "/" + ime + ".json");
+        std::ofstream json(std::filesystem::path(dir) / (ime + ".json"));
         json << R"({"prevlacenja": [)";
         const auto prevlacenja = prevlacenjaZa(ime);
         for (std::size_t j = 0; j < prevlacenja.size(); ++j) {
