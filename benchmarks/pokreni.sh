@@ -29,11 +29,20 @@ echo
 echo
 echo "### The demonstrations, rebuilt every frame, against the same picture in plain GL (3 s, median of 3)"
 echo
+# The demonstrations, as the programs say of themselves.
 primene=()
-for p in inverzija_mreze poselje_lipkin papusov_lanac stajnerov_lanac; do
+mapfile -t imena < <(python3 -c 'import json, sys
+print("\n".join(p["ime"] for p in json.load(open(sys.argv[1])) if p["grupa"] == "primena"))' \
+    build/programi.json)
+for p in "${imena[@]}"; do
     primene+=("$b/primena_bench,$p,kretanje" "$b/primena_bench,$p,ista")
 done
 "$b/merenje" slike 3 3 "$b/pod" "${primene[@]}"
+echo
+echo "### The linkage after a minute and after an hour of its motion (3 s, median of 3)"
+echo
+"$b/merenje" slike 3 3 "$b/pod" "$b/primena_bench,poselje_lipkin,kretanje,60" \
+    "$b/primena_bench,poselje_lipkin,kretanje,3600"
 echo
 echo "### The small operations (Google Benchmark)"
 echo

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,16 @@ int main(int argc, char** argv) {
         const long koraka = std::atol(argv[3]) * 1000 / KORAK_ANIMACIJE_MS;
         pritisniTaster(' ', false);  // the motion on, as at a program's start
         for (long k = 0; k < koraka; ++k) korakPrimene();
+        // What the motion left: the figure's traces and the process's resident memory.
+        std::size_t temena = 0;
+        for (const TragCrteza& t : crtez().tragovi) temena += t.temena.size();
+        std::ifstream status("/proc/self/status");
+        std::string red, rezidentno = "?";
+        while (std::getline(status, red))
+            if (red.rfind("VmRSS:", 0) == 0)
+                rezidentno = red.substr(red.find_first_not_of(" \t", 6));
+        std::fprintf(stderr, "primena_bench %s after %s s of its motion: %zu trace points, %s\n",
+                     argv[1], argv[3], temena, rezidentno.c_str());
     }
     const bool ista = std::strcmp(argv[2], "ista") == 0;
     int brojArgumenata = 1;

@@ -10,18 +10,18 @@ namespace {
 RuckeZaDodir rucke{};
 
 // The page's pixels count rows from the top, as GLUT's do.
-PolozajUProzoru uProzoru(double x, double y) { return {x, procitajPogled().viewport[3] - y - 1}; }
+PolozajUProzoru izStranice(double x, double y) { return {x, procitajPogled().viewport[3] - y - 1}; }
 
 }  // namespace
 
 void postaviRuckeZaDodir(const RuckeZaDodir& r) { rucke = r; }
 
 bool dodirUhvati(double x, double y) {
-    return rucke.uhvati != nullptr && rucke.uhvati(uProzoru(x, y), HVATANJE_PRSTOM) >= 0;
+    return rucke.uhvati != nullptr && rucke.uhvati(izStranice(x, y), HVATANJE_PRSTOM) >= 0;
 }
 
 void dodirPomeriRucku(double x, double y) {
-    if (rucke.pomeri != nullptr) rucke.pomeri(uProzoru(x, y));
+    if (rucke.pomeri != nullptr) rucke.pomeri(izStranice(x, y));
 }
 
 void dodirPusti() {
@@ -29,14 +29,14 @@ void dodirPusti() {
 }
 
 void dodirPomeri(double x0, double y0, double x1, double y1) {
-    pomeriPrstom(uProzoru(x0, y0), uProzoru(x1, y1));
+    pomeriPrstom(izStranice(x0, y0), izStranice(x1, y1));
 }
 
 void dodirZumIOkret(double x, double y, double faktor, double stepeni) {
     // Clockwise as the page's rows run down is clockwise on the screen: negative in GL's terms.
-    zumirajIOkreni(uProzoru(x, y), faktor, -stepeni);
+    zumirajIOkreni(izStranice(x, y), faktor, -stepeni);
 }
 
 void tockic(double x, double y, double koraka) {
-    zumirajIOkreni(uProzoru(x, y), std::pow(FAKTOR_TOCKICA, koraka), 0);
+    zumirajIOkreni(izStranice(x, y), std::pow(FAKTOR_TOCKICA, koraka), 0);
 }

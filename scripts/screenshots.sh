@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Makes docs/images/NAME.png, a picture of each program's start view, on a virtual X server of
-# its own. Needs: xvfb xdotool imagemagick (Debian packages), and what ./run.sh needs to build.
+# Makes docs/images/NAME.png, a picture of each program's start view (or of those named), on a
+# virtual X server of its own. Needs: xvfb xdotool imagemagick (Debian packages), and what
+# ./run.sh needs to build.
+#   scripts/screenshots.sh [NAME...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,6 +15,7 @@ done
 
 . scripts/izgradnja.sh
 mapfile -t programi < zadaci/programi.txt
+[ $# -eq 0 ] || programi=("$@")
 izgradi_programe "${programi[@]}"
 
 . scripts/virtuelni_ekran.sh

@@ -24,4 +24,12 @@ for p in "$@"; do
         status=1
     fi
 done
+# And what the programs say of themselves, which the site is built from.
+if cmp -s "$nativno/../../programi.json" "$web/../programi.json"; then
+    echo "programi.json: the same"
+else
+    echo "programi.json: the builds differ:"
+    diff "$nativno/../../programi.json" "$web/../programi.json" | head -20
+    status=1
+fi
 exit "$status"

@@ -1,6 +1,6 @@
 // Writes web/pismo_podaci.h: freeglut's Helvetica 12 and 18 as its glutBitmapCharacter draws
 // them, read back from a real context, for the web build, whose toolchain has no bitmap fonts.
-//   izvuci_pismo > web/pismo_podaci.h      (scripts/pismo.sh; needs an X display)
+//   izvuci_pismo > web/pismo_podaci.h      (needs an X display: tests/sa_ekranom.sh gives one)
 
 #define GL_GLEXT_PROTOTYPES
 #include <GL/freeglut.h>
@@ -89,8 +89,9 @@ int main(int argc, char** argv) {
         "// freeglut's Helvetica 12 and 18 as its glutBitmapCharacter draws them, for ' ' to '~':\n"
         "// each glyph's advance, where its pixels start from the raster position (x0, y0), its\n"
         "// rows, and where they begin in REDOVI, one bit mask per row from the bottom, bit i the\n"
-        "// pixel x0 + i. Read back from freeglut by tests/izvuci_pismo.cpp (scripts/pismo.sh);\n"
-        "// do not edit.\n\n"
+        "// pixel x0 + i. Read back from freeglut by tests/izvuci_pismo.cpp, which the test "
+        "web_pismo\n"
+        "// runs and compares with this file; do not edit.\n\n"
         "namespace pismo_podaci {\n\n"
         "struct Slovo {\n    int pomak, x0, y0, redova, prviRed;\n};\n\n"
         "// clang-format off\n");

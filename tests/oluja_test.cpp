@@ -9,8 +9,8 @@
 // It prints the program's resident memory after start-up and after the storm, a figure for
 // scripts/soak.sh, not a check: the GL driver's own buffers grow with resizes.
 
+#include "opisi_programa.h"
 #include "otvoren_program.h"
-#include "programi_sa_ruckama.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ long rezidentnaKiB(pid_t pid) {
 class Oluja : public OtvorenProgram {};
 
 TEST_F(Oluja, ProgramIzdrzava) {
-    ASSERT_NO_FATAL_FAILURE(otvori(ime, mirnoNaPocetku(ime)));
+    ASSERT_NO_FATAL_FAILURE(otvori(ime, opisPrograma(ime).mirno));
     const Slika pocetna = slikaj();
     const long memorijaPre = rezidentnaKiB(program->pid());
 
@@ -77,7 +77,7 @@ TEST_F(Oluja, ProgramIzdrzava) {
     Slika kraj = slikaj();
     for (int i = 0; i < 100 && kraj.sirina != 1024; ++i) kraj = slikaj();
     ASSERT_TRUE(program->radi()) << program->greske();
-    if (imaRucke(ime)) {
+    if (!opisPrograma(ime).rucke.empty()) {
         // A drag that starts on a handle moves the object: the scene is not the start scene
         // any more, but the frame is still drawn.
         long pozadine = 0, plavih = 0;

@@ -8,9 +8,9 @@
 // (what it printed) and DIR/PROGRAM.json: its drags, in window pixels, and the arguments a
 // program that moves by itself was started still with.
 
+#include "opisi_programa.h"
 #include "otvoren_program.h"
 #include "pogled.h"
-#include "programi_sa_ruckama.h"
 
 #include <gtest/gtest.h>
 
@@ -35,27 +35,16 @@ const std::vector<Prevlacenje> PREVLACENJA = {
     {2, 500, 200, 500, 410, 21},
 };
 
-// A program with handles first drags one with the left button, from where the start view draws
-// it.
+// A program with handles first drags its last handle with the left button, from where the start
+// view draws it, 1 right and 0.5 up (a handle held to a curve follows as far as it may).
 std::vector<Prevlacenje> prevlacenjaZa(const std::string& ime) {
-    struct Rucka {
-        const char* ime;
-        Pogled pogled;
-        double x0, y0, x1, y1;
-    };
-    const Rucka rucke[] = {
-        {"istrazi_tacku", {0, 0, 10}, 3, 3, 4, 0},
-        {"istrazi_pravu", {-0.5f, 0.25f, 11}, 0, 5.5, 1, 3},
-        {"istrazi_krug", {3, 3, 16}, 11, 8, 6, 4},
-        {"inverzija_mreze", {0, 0, 12}, 1, 0, 1.6, 0.3},
-        {"poselje_lipkin", {0, -3.625f, 23.894299f}, 0, -4, 1.5, -3.3},
-        {"papusov_lanac", {2.5f, 0, 15}, 6, 0, 4, 0.2},
-        {"stajnerov_lanac", {2.5f, 0, 15}, 7, 2, 5.5, 0.5},
-    };
+    const OpisPrograma& o = opisPrograma(ime);
     std::vector<Prevlacenje> p;
-    for (const Rucka& r : rucke) {
-        if (ime != r.ime) continue;
-        const Piksel a = pikselScene(r.pogled, r.x0, r.y0), b = pikselScene(r.pogled, r.x1, r.y1);
+    if (!o.rucke.empty()) {
+        const Pogled pogled{static_cast<float>(o.kamera[0]), static_cast<float>(o.kamera[1]),
+                            static_cast<float>(o.kamera[2])};
+        const RuckaPrograma& r = o.rucke.back();
+        const Piksel a = pikselScene(pogled, r.x, r.y), b = pikselScene(pogled, r.x + 1, r.y + 0.5);
         p.push_back({1, a.x, a.y, b.x, b.y, 20});
     }
     p.insert(p.end(), PREVLACENJA.begin(), PREVLACENJA.end());
@@ -76,7 +65,7 @@ class Referenca : public OtvorenProgram, public ::testing::WithParamInterface<st
 
 TEST_P(Referenca, Slike) {
     const std::string& ime = GetParam();
-    ASSERT_NO_FATAL_FAILURE(otvori(ime, mirnoNaPocetku(ime)));
+    ASSERT_NO_FATAL_FAILURE(otvori(ime, opisPrograma(ime).mirno));
     int n = 0;
     slikaj().sacuvajPpm(putanjaSlike(ime, n++));
     for (const Prevlacenje& p : prevlacenjaZa(ime)) {
@@ -131,7 +120,7 @@ int main(int argc, char** argv) {
         }
         // The arguments it was started with, for the page's address.
         std::string upit;
-        for (const std::string& a : mirnoNaPocetku(ime)) upit += (upit.empty() ? "" : "&") + a;
+        for (const std::string& a : opisPrograma(ime).mirno) upit += (upit.empty() ? "" : "&") + a;
         json << R"(], "argumenti": ")" << upit << "\"}\n";
     }
     return RUN_ALL_TESTS();

@@ -1,66 +1,48 @@
 #!/usr/bin/env python3
 """Writes the pages of the web build's site: one per program and the index.
 
-    napravi_sajt.py SOURCE_DIR SITE_DIR
+    napravi_sajt.py SOURCE_DIR PROGRAMI_JSON SITE_DIR
 
-The programs are those of zadaci/programi.txt; each statement is read from the program's own
-entry file, so that the index says what the program prints. The pictures are the README's.
+PROGRAMI_JSON is what the programs say of themselves (PROG --opis, collected in the order of
+zadaci/programi.txt): each page and index entry takes its statement and group from there, and
+the site keeps a copy as programi.json. The pictures are the README's.
 """
 import html
+import json
 import pathlib
-import re
 import shutil
 import sys
 
-LITERAL = re.compile(r'"((?:[^"\\]|\\.)*)"')
-# `tekst =` and its literals up to the ';' that ends it (a ';' inside a literal does not).
-TEKST = re.compile(r'tekst\s*=((?:\s*"(?:[^"\\]|\\.)*")+)\s*;')
-
-# The index's groups, in the order of zadaci/programi.txt: the table of cases, the explorers,
-# and the classic uses of inversion; a program's frame says which it is.
+# The index's groups, in this order: the table of cases, the explorers, the classic uses.
 GRUPE = [("slucaj", "Slučajevi"), ("istrazivanje", "Istraživanja"), ("primena", "Primene")]
-
-
-def grupa(izvor: str) -> str:
-    if "pokreniPrimenu(" in izvor:
-        return "primena"
-    if "pokreniIstrazivanje(" in izvor:
-        return "istrazivanje"
-    return "slucaj"
-
-
-def tekst_zadatka(izvor: str) -> str:
-    """The statement: the string literals of `tekst = ...;`, joined, escapes undone."""
-    m = TEKST.search(izvor)
-    if not m:
-        raise ValueError("no statement")
-    return "".join(LITERAL.findall(m.group(1))).encode().decode("unicode_escape")
 
 
 def main() -> None:
     koren = pathlib.Path(sys.argv[1])
-    sajt = pathlib.Path(sys.argv[2])
+    opisi = json.loads(pathlib.Path(sys.argv[2]).read_text(encoding="utf-8"))
+    sajt = pathlib.Path(sys.argv[3])
     web = koren / "web"
     (sajt / "slike").mkdir(parents=True, exist_ok=True)
     for ime in ("stil.css", "pokretanje.js"):
         shutil.copyfile(web / ime, sajt / ime)
+    shutil.copyfile(sys.argv[2], sajt / "programi.json")
 
-    programi = (koren / "zadaci" / "programi.txt").read_text().split()
-    stranica = (web / "stranica.html").read_text()
+    stranica = (web / "stranica.html").read_text(encoding="utf-8")
     grupe = {g: [] for g, _ in GRUPE}
-    for ime in programi:
-        izvor = (koren / "zadaci" / f"{ime}.cpp").read_text()
-        tekst = tekst_zadatka(izvor)
-        (sajt / f"{ime}.html").write_text(stranica.replace("@IME@", ime))
+    for opis in opisi:
+        ime = opis["ime"]
+        if opis["grupa"] not in grupe:
+            raise ValueError(f"{ime}: no group {opis['grupa']!r}")
+        (sajt / f"{ime}.html").write_text(stranica.replace("@IME@", ime), encoding="utf-8")
         shutil.copyfile(koren / "docs" / "images" / f"{ime}.png", sajt / "slike" / f"{ime}.png")
-        grupe[grupa(izvor)].append(
+        grupe[opis["grupa"]].append(
             f'<li><a href="{ime}.html"><img src="slike/{ime}.png" width="1024" height="700" '
-            f'alt="{ime}"><code>{ime}</code></a>\n'
-            f'<p class="tekst">{html.escape(tekst.strip())}</p></li>')
+            f'alt=""><code>{ime}</code></a>\n'
+            f'<p class="tekst">{html.escape(opis["tekst"].strip())}</p></li>')
     delovi = [f"<h2>{naslov}</h2>\n<ul>\n" + "\n".join(grupe[g]) + "\n</ul>"
               for g, naslov in GRUPE if grupe[g]]
-    indeks = (web / "indeks.html").read_text().replace("@GRUPE@", "\n".join(delovi))
-    (sajt / "index.html").write_text(indeks)
+    indeks = (web / "indeks.html").read_text(encoding="utf-8").replace("@GRUPE@", "\n".join(delovi))
+    (sajt / "index.html").write_text(indeks, encoding="utf-8")
 
 
 if __name__ == "__main__":

@@ -3,8 +3,8 @@
 // freeglut's Helvetica 12 and 18 as its glutBitmapCharacter draws them, for ' ' to '~':
 // each glyph's advance, where its pixels start from the raster position (x0, y0), its
 // rows, and where they begin in REDOVI, one bit mask per row from the bottom, bit i the
-// pixel x0 + i. Read back from freeglut by tests/izvuci_pismo.cpp (scripts/pismo.sh);
-// do not edit.
+// pixel x0 + i. Read back from freeglut by tests/izvuci_pismo.cpp, which the test web_pismo
+// runs and compares with this file; do not edit.
 
 namespace pismo_podaci {
 

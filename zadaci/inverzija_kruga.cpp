@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr double TOLERANCIJA = 0.00001;
+// The power of O within this fraction of rho^2 counts as zero: the circle passes through O.
+constexpr double TOLERANCIJA_MOCI = 0.00001;
 
 }  // namespace
 
@@ -27,7 +28,7 @@ void inverzijaKruga(Krug krug) {
     // The power of the centre of inversion with respect to the circle, never rounded.
     const double d = mx * mx + my * my - rho * rho;
 
-    if (std::fabs(d) <= TOLERANCIJA * rho * rho) {
+    if (std::fabs(d) <= TOLERANCIJA_MOCI * rho * rho) {
         // Through the centre: the point of the circle farthest from O goes to the line's point.
         const Tacka daleka(jednostruko(2 * mx), jednostruko(2 * my));
         Prava slika(inverzijaTacke(daleka, R), Tacka(-krug.centar.y, krug.centar.x));

@@ -6,6 +6,7 @@
 #include "gestovi.h"
 #include "okruzenje.h"
 #include "okvir.h"
+#include "opis_programa.h"
 #include "pregled.h"
 #include "scena.h"
 #include "tekst.h"
@@ -62,7 +63,7 @@ void obuhvatiCrtez() {
     for (const TackaCrteza& t : tekuciCrtez.tacke)
         if (t.boja != CRVENA) obuhvatiTacku(t.t);
     for (const Tacka& r : tekuci.rucke) obuhvatiTacku(r);
-    for (const Tacka& t : tekuciCrtez.okvir) obuhvatiTacku(t);
+    for (const Tacka& t : tekuciCrtez.uPogledu) obuhvatiTacku(t);
 }
 
 // Steps as long as the figure moves; a stopped one asks for no timer, so a page goes idle.
@@ -130,15 +131,15 @@ void crtajOpis(const StanjePogleda& p) {
     while (i <= s.size()) {
         const std::size_t razmak = std::min(s.find(' ', i), s.size());
         const std::string rec = s.substr(i, razmak - i);
-        std::string duzi = red;
-        if (!duzi.empty()) duzi += ' ';
-        duzi += rec;
-        if (!red.empty() && sirinaTeksta(duzi, Pismo::MALO) > sirina) {
+        std::string sa = red;
+        if (!sa.empty()) sa += ' ';
+        sa += rec;
+        if (!red.empty() && sirinaTeksta(sa, Pismo::MALO) > sirina) {
             crtajTekst(IVICA_OPISA, y, red, CRNA, Pismo::MALO);
             y -= visina;
             red = rec;
         } else {
-            red = duzi;
+            red = sa;
         }
         i = razmak + 1;
     }
@@ -146,7 +147,7 @@ void crtajOpis(const StanjePogleda& p) {
 }
 
 // The view's pixel the cursor stands on, kept inside the viewport.
-PolozajUProzoru uProzoru(const StanjePogleda& p, PolozajUProzoru k) {
+PolozajUProzoru unutarProzora(const StanjePogleda& p, PolozajUProzoru k) {
     const double x0 = p.viewport[0], y0 = p.viewport[1];
     return {std::clamp(k.x, x0, x0 + p.viewport[2] - 1),
             std::clamp(k.y, y0, y0 + p.viewport[3] - 1)};
@@ -215,13 +216,32 @@ bool polozajiUOpsegu(const Istrazivac& istrazivac, const std::vector<std::string
     return true;
 }
 
-int pokreniIstrazivanje(int argc, char** argv, const char* tekst, const Istrazivac& istrazivac) {
+int pokreniIstrazivanje(int argc, char** argv, const char* tekst, const Istrazivac& istrazivac,
+                        const char* grupa) {
     zanemariZatvorenIzlaz();
     PodeljeniArgumenti a = podeliArgumente(argc, argv);
     const std::string program = imePrograma(argc, argv);
     if (a.greska.empty() && a.nasi.size() == 1 && a.nasi[0] == "--help") {
         ispisiTekst(
             uputstvo(program, istrazivac.imena, istrazivac.rucke, istrazivac.opsezi).c_str());
+        return 0;
+    }
+    if (a.greska.empty() && a.nasi.size() == 1 && a.nasi[0] == "--opis") {
+        tihoIspisivanje(true);
+        pripremiIstrazivanje(tekst, istrazivac);
+        postaviKameru();
+        OpisPrograma o{program,
+                       grupa,
+                       tekst,
+                       istrazivac.imena,
+                       istrazivac.rucke,
+                       istrazivac.opsezi,
+                       istrazivac.korak != nullptr};
+        o.kamera[0] = centarX;
+        o.kamera[1] = centarY;
+        o.kamera[2] = udaljenost;
+        tihoIspisivanje(false);
+        ispisiTekst(uJson(o).c_str());
         return 0;
     }
     Istrazivac zadat = istrazivac;
@@ -277,7 +297,7 @@ int uhvatiRucku(PolozajUProzoru polozaj, double granica) {
 void pomeriUhvacenu(PolozajUProzoru polozaj) {
     if (uhvacena < 0) return;
     const StanjePogleda p = procitajPogled();
-    const PolozajUProzoru kursor = uProzoru(p, polozaj);
+    const PolozajUProzoru kursor = unutarProzora(p, polozaj);
     Tacka t;
     // Where no point of the plane is drawn under the cursor the handle stays.
     if (!tackaRavniPodKursorom(p, kursor, t)) return;

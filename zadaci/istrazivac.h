@@ -62,7 +62,7 @@ struct Crtez {
     std::vector<TackaCrteza> tacke;
     std::string opis;  // the numbers: drawn in the corner, printed when a handle comes to rest
     // Points the start view must show besides the figure's (where a motion will take it).
-    std::vector<Tacka> okvir;
+    std::vector<Tacka> uPogledu;
 };
 
 // Adds the object and its image, built from the handles, and the numbers that describe them.
@@ -108,9 +108,10 @@ constexpr double OKOLINA_CENTRA = 50;
 void pripremiIstrazivanje(const char* tekst, const Istrazivac& istrazivac);
 // The same from the command line: NAME=x,y after GLUT's options set the start positions (and a
 // figure that moves by itself then starts still, to show what was asked for), --help alone
-// prints them; a position outside its handle's range is refused like any bad argument. Then
-// the viewer.
-int pokreniIstrazivanje(int argc, char** argv, const char* tekst, const Istrazivac& istrazivac);
+// prints them, --opis the program's description (opis_programa.h); a position outside its
+// handle's range is refused like any bad argument. Then the viewer.
+int pokreniIstrazivanje(int argc, char** argv, const char* tekst, const Istrazivac& istrazivac,
+                        const char* grupa = "istrazivanje");
 // The given positions (those izArgumenta names) applied as drags from the start positions, in
 // the handles' order: each must land within ODSTUPANJE_ZADATOG of where it was given, and is
 // then where the drag put it. Otherwise false, rucke as they were, and greska names the

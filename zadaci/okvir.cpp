@@ -3,34 +3,45 @@
 #include "argumenti.h"
 #include "konstrukcije.h"
 #include "okruzenje.h"
+#include "opis_programa.h"
 #include "pregled.h"
 #include "scena.h"
 
 #include <csignal>
 #include <cstdio>
 
+namespace {
+
+bool tiho = false;
+
+}  // namespace
+
 void ispisiTekst(const char* tekst) {
+    if (tiho) return;
     std::fputs(tekst, stdout);
     std::fflush(stdout);
 }
 
+void tihoIspisivanje(bool t) { tiho = t; }
+
 void zanemariZatvorenIzlaz() { std::signal(SIGPIPE, SIG_IGN); }
 
-bool argumentiZadatka(int argc, char** argv, std::vector<char*>& glut) {
+Nastavak argumentiZadatka(int argc, char** argv, std::vector<char*>& glut) {
     zanemariZatvorenIzlaz();
     PodeljeniArgumenti a = podeliArgumente(argc, argv);
     const std::string program = imePrograma(argc, argv);
     if (a.greska.empty() && a.nasi.size() == 1 && a.nasi[0] == "--help") {
         ispisiTekst(uputstvo(program, {}, {}).c_str());
-        return false;
+        return Nastavak::GOTOVO;
     }
+    if (a.greska.empty() && a.nasi.size() == 1 && a.nasi[0] == "--opis") return Nastavak::OPIS;
     std::string greska = a.greska;
     std::vector<Tacka> nijedna;
     if (greska.empty()) procitajPolozaje(a.nasi, {}, nijedna, greska);
     // Natively a refusal ends the program here; a page goes on with the case as it stands.
     if (!greska.empty()) odbijArgumente(program + ": " + greska);
     glut = a.glut;
-    return true;
+    return Nastavak::PRIKAZ;
 }
 
 void pripremiZadatak(const char* tekst, Konstrukcija konstrukcija) {
@@ -49,12 +60,30 @@ int prikazi(std::vector<char*> glut) {
     return 0;
 }
 
+// The case described, from its scene built without a word: no handles, nothing moves.
+int opisi(int argc, char** argv, const char* tekst) {
+    OpisPrograma o;
+    o.ime = imePrograma(argc, argv);
+    o.grupa = "slucaj";
+    o.tekst = tekst;
+    postaviKameru();
+    o.kamera[0] = centarX;
+    o.kamera[1] = centarY;
+    o.kamera[2] = udaljenost;
+    tihoIspisivanje(false);
+    ispisiTekst(uJson(o).c_str());
+    return 0;
+}
+
 }  // namespace
 
 int pokreniZadatak(int argc, char** argv, const char* tekst, Konstrukcija konstrukcija) {
     std::vector<char*> glut;
-    if (!argumentiZadatka(argc, argv, glut)) return 0;
+    const Nastavak n = argumentiZadatka(argc, argv, glut);
+    if (n == Nastavak::GOTOVO) return 0;
+    tihoIspisivanje(n == Nastavak::OPIS);
     pripremiZadatak(tekst, konstrukcija);
+    if (n == Nastavak::OPIS) return opisi(argc, argv, tekst);
     return prikazi(glut);
 }
 
@@ -69,7 +98,10 @@ void pripremiZadatakTacke(const char* tekst, Tacka a) {
 
 int pokreniZadatakTacke(int argc, char** argv, const char* tekst, Tacka a) {
     std::vector<char*> glut;
-    if (!argumentiZadatka(argc, argv, glut)) return 0;
+    const Nastavak n = argumentiZadatka(argc, argv, glut);
+    if (n == Nastavak::GOTOVO) return 0;
+    tihoIspisivanje(n == Nastavak::OPIS);
     pripremiZadatakTacke(tekst, a);
+    if (n == Nastavak::OPIS) return opisi(argc, argv, tekst);
     return prikazi(glut);
 }

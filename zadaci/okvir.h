@@ -9,16 +9,19 @@ using Konstrukcija = void (*)();
 
 #include <vector>
 
-// Prints the text as it stands, never as a format, and flushes it before any window opens.
+// Prints the text as it stands, never as a format, and flushes it before any window opens;
+// nothing while the program describes itself (--opis).
 void ispisiTekst(const char* tekst);
+void tihoIspisivanje(bool tiho);
 
 // A closed standard output (a pipe whose reader has gone) does not end the program.
 void zanemariZatvorenIzlaz();
 
 // The command line of a case program: GLUT's options into glut; --help prints what the program
-// takes and gives false; anything else is refused (natively one line and status 2, before any
-// window), as the case programs take no positions.
-bool argumentiZadatka(int argc, char** argv, std::vector<char*>& glut);
+// takes (GOTOVO), --opis asks for its description (OPIS); anything else is refused (natively one
+// line and status 2, before any window), as the case programs take no positions.
+enum class Nastavak { PRIKAZ, GOTOVO, OPIS };
+Nastavak argumentiZadatka(int argc, char** argv, std::vector<char*>& glut);
 
 // Line and circle cases: the circle of inversion in blue, O in black, then the construction.
 void pripremiZadatak(const char* tekst, Konstrukcija konstrukcija);

@@ -34,7 +34,7 @@ void gradnjaMreze(const std::vector<Tacka>& r, Crtez& c) {
     }
     // The start view shows the whole grid.
     for (const int k : {-POLA_MREZE, POLA_MREZE})
-        c.okvir.emplace_back(jednostruko(r[0].x + k * s), jednostruko(r[0].y + k * s));
+        c.uPogledu.emplace_back(jednostruko(r[0].x + k * s), jednostruko(r[0].y + k * s));
     c.opis = "mreza kroz M" + tacka(r[0]) + ", razmak " + brojZaIspis(s) + ": " +
              brojSaImenicom(krugova, "krug", "kruga", "krugova") + " kroz O";
     if (pravih > 0)
@@ -92,7 +92,7 @@ void gradnjaMehanizma(const std::vector<Tacka>& r, Crtez& c) {
     const Mehanizam kraj = mehanizam(NAJVECI_UGAO), drugi = mehanizam(-NAJVECI_UGAO);
     for (const Tacka2& t :
          {kraj.q, drugi.q, kraj.a, kraj.b, drugi.a, drugi.b, mehanizam(0).a, mehanizam(0).b})
-        c.okvir.push_back(uTacku(t));
+        c.uPogledu.push_back(uTacku(t));
     const double op = std::hypot(m.p.x, m.p.y), oq = std::hypot(m.q.x, m.q.y);
     c.opis = "P" + tacka(m.p) + " -> Q" + tacka(m.q) + ": |OP| * |OQ| = " + brojZaIspis(op * oq) +
              ", Q na pravoj y = " + brojZaIspis(m.q.y);
@@ -314,5 +314,5 @@ Istrazivac primenaSteinera() {
 int brojKrugovaSteinera() { return krugovaSteinera; }
 
 int pokreniPrimenu(int argc, char** argv, const char* tekst, const Istrazivac& primena) {
-    return pokreniIstrazivanje(argc, argv, tekst, primena);
+    return pokreniIstrazivanje(argc, argv, tekst, primena, "primena");
 }

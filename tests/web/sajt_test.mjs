@@ -4,7 +4,7 @@
 // pictures (for what each program printed).
 
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
+import { readFileSync, readdirSync } from "node:fs";
 import { dirname, join } from "node:path";
 import test from "node:test";
 import { fileURLToPath } from "node:url";
@@ -16,7 +16,9 @@ const REFERENCA = process.env.REFERENCA;
 assert.ok(SAJT && REFERENCA, "set SAJT and REFERENCA (ctest does)");
 const izvor = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
 const sviProgrami = readFileSync(join(izvor, "zadaci", "programi.txt"), "utf8").split(/\s+/).filter(Boolean);
-const PRIMENE = ["inverzija_mreze", "poselje_lipkin", "papusov_lanac", "stajnerov_lanac"];
+// What the programs say of themselves, as the site was built from it.
+const opisi = JSON.parse(readFileSync(join(SAJT, "programi.json"), "utf8"));
+const GRUPE = { slucaj: "Slučajevi", istrazivanje: "Istraživanja", primena: "Primene" };
 
 const server = await pokreniServer(SAJT);
 const pregledac = await otvoriPregledac();
@@ -34,11 +36,15 @@ test("the index links every program in its group, with its statement and picture
       href: li.querySelector('a').getAttribute('href'), tekst: li.querySelector('.tekst').textContent,
       slika: li.querySelector('img').naturalWidth, grupa: li.parentNode.previousElementSibling.textContent }))`);
   assert.deepEqual(stavke.map((s) => s.href), sviProgrami.map((ime) => `${ime}.html`));
+  // No page but those: a program not in the list is not in the site.
+  assert.deepEqual(readdirSync(SAJT).filter((f) => f.endsWith(".html")).sort(),
+                   ["index.html", ...sviProgrami.map((ime) => `${ime}.html`)].sort());
   for (const [i, ime] of sviProgrami.entries()) {
     assert.equal(stavke[i].tekst, readFileSync(join(REFERENCA, `${ime}.txt`), "utf8").split("\n")[0].trim(), ime);
     assert.equal(stavke[i].slika, 1024, `${ime}: the picture did not load`);
-    const grupa = ime.startsWith("istrazi_") ? "Istraživanja" : PRIMENE.includes(ime) ? "Primene" : "Slučajevi";
-    assert.equal(stavke[i].grupa, grupa, ime);
+    assert.equal(opisi[i].ime, ime);
+    assert.equal(stavke[i].grupa, GRUPE[opisi[i].grupa], ime);
+    assert.equal(stavke[i].tekst, opisi[i].tekst.trim(), ime);
     const odgovor = await fetch(new URL(stavke[i].href, server.adresa));
     assert.equal(odgovor.status, 200, `${ime}.html`);
   }

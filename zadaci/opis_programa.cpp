@@ -1,0 +1,50 @@
+#include "opis_programa.h"
+
+#include "argumenti.h"
+
+#include <cstdio>
+
+namespace {
+
+std::string niska(const std::string& s) {
+    std::string r = "\"";
+    for (const char z : s) {
+        const auto c = static_cast<unsigned char>(z);
+        if (z == '"' || z == '\\') {
+            r += '\\';
+            r += z;
+        } else if (z == '\n') {
+            r += "\\n";
+        } else if (c < 0x20) {
+            char e[8];
+            std::snprintf(e, sizeof e, "\\u%04x", c);
+            r += e;
+        } else {
+            r += z;
+        }
+    }
+    return r + "\"";
+}
+
+std::string broj(float v) {
+    char s[32];
+    std::snprintf(s, sizeof s, "%.9g", static_cast<double>(v));
+    return s;
+}
+
+}  // namespace
+
+std::string uJson(const OpisPrograma& o) {
+    std::string s = "{\"ime\": " + niska(o.ime) + ", \"grupa\": " + niska(o.grupa) +
+                    ", \"tekst\": " + niska(o.tekst) + ", \"rucke\": [";
+    for (std::size_t i = 0; i < o.imena.size() && i < o.rucke.size(); ++i) {
+        s += (i == 0 ? "" : ", ") + std::string("{\"ime\": ") + niska(o.imena[i]) +
+             ", \"x\": " + broj(o.rucke[i].x) + ", \"y\": " + broj(o.rucke[i].y) +
+             ", \"opseg\": " + niska(i < o.opsezi.size() ? o.opsezi[i] : "") + "}";
+    }
+    s += std::string("], \"krece\": ") + (o.krece ? "true" : "false");
+    s += ", \"mirno\": " + niska(o.krece ? argumentiZa(o.imena, o.rucke) : "");
+    s += ", \"kamera\": [" + broj(o.kamera[0]) + ", " + broj(o.kamera[1]) + ", " +
+         broj(o.kamera[2]) + "]}\n";
+    return s;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+// What a program is, as it says itself with --opis: one line of JSON, for the site, the tests
+// and the benchmarks, so that none of them keeps a list of its own. Its name, its group, its
+// statement, its handles (name, start position, range), whether its figure moves by itself (and
+// then the arguments that start it still), and the start view's camera.
+
+#include "primitivi.h"
+
+#include <string>
+#include <vector>
+
+struct OpisPrograma {
+    std::string ime;
+    std::string grupa;  // "slucaj", "istrazivanje" or "primena"
+    std::string tekst;
+    std::vector<std::string> imena;
+    std::vector<Tacka> rucke;
+    std::vector<std::string> opsezi;
+    bool krece = false;
+    float kamera[3] = {0, 0, 0};  // centarX, centarY, udaljenost
+};
+
+std::string uJson(const OpisPrograma& opis);
