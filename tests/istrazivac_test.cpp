@@ -296,12 +296,10 @@ TEST_F(Istrazivac, ImenaPoredTacaka) {
     pokreni(istrazivacKruga(Tacka(8, 8), Tacka(11, 8)));
     auto ocekujImena = [&](const char* pogled) {
         const std::vector<Teme> s = slova();
-        for (const char* ime : {"O", "C'"}) {
-            ASSERT_NE(nullptr, tacka(ime));
-            EXPECT_TRUE(imeKodTacke(s, tacka(ime)->t)) << ime << ", " << pogled;
-        }
-        EXPECT_TRUE(imeKodTacke(s, rucke()[0])) << "C, " << pogled;
-        EXPECT_TRUE(imeKodTacke(s, rucke()[1])) << "T, " << pogled;
+        ASSERT_NE(nullptr, tacka("C'"));
+        EXPECT_TRUE(imeKodTacke(s, tacka("C'")->t)) << "C', " << pogled;
+        for (std::size_t i = 0; i < rucke().size(); ++i)
+            EXPECT_TRUE(imeKodTacke(s, rucke()[i])) << imenaRucki()[i] << ", " << pogled;
     };
     ocekujImena("start");
     navigiraj();
@@ -309,9 +307,9 @@ TEST_F(Istrazivac, ImenaPoredTacaka) {
 
     pokreni(istrazivacTacke(Tacka(3, 3)));
     pomeriRucku(0, O);
-    // The names O and A, then the numbers: no glyph for A'.
+    // The names A, O and R, then the numbers: no glyph for A'.
     const std::vector<Teme> s = slova();
-    EXPECT_EQ(2 + opisIstrazivanja().size(), s.size());
+    EXPECT_EQ(3 + opisIstrazivanja().size(), s.size());
     EXPECT_TRUE(imeKodTacke(s, O));
 }
 
@@ -378,9 +376,15 @@ TEST_F(Istrazivac, TasteriBirajuIPomerajuRucke) {
     pritisniTaster('\t', false);
     EXPECT_EQ(1, izabranaRucka());
     pritisniTaster('\t', false);
+    pritisniTaster('\t', false);
+    EXPECT_EQ(3, izabranaRucka());  // the circle's O and R
+    pritisniTaster('\t', false);
     EXPECT_EQ(-1, izabranaRucka());  // after the last, none
     pritisniTaster('\t', true);
-    EXPECT_EQ(1, izabranaRucka());  // Shift+Tab from none: the last
+    EXPECT_EQ(3, izabranaRucka());  // Shift+Tab from none: the last
+    pritisniTaster('\t', true);
+    pritisniTaster('\t', true);
+    EXPECT_EQ(1, izabranaRucka());
 
     ::testing::internal::CaptureStdout();
     pritisniSpecijalni(GLUT_KEY_RIGHT, false);

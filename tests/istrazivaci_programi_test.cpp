@@ -194,15 +194,12 @@ TEST_F(Istrazivaci, ImenaPoredTacakaUSvakomPogledu) {
         otvoriIstrazivaca("istrazi_krug", {0.25f, 0, 10.5f}, {"C=4,0", "T=4,1.5"}));
     auto ocekujImena = [&](const char* kada) {
         const Slika s = slikaj();
-        const auto rucke = kvadrati(s, RUCKA, 8);
-        ASSERT_EQ(2u, rucke.size()) << kada;
+        const auto rucke = kvadrati(s, RUCKA, 8);  // C, T and the circle's O and R
+        ASSERT_EQ(4u, rucke.size()) << kada;
         for (const Piksel& r : rucke) ocekujImeKodTacke(s, r, RUCKA, kada);
         const auto crvene = kvadrati(s, CRVENA, 4);  // C'
         ASSERT_EQ(1u, crvene.size()) << kada;
         ocekujImeKodTacke(s, crvene[0], CRVENA, kada);
-        const auto crne = kvadrati(s, CRNA, 4);  // O
-        ASSERT_EQ(1u, crne.size()) << kada;
-        ocekujImeKodTacke(s, crne[0], CRNA, kada);
     };
     ocekujImena("the start view");
     ekran->prevuci(prozor, 1, 100, 600, 300, 560, 20);  // pan
@@ -323,8 +320,7 @@ TEST_F(Istrazivaci, TasteriPomerajuRuckuIVracajuPogled) {
     const Slika s = slikaj();
     ocekujBoju(s, 4, 2, RUCKA, 1, "A after the keys, in the start view");
     EXPECT_TRUE(s.u(2, 2) == pocetna.u(2, 2));
-    const Piksel o = px(0, 0);
-    EXPECT_TRUE(s.imaBlizu(o.x, o.y, CRNA, 1)) << "O where the start view draws it";
+    ocekujBoju(s, 0, 0, RUCKA, 1, "O where the start view draws it");
 }
 
 // Ten steps of 0.1 from (1, 0) bring A exactly onto O, which has no image.
@@ -348,6 +344,34 @@ TEST_F(Istrazivaci, ZatvorenIzlazNeZaustavlja) {
     const Slika s = slikaj();
     EXPECT_TRUE(program->radi());
     ocekujBoju(s, 8, 3, RUCKA, 1, "A after the keys");
+}
+
+// The circle of inversion itself in hand: O moved to (1, 0) by ten steps of 0.1 and R to (4, 0)
+// by two of 1, so the radius is 3; A' = O + 9 (A - O) / |A - O|^2 = (1 + 18/13, 27/13). The same
+// circle from the arguments O=1,0 R=3.
+TEST_F(Istrazivaci, KrugInverzijeURuci) {
+    ASSERT_NO_FATAL_FAILURE(otvoriIstrazivaca("istrazi_tacku", {0, 0, 10}));
+    pritisni("Tab");
+    pritisni("Tab");  // O
+    for (int i = 0; i < 10; ++i) pritisni("Right");
+    pritisni("Tab");  // R, gone along to (6, 0)
+    pritisni("Left", true);
+    const std::string red = pritisni("Left", true);
+    EXPECT_EQ("A(3.00, 3.00) -> A'(2.38, 2.08); krug inverzije O(1.00, 0.00), r = 3.00\n", red);
+    const Slika s = slikaj();
+    ocekujBoju(s, 1 + 18.0 / 13, 27.0 / 13, CRVENA, 1, "A' in the moved circle");
+    ocekujBoju(s, 1, 0, RUCKA, 1, "O");
+    for (const auto& [x, y] : {std::pair{1.0, 3.0}, std::pair{1.0, -3.0}, std::pair{-2.0, 0.0}})
+        ocekujBoju(s, x, y, PLAVA, 1, "the circle of inversion");
+    ekran->zatvori(prozor);
+    EXPECT_EQ(0, program->cekajKraj(5));
+
+    // By the arguments: the box (-2, -3)..(4, 3) puts the camera at (1, 0), 6 away.
+    ASSERT_NO_FATAL_FAILURE(otvoriIstrazivaca("istrazi_tacku", {1, 0, 6}, {"O=1,0", "R=3"}));
+    const Slika a = slikaj();
+    ocekujBoju(a, 1 + 18.0 / 13, 27.0 / 13, CRVENA, 1, "A' from the arguments");
+    ocekujBoju(a, 4, 0, RUCKA, 1, "R from R=3");
+    ocekujBoju(a, 1, -3, PLAVA, 1, "the circle of inversion from the arguments");
 }
 
 // A teacher's example from the command line: the handles where it says, the camera fitted to
@@ -390,9 +414,11 @@ TEST(IstrazivaciArgumenti, PomocIspisujeArgumente) {
     Program program(putanja("istrazi_tacku"), {"--help"}, true);
     EXPECT_EQ(0, program.cekajKraj(10));
     EXPECT_EQ(
-        "upotreba: istrazi_tacku [opcije GLUT-a] [A=x,y (brojevi do 1000000 po apsolutnoj "
-        "vrednosti)]\nopcije GLUT-a: -display EKRAN, -geometry SxV+X+Y, -direct, -indirect, "
-        "-iconic, -gldebug, -sync\npocetni polozaji: A=3,3\nna primer: istrazi_tacku A=3,3\n",
+        "upotreba: istrazi_tacku [opcije GLUT-a] [A=x,y O=x,y R=x,y (brojevi do 1000000 po "
+        "apsolutnoj vrednosti)]\nopcije GLUT-a: -display EKRAN, -geometry SxV+X+Y, -direct, "
+        "-indirect, -iconic, -gldebug, -sync\nR: tacka na krugu inverzije, dalje od O nego 5e-05 "
+        "(ili R=r, poluprecnik)\npocetni polozaji: A=3,3 O=0,0 R=5,0\nna primer: istrazi_tacku "
+        "A=3,3 O=0,0 R=5,0\n",
         program.izlaz());
     EXPECT_EQ("", program.greske());
     // A demonstration also says where its handles may stand.

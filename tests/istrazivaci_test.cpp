@@ -3,6 +3,7 @@
 // towards O and onto it, with the image drawn where it truly is at every step.
 
 #include "istrazivaci.h"
+#include "argumenti.h"
 #include "bitovi.h"
 #include "konstrukcije.h"
 #include "krive_provera.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -36,15 +38,20 @@ protected:
         EXPECT_BITS(max.y, maxTacka.y);
     }
 
-    // The circle of inversion first, O first, and only numbers.
+    // The circle of inversion first, its centre the handle O, and only numbers.
     static void ocekujPocetakCrteza() {
         const Crtez& c = crtez();
         ASSERT_FALSE(c.krugovi.empty());
         EXPECT_EQ(PLAVA, c.krugovi[0].boja);
-        EXPECT_EQ(5, c.krugovi[0].k.r);
-        ASSERT_FALSE(c.tacke.empty());
-        EXPECT_EQ("O", c.tacke[0].ime);
-        EXPECT_EQ(CRNA, c.tacke[0].boja);
+        ASSERT_GE(imenaRucki().size(), 2u);
+        const Tacka& o = rucke()[rucke().size() - 2];
+        EXPECT_EQ(std::hypot(double(rucke().back().x) - o.x, double(rucke().back().y) - o.y),
+                  c.krugovi[0].k.r);
+        EXPECT_EQ("O", imenaRucki()[imenaRucki().size() - 2]);
+        EXPECT_EQ("R", imenaRucki().back());
+        EXPECT_EQ(c.krugovi[0].k.x, rucke()[rucke().size() - 2].x);
+        EXPECT_EQ(c.krugovi[0].k.y, rucke()[rucke().size() - 2].y);
+        for (const TackaCrteza& t : c.tacke) EXPECT_NE("O", t.ime) << "O twice";
         for (const TackaCrteza& t : c.tacke)
             EXPECT_TRUE(std::isfinite(t.t.x) && std::isfinite(t.t.y)) << t.ime;
         for (const KrugCrteza& k : c.krugovi) EXPECT_TRUE(std::isfinite(k.k.x + k.k.y + k.k.r));
@@ -76,7 +83,9 @@ protected:
 TEST_F(Istrazivanje, TackaPocinjeKaoTackaUKruguSaCentrom) {
     pripremi(istrazivacTacke(Tacka(3, 3)));
     ocekujPocetakCrteza();
-    EXPECT_EQ(std::vector<std::string>{"A"}, imenaRucki());
+    EXPECT_EQ((std::vector<std::string>{"A", "O", "R"}), imenaRucki());
+    EXPECT_BITS(5.0f, rucke()[2].x);  // R on the circle, to the right of O
+    EXPECT_BITS(0.0f, rucke()[2].y);
     const TackaCrteza* slika = tacka("A'");
     ASSERT_NE(nullptr, slika);
     EXPECT_EQ(CRVENA, slika->boja);
@@ -101,7 +110,7 @@ TEST_F(Istrazivanje, TackaPrati) {
 
     pomeri(0, O);  // no image at the centre, and no name for it
     EXPECT_EQ(nullptr, tacka("A'"));
-    EXPECT_EQ(1u, crtez().tacke.size());
+    EXPECT_TRUE(crtez().tacke.empty());
     EXPECT_EQ("A(0.00, 0.00) je centar kruga, nema slike", opisIstrazivanja());
 
     // Within the tolerance of O that the line and the circle explorers use, A is O; beyond it
@@ -358,6 +367,138 @@ TEST(KorakNaMrezi, DesetKorakaOdJedanDoNule) {
     };
     for (const auto& s : slucajevi)
         EXPECT_BITS(s.ocekivano, korakNaMrezi(s.od, s.korak, s.smer)) << s.od << " " << s.smer;
+}
+
+// The constructions in any circle of inversion, against the formula A' = c + r^2 (A - c) /
+// |A - c|^2 applied to points of the object: every image point lies on the image, within 1e-9
+// of the larger of the image's size and the circle's, for circles moved, larger, smaller and
+// tiny, and lines and circles far from the centre, near it and through it.
+TEST(KrugInverzije, KonstrukcijeProtivFormule) {
+    const KrugInverzije krugovi[] = {{0, 0, 5},     {1, 0, 3},      {-40, 25, 80},
+                                     {3, -2, 0.01}, {1e5, -1e5, 2}, {0.5, 0.5, 1e-4}};
+    const auto formula = [](const KrugInverzije& k, double x, double y, double& sx, double& sy) {
+        const double dx = x - k.x, dy = y - k.y, d = dx * dx + dy * dy;
+        sx = k.x + k.r * k.r * dx / d;
+        sy = k.y + k.r * k.r * dy / d;
+    };
+    for (const KrugInverzije& k : krugovi) {
+        // Lines and circles at distances from the centre, in units of r.
+        for (const double d : {7.0, 1.0, 0.3, 1e-3, 2e-5, 0.0}) {
+            for (const double ugao : {0.0, 0.7, 2.0}) {
+                const double nx = std::cos(ugao), ny = std::sin(ugao);
+                const TacnaPrava prava{k.x + d * k.r * nx, k.y + d * k.r * ny, -ny, nx};
+                const TacanKrug krug{k.x + (d + 2) * k.r * nx, k.y + (d + 2) * k.r * ny, 2 * k.r};
+                const SlikaKrive sp = slikaPrave(prava, k), sk = slikaKruga(krug, k);
+                EXPECT_EQ(d * k.r <= TOLERANCIJA * k.r, sp.vrsta == VrstaSlike::PRAVA) << d;
+                EXPECT_EQ(d * k.r <= TOLERANCIJA * k.r, sk.vrsta == VrstaSlike::PRAVA) << d;
+                for (const double t : {-3.0, -0.5, 0.25, 1.0, 4.0}) {
+                    struct Objekat {
+                        double x, y;
+                        const SlikaKrive* slika;
+                    };
+                    const Objekat tacke[] = {
+                        {prava.x + t * k.r * prava.ux, prava.y + t * k.r * prava.uy, &sp},
+                        {krug.x + krug.r * std::cos(t), krug.y + krug.r * std::sin(t), &sk}};
+                    for (const Objekat& o : tacke) {
+                        double sx, sy;
+                        formula(k, o.x, o.y, sx, sy);
+                        const SlikaKrive& s = *o.slika;
+                        if (s.vrsta == VrstaSlike::KRUG) {
+                            const double greska =
+                                std::fabs(std::hypot(sx - s.krug.x, sy - s.krug.y) - s.krug.r);
+                            EXPECT_LE(greska, 1e-9 * std::max(s.krug.r, k.r))
+                                << k.x << " " << k.r << " d " << d << " t " << t;
+                        } else {
+                            ASSERT_EQ(VrstaSlike::PRAVA, s.vrsta);
+                            const double greska = std::fabs((sx - s.prava.x) * s.prava.uy -
+                                                            (sy - s.prava.y) * s.prava.ux);
+                            // Through the centre, within the tolerance: its own image.
+                            EXPECT_LE(greska,
+                                      std::max(1e-9, 2 * TOLERANCIJA) *
+                                          std::max({std::hypot(sx - k.x, sy - k.y), k.r, 1.0}))
+                                << k.x << " " << k.r << " d " << d << " t " << t;
+                        }
+                    }
+                }
+            }
+        }
+        // A point: the formula itself, and none within the tolerance of the centre.
+        double sx, sy, fx, fy;
+        ASSERT_TRUE(slikaTacke(k.x + 0.3 * k.r, k.y - 0.2 * k.r, k, sx, sy));
+        formula(k, k.x + 0.3 * k.r, k.y - 0.2 * k.r, fx, fy);
+        EXPECT_NEAR(fx, sx, 1e-12 * std::max(std::fabs(fx), k.r));
+        EXPECT_NEAR(fy, sy, 1e-12 * std::max(std::fabs(fy), k.r));
+        EXPECT_FALSE(slikaTacke(k.x + 0.5 * TOLERANCIJA * k.r, k.y, k, sx, sy));
+    }
+}
+
+// The circle of inversion in the explorers' hands: O takes the circle along, R sets the radius
+// and never reaches O, A' is the inverse in the present circle bit for bit as the construction
+// gives it, and the numbers name the circle once it is not the suite's.
+TEST_F(Istrazivanje, KrugInverzijeURuci) {
+    pripremi(istrazivacTacke(Tacka(3, 3)));
+    const int o = 1, r = 2;
+    pomeri(o, Tacka(1, 0));
+    EXPECT_BITS(6.0f, rucke()[r].x);  // R went along
+    pomeri(r, Tacka(1, 3));
+    const KrugInverzije k{1, 0, 3};
+    EXPECT_EQ(3, crtez().krugovi[0].k.r);
+    EXPECT_EQ(1, crtez().krugovi[0].k.x);
+    double sx, sy;
+    ASSERT_TRUE(slikaTacke(3, 3, k, sx, sy));
+    ASSERT_NE(nullptr, tacka("A'"));
+    EXPECT_BITS(jednostruko(sx), tacka("A'")->t.x);
+    EXPECT_BITS(jednostruko(sy), tacka("A'")->t.y);
+    EXPECT_EQ("A(3.00, 3.00) -> A'(" + brojZaIspis(jednostruko(sx)) + ", " +
+                  brojZaIspis(jednostruko(sy)) + "); krug inverzije O(1.00, 0.00), r = 3.00",
+              opisIstrazivanja());
+    // A on the moved centre has no image.
+    pomeri(0, Tacka(1, 0));
+    EXPECT_EQ(nullptr, tacka("A'"));
+    EXPECT_EQ(0u, opisIstrazivanja().find("A(1.00, 0.00) je centar kruga, nema slike"));
+    // R dragged onto O stays off it: the circle is never a point.
+    pomeri(r, Tacka(1, 0));
+    EXPECT_GE(crtez().krugovi[0].k.r, NAJMANJI_POLUPRECNIK);
+    // The line and the circle explorers, in the moved circle: a line through the new centre is
+    // its own image.
+    pripremi(istrazivacPrave(Tacka(0, 5.5f), Tacka(-6, 5)));
+    pomeri(2, Tacka(-6, 5));  // O onto Q
+    EXPECT_NE(std::string::npos, opisIstrazivanja().find("prolazi kroz centar -> ista ta prava"));
+    pripremi(istrazivacKruga(Tacka(8, 8), Tacka(11, 8)));
+    pomeri(2, Tacka(11, 8));  // O onto T: the circle passes through the centre
+    EXPECT_EQ(1u, prave(CRVENA).size());
+}
+
+// O=x,y and R=r (or R=x,y) from the arguments, as a drag would put them; a radius not above the
+// least one is refused.
+TEST(KrugInverzije, IzArgumenata) {
+    const Istrazivac i = istrazivacTacke(Tacka(3, 3));
+    const auto procitaj = [&](const std::vector<std::string>& a, std::vector<Tacka>& r,
+                              std::string& greska) {
+        r = i.rucke;
+        std::vector<int> iz;
+        const std::vector<bool> jedanBroj = {false, false, true};
+        return procitajPolozaje(a, i.imena, r, greska, &iz, &jedanBroj) &&
+               poluprecnikUOpsegu(i, a, r, iz, greska) && polozajiUOpsegu(i, a, r, iz, greska);
+    };
+    std::vector<Tacka> r;
+    std::string greska;
+    ASSERT_TRUE(procitaj({"O=1,0", "R=3"}, r, greska)) << greska;
+    EXPECT_BITS(1.0f, r[1].x);
+    EXPECT_BITS(4.0f, r[2].x);
+    EXPECT_BITS(0.0f, r[2].y);
+    ASSERT_TRUE(procitaj({"R=1,3", "O=1,0"}, r, greska)) << greska;
+    EXPECT_BITS(1.0f, r[2].x);
+    EXPECT_BITS(3.0f, r[2].y);
+    ASSERT_TRUE(procitaj({"O=-2,7"}, r, greska)) << greska;
+    EXPECT_BITS(3.0f, r[2].x);  // R went along: radius 5
+    EXPECT_BITS(7.0f, r[2].y);
+    for (const char* los : {"R=0", "R=0.00004", "R=nan", "R=-0.00001"}) {
+        EXPECT_FALSE(procitaj({"O=1,0", los}, r, greska)) << los;
+        EXPECT_EQ(0u, greska.find(std::string("argument '") + los + "'")) << greska;
+    }
+    EXPECT_FALSE(procitaj({"R=1,0.00001", "O=1,0"}, r, greska));
+    EXPECT_NE(std::string::npos, greska.find("poluprecnik kruga inverzije mora biti veci"));
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST_F(Primene, MrezaSeSlikaUKrugoveKojiSeSekuPodPravimUglom) {
     for (const auto& [pomak, razmak] :
          {std::pair{Tacka(0, 0), 1.0}, std::pair{Tacka(0.3f, -0.7f), 0.5},
           std::pair{Tacka(-2, 1.5f), 2.5}, std::pair{Tacka(0.05f, 0), 0.2}}) {
-        const std::vector<LinijaMreze> linije = mreza(pomak, razmak, R_);
+        const std::vector<LinijaMreze> linije = mreza(pomak, razmak, krugOkoO(R_));
         ASSERT_EQ(4u * POLA_MREZE + 2, linije.size());
         for (const LinijaMreze& l : linije) {
             const double kroz = l.uspravna ? l.prava.x : l.prava.y;  // where it crosses its axis
@@ -197,7 +197,7 @@ TEST_F(Primene, PapusovLanac) {
             EXPECT_NEAR(a.slikaU, s.x - s.r, U_DOUBLE);
             EXPECT_NEAR(a.slikaV, s.x + s.r, U_DOUBLE);
         }
-        const TacanKrug w = slikaKruga(a.slike[0], R_).krug;
+        const TacanKrug w = slikaKruga(a.slike[0], krugOkoO(R_)).krug;
         EXPECT_NEAR(a.w.x, w.x, U_DOUBLE);
         EXPECT_NEAR(a.w.r, w.r, U_DOUBLE);
     }

@@ -27,10 +27,11 @@ struct SlucajPrograma {
     std::vector<Proba> probe;
 };
 
-// Points of the blue circle of inversion, radius 5 about the origin.
-std::vector<Proba> krugInverzije() {
+// Points of the blue circle of inversion, radius 5 about the origin (from 45 degrees where the
+// handle R covers (5, 0)).
+std::vector<Proba> krugInverzije(int od = 0) {
     std::vector<Proba> p;
-    for (int ugao = 0; ugao < 360; ugao += 45) {
+    for (int ugao = od; ugao < 360; ugao += 45) {
         const double u = ugao * M_PI / 180;
         p.push_back({5 * std::cos(u), 5 * std::sin(u), PLAVA, 2});
     }
@@ -225,38 +226,41 @@ INSTANTIATE_TEST_SUITE_P(
                                                {5, 10, CRVENA, 2},
                                                {5 + 5 * M_SQRT1_2, 5 + 5 * M_SQRT1_2, CRVENA, 2},
                                                {0, 0, CRNA, 0}})},
-        // The explorers' start views: the matching case's figure in the explorers' colours, O,
-        // and the handles over everything.
-        SlucajPrograma{
-            "istrazi_tacku",
-            "Istrazivanje inverzije tacke u odnosu na krug sa centrom u O(0,0) i "
-            "poluprecnikom 5: prevucite tacku A levim dugmetom i posmatrajte njenu "
-            "sliku A' \n",
-            {0, 0, 10},
-            spoji(krugInverzije(),
-                  {{3, 3, RUCKA, 0}, {4.1666665, 4.1666665, CRVENA, 0}, {0, 0, CRNA, 0}})},
+        // The explorers' start views: the matching case's figure in the explorers' colours, and
+        // the handles over everything, the circle's own O at the centre and R on it at (5, 0).
+        SlucajPrograma{"istrazi_tacku",
+                       "Istrazivanje inverzije tacke u odnosu na krug sa centrom u O(0,0) i "
+                       "poluprecnikom 5: prevucite tacku A levim dugmetom i posmatrajte njenu "
+                       "sliku A' \n",
+                       {0, 0, 10},
+                       spoji(krugInverzije(45), {{3, 3, RUCKA, 0},
+                                                 {4.1666665, 4.1666665, CRVENA, 0},
+                                                 {0, 0, RUCKA, 0},
+                                                 {5, 0, RUCKA, 0}})},
         SlucajPrograma{"istrazi_pravu",
                        "Istrazivanje inverzije prave: prevucite levim dugmetom tacke P i Q kroz "
                        "koje prava prolazi i posmatrajte njenu sliku \n",
                        {-0.5f, 0.25f, 11},  // the handles grow the box to (-6, -5)..(5, 5.5)
-                       spoji(krugInverzije(), {{-3, 5.25, LJUBICASTA, 1},
-                                               {3, 5.75, LJUBICASTA, 1},
-                                               {-0.189 + 2.281, 2.273, CRVENA, 2},
-                                               {-0.189 - 2.281, 2.273, CRVENA, 2},
-                                               {0, 5.5, RUCKA, 0},
-                                               {-6, 5, RUCKA, 0},
-                                               {0, 0, CRNA, 0}})},
+                       spoji(krugInverzije(45), {{-3, 5.25, LJUBICASTA, 1},
+                                                 {3, 5.75, LJUBICASTA, 1},
+                                                 {-0.189 + 2.281, 2.273, CRVENA, 2},
+                                                 {-0.189 - 2.281, 2.273, CRVENA, 2},
+                                                 {0, 5.5, RUCKA, 0},
+                                                 {-6, 5, RUCKA, 0},
+                                                 {0, 0, RUCKA, 0},
+                                                 {5, 0, RUCKA, 0}})},
         SlucajPrograma{"istrazi_krug",
                        "Istrazivanje inverzije kruga: prevucite levim dugmetom centar C ili "
                        "tacku T na krugu i posmatrajte njegovu sliku \n",
                        {3, 3, 16},
-                       spoji(krugInverzije(), {{8, 11, LJUBICASTA, 2},
-                                               {5, 8, LJUBICASTA, 2},
-                                               {1.6806723 + 0.6302521, 1.6806723, CRVENA, 2},
-                                               {1.5625, 1.5625, CRVENA, 0},  // C'
-                                               {8, 8, RUCKA, 0},
-                                               {11, 8, RUCKA, 0},
-                                               {0, 0, CRNA, 0}})}),
+                       spoji(krugInverzije(45), {{8, 11, LJUBICASTA, 2},
+                                                 {5, 8, LJUBICASTA, 2},
+                                                 {1.6806723 + 0.6302521, 1.6806723, CRVENA, 2},
+                                                 {1.5625, 1.5625, CRVENA, 0},  // C'
+                                                 {8, 8, RUCKA, 0},
+                                                 {11, 8, RUCKA, 0},
+                                                 {0, 0, RUCKA, 0},
+                                                 {5, 0, RUCKA, 0}})}),
     [](const ::testing::TestParamInfo<SlucajPrograma>& p) { return std::string(p.param.ime); });
 
 TEST(Program, BezEkranaPorukaToolkitaINeNulaStatus) {

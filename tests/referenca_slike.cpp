@@ -35,16 +35,18 @@ const std::vector<Prevlacenje> PREVLACENJA = {
     {2, 500, 200, 500, 410, 21},
 };
 
-// A program with handles first drags its last handle with the left button, from where the start
-// view draws it, 1 right and 0.5 up (a handle held to a curve follows as far as it may).
+// A program with handles first drags its first handle with the left button, from where the start
+// view draws it, 0.73 right and 0.41 up (a handle held to a curve follows as far as it may; no
+// line of a grid lands on a pixel's edge, where two renderers may round apart).
 std::vector<Prevlacenje> prevlacenjaZa(const std::string& ime) {
     const OpisPrograma& o = opisPrograma(ime);
     std::vector<Prevlacenje> p;
     if (!o.rucke.empty()) {
         const Pogled pogled{static_cast<float>(o.kamera[0]), static_cast<float>(o.kamera[1]),
                             static_cast<float>(o.kamera[2])};
-        const RuckaPrograma& r = o.rucke.back();
-        const Piksel a = pikselScene(pogled, r.x, r.y), b = pikselScene(pogled, r.x + 1, r.y + 0.5);
+        const RuckaPrograma& r = o.rucke.front();
+        const Piksel a = pikselScene(pogled, r.x, r.y),
+                     b = pikselScene(pogled, r.x + 0.73, r.y + 0.41);
         p.push_back({1, a.x, a.y, b.x, b.y, 20});
     }
     p.insert(p.end(), PREVLACENJA.begin(), PREVLACENJA.end());

@@ -134,7 +134,8 @@ std::string odbijenArgument(const std::string& argument, const std::string& zast
 
 bool procitajPolozaje(const std::vector<std::string>& argumenti,
                       const std::vector<std::string>& imena, std::vector<Tacka>& rucke,
-                      std::string& greska, std::vector<int>* izArgumenta) {
+                      std::string& greska, std::vector<int>* izArgumenta,
+                      const std::vector<bool>* jedanBroj) {
     std::vector<Tacka> novi = rucke;
     std::vector<int> zadat(imena.size(), -1);
     for (std::size_t j = 0; j < argumenti.size(); ++j) {
@@ -157,10 +158,14 @@ bool procitajPolozaje(const std::vector<std::string>& argumenti,
         if (zadat[i] >= 0) return odbij(ime + " je vec zadata");
         const std::string brojevi = a.substr(jednako + 1);
         const std::size_t zarez = brojevi.find(',');
-        if (zarez == std::string::npos || brojevi.find(',', zarez + 1) != std::string::npos)
+        const bool jedan = jedanBroj != nullptr && i < jedanBroj->size() && (*jedanBroj)[i] &&
+                           zarez == std::string::npos;
+        if (!jedan &&
+            (zarez == std::string::npos || brojevi.find(',', zarez + 1) != std::string::npos))
             return odbij("treba tacno dva broja, x,y");
-        double xy[2];
-        const std::string delovi[2] = {brojevi.substr(0, zarez), brojevi.substr(zarez + 1)};
+        double xy[2] = {0, 0};
+        const std::string delovi[2] = {brojevi.substr(0, zarez),
+                                       jedan ? std::string("0") : brojevi.substr(zarez + 1)};
         for (int k = 0; k < 2; ++k) {
             if (!decimalni(delovi[k])) return odbij("'" + delovi[k] + "' nije broj");
             xy[k] = std::strtod(delovi[k].c_str(), nullptr);

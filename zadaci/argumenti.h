@@ -29,9 +29,11 @@ PodeljeniArgumenti podeliArgumente(int argc, char** argv);
 // missing or extra number, a bad number, or a name given twice, the positions are left as they
 // were and greska says in one line which argument and what is allowed. izArgumenta, when given,
 // receives for each handle the index of the argument that set it, -1 for none.
+// A handle that jedanBroj marks also takes one number, NAME=r, read as the point (r, 0).
 bool procitajPolozaje(const std::vector<std::string>& argumenti,
                       const std::vector<std::string>& imena, std::vector<Tacka>& rucke,
-                      std::string& greska, std::vector<int>* izArgumenta = nullptr);
+                      std::string& greska, std::vector<int>* izArgumenta = nullptr,
+                      const std::vector<bool>* jedanBroj = nullptr);
 
 // The same refusal for an argument that breaks another rule (a position outside its range).
 std::string odbijenArgument(const std::string& argument, const std::string& zasto,

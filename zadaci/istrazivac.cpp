@@ -41,9 +41,13 @@ bool broj(const Tacka& t) { return std::isfinite(t.x) && std::isfinite(t.y); }
 
 void sagradi() {
     Crtez c;
-    c.krugovi.push_back({{O.x, O.y, R}, PLAVA});
-    c.tacke.push_back({O, CRNA, tekuci.imeCentra});
-    tekuci.gradnja(tekuci.rucke, c);
+    const KrugInverzije k = krugInverzije(tekuci, tekuci.rucke);
+    c.krugovi.push_back({{k.x, k.y, k.r}, PLAVA});
+    // In hand, the centre is the handle O.
+    if (!tekuci.krugURuci) c.tacke.push_back({O, CRNA, tekuci.imeCentra});
+    tekuci.gradnja(tekuci.rucke, k, c);
+    if (tekuci.krugURuci && (k.x != 0 || k.y != 0 || k.r != R))
+        c.opis += "; krug inverzije O" + tackaZaIspis(k.x, k.y) + ", r = " + brojZaIspis(k.r);
     // A degenerate position leaves no point that is not a number.
     c.tacke.erase(std::remove_if(c.tacke.begin(), c.tacke.end(),
                                  [](const TackaCrteza& t) { return !broj(t.t); }),
@@ -189,6 +193,71 @@ void pripremiIstrazivanje(const char* tekst, const Istrazivac& istrazivac) {
     obuhvatiCrtez();
 }
 
+bool poluprecnikUOpsegu(const Istrazivac& istrazivac, const std::vector<std::string>& argumenti,
+                        std::vector<Tacka>& rucke, const std::vector<int>& izArgumenta,
+                        std::string& greska) {
+    if (!istrazivac.krugURuci || izArgumenta.size() != rucke.size() || izArgumenta.back() < 0)
+        return true;
+    const std::string& argument = argumenti[static_cast<std::size_t>(izArgumenta.back())];
+    const Tacka& o = rucke[rucke.size() - 2];
+    Tacka& r = rucke.back();
+    // R=r: the radius, R that far to the right of O.
+    if (argument.find(',') == std::string::npos) r = Tacka(jednostruko(double(o.x) + r.x), o.y);
+    if (std::hypot(double(r.x) - o.x, double(r.y) - o.y) > NAJMANJI_POLUPRECNIK) return true;
+    greska = odbijenArgument(argument, "poluprecnik kruga inverzije mora biti veci od 5e-05",
+                             istrazivac.imena);
+    return false;
+}
+
+Istrazivac saKrugomURuci(Istrazivac i) {
+    i.rucke.push_back(O);
+    i.rucke.emplace_back(5, 0);
+    i.imena.emplace_back("O");
+    i.imena.emplace_back("R");
+    i.opsezi.resize(i.imena.size() - 2);
+    i.opsezi.emplace_back("");
+    i.opsezi.emplace_back("tacka na krugu inverzije, dalje od O nego 5e-05 (ili R=r, poluprecnik)");
+    i.krugURuci = true;
+    return i;
+}
+
+KrugInverzije krugInverzije(const Istrazivac& i, const std::vector<Tacka>& rucke) {
+    if (!i.krugURuci || rucke.size() < 2) return krugOkoO(R);
+    const Tacka& o = rucke[rucke.size() - 2];
+    const Tacka& r = rucke[rucke.size() - 1];
+    return {o.x, o.y, std::hypot(double(r.x) - o.x, double(r.y) - o.y)};
+}
+
+void pomeriURukama(const Istrazivac& istrazivac, std::vector<Tacka>& r, int i, Tacka t) {
+    const int n = static_cast<int>(r.size());
+    if (istrazivac.krugURuci && i == n - 2) {
+        // O takes the circle along: R moves by as much.
+        Tacka& o = r[static_cast<std::size_t>(i)];
+        Tacka& rr = r.back();
+        rr = Tacka(jednostruko(double(rr.x) + (double(t.x) - o.x)),
+                   jednostruko(double(rr.y) + (double(t.y) - o.y)));
+        o = t;
+        return;
+    }
+    if (istrazivac.krugURuci && i == n - 1) {
+        // R sets the radius, which never falls to where the circle would be a point.
+        const Tacka& o = r[static_cast<std::size_t>(n - 2)];
+        const double dx = double(t.x) - o.x, dy = double(t.y) - o.y, d = std::hypot(dx, dy);
+        if (!(d >= NAJMANJI_POLUPRECNIK)) {
+            const double ux = d > 0 ? dx / d : 1, uy = d > 0 ? dy / d : 0;
+            t = Tacka(jednostruko(o.x + ux * 2 * NAJMANJI_POLUPRECNIK),
+                      jednostruko(o.y + uy * 2 * NAJMANJI_POLUPRECNIK));
+        }
+        r.back() = t;
+        return;
+    }
+    if (istrazivac.pomeranje != nullptr) {
+        istrazivac.pomeranje(r, i, t);
+    } else {
+        r[static_cast<std::size_t>(i)] = t;
+    }
+}
+
 bool polozajiUOpsegu(const Istrazivac& istrazivac, const std::vector<std::string>& argumenti,
                      std::vector<Tacka>& rucke, const std::vector<int>& izArgumenta,
                      std::string& greska) {
@@ -196,11 +265,7 @@ bool polozajiUOpsegu(const Istrazivac& istrazivac, const std::vector<std::string
     for (std::size_t i = 0; i < r.size() && i < izArgumenta.size(); ++i) {
         if (izArgumenta[i] < 0) continue;
         const Tacka zadata = rucke[i];
-        if (istrazivac.pomeranje != nullptr) {
-            istrazivac.pomeranje(r, static_cast<int>(i), zadata);
-        } else {
-            r[i] = zadata;
-        }
+        pomeriURukama(istrazivac, r, static_cast<int>(i), zadata);
         const double odstupanje = std::hypot(double(r[i].x) - zadata.x, double(r[i].y) - zadata.y);
         if (!(odstupanje <= ODSTUPANJE_ZADATOG)) {
             const std::string opseg =
@@ -247,10 +312,13 @@ int pokreniIstrazivanje(int argc, char** argv, const char* tekst, const Istraziv
     Istrazivac zadat = istrazivac;
     std::string greska = a.greska;
     std::vector<int> izArgumenta;
+    std::vector<bool> jedanBroj(istrazivac.imena.size(), false);
+    if (istrazivac.krugURuci) jedanBroj.back() = true;
     // Natively a bad argument ends the program here; a page keeps the start positions.
     const bool procitano =
         greska.empty() &&
-        procitajPolozaje(a.nasi, zadat.imena, zadat.rucke, greska, &izArgumenta) &&
+        procitajPolozaje(a.nasi, zadat.imena, zadat.rucke, greska, &izArgumenta, &jedanBroj) &&
+        poluprecnikUOpsegu(istrazivac, a.nasi, zadat.rucke, izArgumenta, greska) &&
         polozajiUOpsegu(istrazivac, a.nasi, zadat.rucke, izArgumenta, greska);
     if (!procitano) {
         odbijArgumente(program + ": " + greska);
@@ -280,11 +348,7 @@ bool korakAnimacije(double sekundi) {
 }
 
 void pomeriRucku(int i, Tacka t) {
-    if (tekuci.pomeranje != nullptr) {
-        tekuci.pomeranje(tekuci.rucke, i, t);
-    } else {
-        tekuci.rucke[static_cast<std::size_t>(i)] = t;
-    }
+    pomeriURukama(tekuci, tekuci.rucke, i, t);
     sagradi();
 }
 
@@ -310,7 +374,8 @@ void pomeriUhvacenu(PolozajUProzoru polozaj) {
         najblize = rastojanje(w, kursor);
         t = cilj;
     };
-    privuci(O);
+    const KrugInverzije k = krugInverzije(tekuci, tekuci.rucke);
+    privuci(Tacka(jednostruko(k.x), jednostruko(k.y)));
     for (std::size_t i = 0; i < tekuci.rucke.size(); ++i)
         if (static_cast<int>(i) != uhvacena) privuci(tekuci.rucke[i]);
     pomeriRucku(uhvacena, t);

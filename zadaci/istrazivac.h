@@ -65,8 +65,9 @@ struct Crtez {
     std::vector<Tacka> uPogledu;
 };
 
-// Adds the object and its image, built from the handles, and the numbers that describe them.
-using Gradnja = void (*)(const std::vector<Tacka>& rucke, Crtez& crtez);
+// Adds the object and its image, built from the handles in the circle of inversion, and the
+// numbers that describe them.
+using Gradnja = void (*)(const std::vector<Tacka>& rucke, const KrugInverzije& k, Crtez& crtez);
 // Where the handles go when handle i is dragged towards zeljena: it may be held to a curve, and
 // others may move with it.
 using Pomeranje = void (*)(std::vector<Tacka>& rucke, int i, Tacka zeljena);
@@ -86,7 +87,19 @@ struct Istrazivac {
     // arguments reach); a drag keeps it there.
     std::vector<std::string> opsezi{};
     std::string imeCentra = "O";  // the centre of inversion, as the statement names it
+    // The circle of inversion in hand: its centre and a point of it are the last two handles,
+    // O and R (see saKrugomURuci); otherwise it is the suite's, O(0, 0) with radius R.
+    bool krugURuci = false;
 };
+
+// The program's figure with the circle of inversion in hand: two more handles, O at the
+// suite's centre and R on the circle to its right; dragging O takes the circle along, dragging
+// R sets the radius (never below NAJMANJI_POLUPRECNIK). Given as arguments: O=x,y, and R=r (the
+// radius: R to the right of O) or R=x,y (a point of the circle).
+Istrazivac saKrugomURuci(Istrazivac i);
+constexpr double NAJMANJI_POLUPRECNIK = TOLERANCIJA * 5;
+// The circle of inversion the handles give (the suite's when not in hand).
+KrugInverzije krugInverzije(const Istrazivac& i, const std::vector<Tacka>& rucke);
 
 // How far a given start position may lie from where its handle may stand, its curve or its
 // range: the two decimals of the printed numbers. Within it the handle is put there.
@@ -112,6 +125,11 @@ void pripremiIstrazivanje(const char* tekst, const Istrazivac& istrazivac);
 // handle's range is refused like any bad argument. Then the viewer.
 int pokreniIstrazivanje(int argc, char** argv, const char* tekst, const Istrazivac& istrazivac,
                         const char* grupa = "istrazivanje");
+// The circle's radius as given: R=r puts R that far to the right of O; a radius not above
+// NAJMANJI_POLUPRECNIK is refused (greska names the argument).
+bool poluprecnikUOpsegu(const Istrazivac& istrazivac, const std::vector<std::string>& argumenti,
+                        std::vector<Tacka>& rucke, const std::vector<int>& izArgumenta,
+                        std::string& greska);
 // The given positions (those izArgumenta names) applied as drags from the start positions, in
 // the handles' order: each must land within ODSTUPANJE_ZADATOG of where it was given, and is
 // then where the drag put it. Otherwise false, rucke as they were, and greska names the
@@ -134,6 +152,9 @@ constexpr int KORAK_ANIMACIJE_MS = 40;
 // A key's step from x: the next multiple of the step (0.1 or 1) in decimal in that direction
 // (smer 1 or -1), so that ten steps of 0.1 from 1 reach 0 exactly.
 float korakNaMrezi(float x, double korak, int smer);
+// Where the handles go when handle i is dragged towards t, in the program's figure: the circle's
+// handles as saKrugomURuci says, the others as the program's own pomeranje (or where dragged).
+void pomeriURukama(const Istrazivac& istrazivac, std::vector<Tacka>& rucke, int i, Tacka t);
 // Moves a handle and rebuilds the figure, as a drag step does.
 void pomeriRucku(int i, Tacka t);
 

@@ -1,6 +1,5 @@
 #include "istrazivaci.h"
 
-#include "konstrukcije.h"
 #include "scena.h"
 
 #include <cmath>
@@ -15,31 +14,40 @@ std::string slikaKrugaZaIspis(const TacanKrug& k) {
 
 bool konacna(const Tacka& t) { return std::isfinite(t.x) && std::isfinite(t.y); }
 
-void gradnjaTacke(const std::vector<Tacka>& r, Crtez& c) {
+// The image of a point, rounded once; false for the centre (within the tolerance) and for an
+// image beyond what single precision holds.
+bool slika(const Tacka& a, const KrugInverzije& k, Tacka& s) {
+    double x, y;
+    if (!slikaTacke(a.x, a.y, k, x, y)) return false;
+    s = Tacka(jednostruko(x), jednostruko(y));
+    return konacna(s);
+}
+
+void gradnjaTacke(const std::vector<Tacka>& r, const KrugInverzije& k, Crtez& c) {
     const Tacka& a = r[0];
     // A is O within the tolerance that also decides whether a line or a circle passes through O.
-    if (std::hypot(double(a.x), double(a.y)) <= TOLERANCIJA * R) {
+    if (std::hypot(double(a.x) - k.x, double(a.y) - k.y) <= TOLERANCIJA * k.r) {
         c.opis = "A" + tacka(a) + " je centar kruga, nema slike";
         return;
     }
-    const Tacka slika = inverzijaTacke(a, R);
-    if (!konacna(slika)) {
+    Tacka s;
+    if (!slika(a, k, s)) {
         c.opis = "A" + tacka(a) + " -> A' je predaleko da bi se nacrtala";
         return;
     }
-    c.tacke.push_back({slika, CRVENA, "A'"});
-    c.opis = "A" + tacka(a) + " -> A'" + tacka(slika);
+    c.tacke.push_back({s, CRVENA, "A'"});
+    c.opis = "A" + tacka(a) + " -> A'" + tacka(s);
 }
 
-void gradnjaPrave(const std::vector<Tacka>& r, Crtez& c) {
+void gradnjaPrave(const std::vector<Tacka>& r, const KrugInverzije& k, Crtez& c) {
     const std::string pq = "P" + tacka(r[0]) + " i Q" + tacka(r[1]);
     TacnaPrava prava;
-    if (!pravaKroz(r[0], r[1], R, prava)) {
+    if (!pravaKroz(r[0], r[1], k, prava)) {
         c.opis = pq + " se poklapaju, nema prave";
         return;
     }
     c.prave.push_back({prava, BOJA_PREDMETA});
-    const SlikaKrive s = slikaPrave(prava, R);
+    const SlikaKrive s = slikaPrave(prava, k);
     if (s.vrsta == VrstaSlike::PRAVA) {
         c.prave.push_back({s.prava, CRVENA});
         c.opis = "prava kroz " + pq + " prolazi kroz centar -> ista ta prava";
@@ -49,12 +57,12 @@ void gradnjaPrave(const std::vector<Tacka>& r, Crtez& c) {
     }
 }
 
-void gradnjaKruga(const std::vector<Tacka>& r, Crtez& c) {
+void gradnjaKruga(const std::vector<Tacka>& r, const KrugInverzije& k, Crtez& c) {
     const Tacka& m = r[0];
     const Tacka& t = r[1];
     const double rho = std::hypot(static_cast<double>(t.x) - m.x, static_cast<double>(t.y) - m.y);
     const TacanKrug krug{m.x, m.y, rho};
-    const SlikaKrive s = slikaKruga(krug, R);
+    const SlikaKrive s = slikaKruga(krug, k);
     const std::string opis = "krug sa centrom C" + tacka(m) + " kroz T" + tacka(t);
     if (s.vrsta == VrstaSlike::NEMA) {
         c.opis = "T" + tacka(t) + " je na C" + tacka(m) + ", nema kruga";
@@ -66,14 +74,14 @@ void gradnjaKruga(const std::vector<Tacka>& r, Crtez& c) {
         c.prave.push_back({s.prava, CRVENA});
         c.opis = opis + poluprecnik + " prolazi kroz centar -> prava kroz " +
                  tackaZaIspis(s.prava.x, s.prava.y) + " sa pravcem " +
-                 tackaZaIspis(-static_cast<double>(m.y), m.x);
+                 tackaZaIspis(k.y - static_cast<double>(m.y), m.x - k.x);
         return;
     }
     c.krugovi.push_back({s.krug, CRVENA});
     c.opis = opis + poluprecnik + " -> " + slikaKrugaZaIspis(s.krug);
     // The image of the centre, a point of its own: not the centre of the image.
-    const Tacka slikaCentra = inverzijaTacke(m, R);
-    if (konacna(slikaCentra)) {
+    Tacka slikaCentra;
+    if (slika(m, k, slikaCentra)) {
         c.tacke.push_back({slikaCentra, CRVENA, "C'"});
         c.opis += "; C'" + tacka(slikaCentra);
     }
@@ -81,6 +89,10 @@ void gradnjaKruga(const std::vector<Tacka>& r, Crtez& c) {
 
 }  // namespace
 
-Istrazivac istrazivacTacke(Tacka a) { return {{a}, {"A"}, gradnjaTacke}; }
-Istrazivac istrazivacPrave(Tacka p, Tacka q) { return {{p, q}, {"P", "Q"}, gradnjaPrave}; }
-Istrazivac istrazivacKruga(Tacka c, Tacka t) { return {{c, t}, {"C", "T"}, gradnjaKruga}; }
+Istrazivac istrazivacTacke(Tacka a) { return saKrugomURuci({{a}, {"A"}, gradnjaTacke}); }
+Istrazivac istrazivacPrave(Tacka p, Tacka q) {
+    return saKrugomURuci({{p, q}, {"P", "Q"}, gradnjaPrave});
+}
+Istrazivac istrazivacKruga(Tacka c, Tacka t) {
+    return saKrugomURuci({{c, t}, {"C", "T"}, gradnjaKruga});
+}

@@ -1,8 +1,9 @@
 #pragma once
 
 // The three explorers: a point, a line through two handles, a circle given by its centre and
-// a point of its rim. Each builds its object and image with the exact inversion of
-// tacna_inverzija.h, so that the image is right at every position a handle can reach.
+// a point of its rim, each with the circle of inversion in hand besides (saKrugomURuci). Each
+// builds its object and image with the exact inversion of tacna_inverzija.h, so that the image
+// is right at every position a handle can reach.
 
 #include "istrazivac.h"
 

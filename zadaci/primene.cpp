@@ -24,17 +24,17 @@ void dodajSliku(const SlikaKrive& s, Crtez& c) {
 
 double razmakMreze(const std::vector<Tacka>& r) { return double(r[1].x) - r[0].x; }
 
-void gradnjaMreze(const std::vector<Tacka>& r, Crtez& c) {
+void gradnjaMreze(const std::vector<Tacka>& r, const KrugInverzije& k, Crtez& c) {
     const double s = razmakMreze(r);
     int krugova = 0, pravih = 0;
-    for (const LinijaMreze& l : mreza(r[0], s, R)) {
+    for (const LinijaMreze& l : mreza(r[0], s, k)) {
         c.prave.push_back({l.prava, BOJA_PREDMETA});
         dodajSliku(l.slika, c);
         (l.slika.vrsta == VrstaSlike::KRUG ? krugova : pravih) += 1;
     }
     // The start view shows the whole grid.
-    for (const int k : {-POLA_MREZE, POLA_MREZE})
-        c.uPogledu.emplace_back(jednostruko(r[0].x + k * s), jednostruko(r[0].y + k * s));
+    for (const int n : {-POLA_MREZE, POLA_MREZE})
+        c.uPogledu.emplace_back(jednostruko(r[0].x + n * s), jednostruko(r[0].y + n * s));
     c.opis = "mreza kroz M" + tacka(r[0]) + ", razmak " + brojZaIspis(s) + ": " +
              brojSaImenicom(krugova, "krug", "kruga", "krugova") + " kroz O";
     if (pravih > 0)
@@ -61,7 +61,7 @@ void pomeranjeMreze(std::vector<Tacka>& r, int i, Tacka t) {
 std::vector<Tacka> trag;
 double smerRucice = 1;
 
-void gradnjaMehanizma(const std::vector<Tacka>& r, Crtez& c) {
+void gradnjaMehanizma(const std::vector<Tacka>& r, const KrugInverzije&, Crtez& c) {
     const Mehanizam m = mehanizam(ugaoRucice(r[0]));
     const auto duz = [&](Tacka2 a, Tacka2 b) {
         c.duzi.push_back({a.x, a.y, b.x, b.y, BOJA_PREDMETA});
@@ -113,7 +113,7 @@ void korakMehanizma(std::vector<Tacka>& r, double sekundi) {
 
 // --- Pappus. C, held to AB.
 
-void gradnjaPapusa(const std::vector<Tacka>& r, Crtez& c) {
+void gradnjaPapusa(const std::vector<Tacka>& r, const KrugInverzije&, Crtez& c) {
     const Arbelos a = papusovLanac(r[0].x, R);
     c.krugovi.push_back({a.u, BOJA_PREDMETA, "U"});
     c.krugovi.push_back({a.v, BOJA_PREDMETA, "V"});
@@ -148,7 +148,7 @@ Tacka naKruguCentara(double ugao) {
     return uTacku({m.x + d * std::cos(ugao * STEPEN), m.y + d * std::sin(ugao * STEPEN)});
 }
 
-void gradnjaSteinera(const std::vector<Tacka>& r, Crtez& c) {
+void gradnjaSteinera(const std::vector<Tacka>& r, const KrugInverzije&, Crtez& c) {
     const SteinerovLanac l = stajnerovLanac(krugovaSteinera, ugaoSteinera(r[0]), R);
     c.krugovi.push_back({l.spoljni, BOJA_PREDMETA});
     c.krugovi.push_back({l.unutrasnji, BOJA_PREDMETA});
@@ -187,14 +187,14 @@ bool tasterSteinera(unsigned char taster, std::vector<Tacka>& r) {
 
 }  // namespace
 
-std::vector<LinijaMreze> mreza(Tacka pomak, double razmak, double r) {
+std::vector<LinijaMreze> mreza(Tacka pomak, double razmak, const KrugInverzije& krug) {
     std::vector<LinijaMreze> linije;
     for (const bool uspravna : {true, false}) {
         for (int k = -POLA_MREZE; k <= POLA_MREZE; ++k) {
             const double x = uspravna ? pomak.x + k * razmak : pomak.x;
             const double y = uspravna ? pomak.y : pomak.y + k * razmak;
             const TacnaPrava p = uspravna ? TacnaPrava{x, y, 0, 1} : TacnaPrava{x, y, 1, 0};
-            linije.push_back({p, slikaPrave(p, r), uspravna, k});
+            linije.push_back({p, slikaPrave(p, krug), uspravna, k});
         }
     }
     return linije;
@@ -234,7 +234,7 @@ Arbelos papusovLanac(double c, double r) {
     for (int n = 0; n <= KRUGOVA_LANCA; ++n) {
         const TacanKrug slika{x, 2 * n * rho, rho};
         a.slike.push_back(slika);
-        if (n > 0) a.lanac.push_back(slikaKruga(slika, r).krug);
+        if (n > 0) a.lanac.push_back(slikaKruga(slika, krugOkoO(r)).krug);
     }
     return a;
 }
@@ -267,9 +267,10 @@ SteinerovLanac stajnerovLanac(int n, double ugao, double r) {
         const double u = ugao * STEPEN + 2 * M_PI * i / n;
         l.krugovi.push_back({m.x + d * std::cos(u), m.y + d * std::sin(u), rho});
     }
-    l.slikaSpoljnog = slikaKruga(l.spoljni, r).krug;
-    l.slikaUnutrasnjeg = slikaKruga(l.unutrasnji, r).krug;
-    for (const TacanKrug& k : l.krugovi) l.slike.push_back(slikaKruga(k, r).krug);
+    const KrugInverzije o = krugOkoO(r);
+    l.slikaSpoljnog = slikaKruga(l.spoljni, o).krug;
+    l.slikaUnutrasnjeg = slikaKruga(l.unutrasnji, o).krug;
+    for (const TacanKrug& k : l.krugovi) l.slike.push_back(slikaKruga(k, o).krug);
     return l;
 }
 
@@ -277,7 +278,7 @@ Istrazivac primenaMreze() {
     Istrazivac i{{Tacka(0, 0), Tacka(1, 0)}, {"M", "D"}, gradnjaMreze};
     i.pomeranje = pomeranjeMreze;
     i.opsezi = {"", "lezi na pravoj kroz M paralelnoj osi x, od 0.2 do 3 desno od M"};
-    return i;
+    return saKrugomURuci(i);
 }
 
 Istrazivac primenaMehanizma() {

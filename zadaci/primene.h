@@ -3,8 +3,9 @@
 // The classic uses of inversion, each a figure with handles in the frame of istrazivac.h: a grid
 // whose lines turn into circles through O that still cross at right angles; the
 // Peaucellier-Lipkin linkage, which turns a crank's circle into a straight line; Pappus's chain
-// in the arbelos; and Steiner's chain, which closes from every start. The circle of inversion is
-// the suite's, centre O, radius R. The constructions are free functions in double precision.
+// in the arbelos; and Steiner's chain, which closes from every start. The grid's circle of
+// inversion is in hand; the other three's is the suite's, centre O, radius R. The constructions
+// are free functions in double precision.
 
 #include "istrazivac.h"
 #include "tacna_inverzija.h"
@@ -26,7 +27,7 @@ struct LinijaMreze {
     bool uspravna;     // x = const
     int k;
 };
-std::vector<LinijaMreze> mreza(Tacka pomak, double razmak, double r);
+std::vector<LinijaMreze> mreza(Tacka pomak, double razmak, const KrugInverzije& k);
 
 // --- The linkage. Bars of length L from O to A and to B, a rhombus A P B Q of side s; L^2 - s^2
 // = R^2 makes OP * OQ = R^2, so Q is P's image. A crank about Z, as long as |OZ|, keeps P on a

@@ -2,55 +2,75 @@
 
 #include <cmath>
 
-bool pravaKroz(Tacka p, Tacka q, double r, TacnaPrava& prava) {
+// Each construction works about the centre of inversion: the handles' coordinates less the
+// centre's, which single-precision values leave exact in double, and the result moved back.
+
+bool slikaTacke(double x, double y, const KrugInverzije& k, double& sx, double& sy) {
+    const double dx = x - k.x, dy = y - k.y;
+    if (!(std::hypot(dx, dy) > TOLERANCIJA * std::fabs(k.r))) return false;
+    const double q = k.r * k.r;
+    const double d = dx * dx + dy * dy;
+    // Product first, division last, as inverzijaTacke does: at O the same bits.
+    sx = k.x + dx * q / d;
+    sy = k.y + dy * q / d;
+    return std::isfinite(sx) && std::isfinite(sy);
+}
+
+bool pravaKroz(Tacka p, Tacka q, const KrugInverzije& k, TacnaPrava& prava) {
     const double dx = static_cast<double>(q.x) - p.x;
     const double dy = static_cast<double>(q.y) - p.y;
     const double d = std::hypot(dx, dy);
-    if (!(d > TOLERANCIJA * std::fabs(r))) return false;
+    if (!(d > TOLERANCIJA * std::fabs(k.r))) return false;
     prava = {p.x, p.y, dx / d, dy / d};
     return true;
 }
 
-double rastojanjeOdCentra(const TacnaPrava& p) { return std::fabs(p.x * p.uy - p.y * p.ux); }
-
-double rastojanjeOdCentra(const TacanKrug& k) {
-    return std::fabs(std::hypot(k.x, k.y) - std::fabs(k.r));
+double rastojanjeOdCentra(const TacnaPrava& p, const KrugInverzije& k) {
+    return std::fabs((p.x - k.x) * p.uy - (p.y - k.y) * p.ux);
 }
 
-SlikaKrive slikaPrave(const TacnaPrava& p, double r) {
+double rastojanjeOdCentra(const TacanKrug& kr, const KrugInverzije& k) {
+    return std::fabs(std::hypot(kr.x - k.x, kr.y - k.y) - std::fabs(kr.r));
+}
+
+SlikaKrive slikaPrave(const TacnaPrava& p, const KrugInverzije& k) {
     SlikaKrive s;
-    if (rastojanjeOdCentra(p) <= TOLERANCIJA * std::fabs(r)) {
+    const double r = k.r;
+    if (rastojanjeOdCentra(p, k) <= TOLERANCIJA * std::fabs(r)) {
         s.vrsta = VrstaSlike::PRAVA;
         s.prava = p;
         return s;
     }
     // The foot F of the perpendicular; its image is r^2 F / |F|^2, the far end of the diameter.
-    const double t = p.x * p.ux + p.y * p.uy;
-    const double fx = p.x - t * p.ux;
-    const double fy = p.y - t * p.uy;
+    const double px = p.x - k.x, py = p.y - k.y;
+    const double t = px * p.ux + py * p.uy;
+    const double fx = px - t * p.ux;
+    const double fy = py - t * p.uy;
     const double f2 = fx * fx + fy * fy;
     const double q = r * r / (2 * f2);
     s.vrsta = VrstaSlike::KRUG;
-    s.krug = {q * fx, q * fy, r * r / (2 * std::sqrt(f2))};
+    s.krug = {k.x + q * fx, k.y + q * fy, r * r / (2 * std::sqrt(f2))};
     return s;
 }
 
-SlikaKrive slikaKruga(const TacanKrug& k, double r) {
+SlikaKrive slikaKruga(const TacanKrug& kr, const KrugInverzije& k) {
     SlikaKrive s;
-    const double rho = std::fabs(k.r);
+    const double r = k.r;
+    const double rho = std::fabs(kr.r);
     const double granica = TOLERANCIJA * std::fabs(r);
     if (!(rho > granica)) return s;
-    const double m = std::hypot(k.x, k.y);
+    const double mx = kr.x - k.x, my = kr.y - k.y;
+    const double m = std::hypot(mx, my);
     if (std::fabs(m - rho) <= granica) {
         // The far point M (1 + rho / |M|) maps to the line's point r^2 / (|M| + rho) along OM.
         const double a = r * r / ((m + rho) * m);
         s.vrsta = VrstaSlike::PRAVA;
-        s.prava = {a * k.x, a * k.y, -k.y / m, k.x / m};
+        s.prava = {k.x + a * mx, k.y + a * my, -my / m, mx / m};
         return s;
     }
     // (|M| - rho)(|M| + rho): the power of the centre, without the cancellation of |M|^2 - rho^2.
     const double kk = r * r / ((m - rho) * (m + rho));
     s.vrsta = VrstaSlike::KRUG;
-    s.krug = {kk * k.x, kk * k.y, std::fabs(kk) * rho};
+    s.krug = {k.x + kk * mx, k.y + kk * my, std::fabs(kk) * rho};
     return s;
 }

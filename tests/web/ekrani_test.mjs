@@ -40,8 +40,7 @@ async function na(uredjaj, ime) {
   return pregledac;
 }
 
-// The picture's only square of the colour: A (black) or A' (red) of tacka_u_krugu, O (black)
-// of an explorer.
+// The picture's only square of the colour: A (black) or A' (red) of tacka_u_krugu.
 async function tacka(p, boja = PALETA.crna) {
   const t = kvadrati(await mirnaSlika(p), boja, 4);
   assert.equal(t.length, 1, `a point: ${JSON.stringify(t)}`);
@@ -116,9 +115,10 @@ test("one finger pans with it, or drags the handle it lands near; the page stays
     p = await na(u, "istrazi_krug");
     const ovde = await stanjeStrane(p);
     const izlaz = await izracunaj(p, "document.getElementById('izlaz').textContent");
-    const rucke = kvadrati(await mirnaSlika(p), PALETA.magenta, 8).sort((a, b) => a[0] - b[0]);
-    assert.equal(rucke.length, 2);
-    const [c, t] = rucke;  // C left of T
+    // C, T and the circle's O and R: C and T the two in the upper half, C left of T.
+    const sve = kvadrati(await mirnaSlika(p), PALETA.magenta, 8);
+    assert.equal(sve.length, 4);
+    const [c, t] = sve.sort((a, b) => a[1] - b[1]).slice(0, 2).sort((a, b) => a[0] - b[0]);
     const od = [t[0] + 20, t[1]];
     const gde = [t[0] - 60, t[1] + 50];
     await gest(p, [od], [gde]);
@@ -200,12 +200,14 @@ test("a turned phone shows the start view at the new size", async () => {
   assert.notDeepEqual(c.bafer, pre.bafer, "the canvas kept its size");
   assert.ok(Math.abs(c.visina - c.sirina * 700 / 1024) <= 1, JSON.stringify(c));
   assert.deepEqual(c.bafer, [c.sirina, c.visina]);
-  // O where the start view of a camera at (3, 3), 16 away, draws it on this canvas.
+  // O, the circle's handle, where the start view of a camera at (3, 3), 16 away, draws it on
+  // this canvas.
   const [w, h] = c.bafer;
   const f = 1 / Math.tan(Math.PI / 6), odnos = Math.fround(w / h);
   const ox = ((f / odnos) * -3 / 16 + 1) * w / 2, oy = h - (f * -3 / 16 + 1) * h / 2;
-  const o = await tacka(p);
-  assert.ok(Math.hypot(o[0] - ox, o[1] - oy) <= 1.5, `O at ${o}, the start view at ${ox}, ${oy}`);
+  const rucke = kvadrati(await mirnaSlika(p), PALETA.magenta, 8);
+  assert.ok(rucke.some((o) => Math.hypot(o[0] - ox, o[1] - oy) <= 1.5),
+            `no handle O at ${ox}, ${oy}: ${JSON.stringify(rucke)}`);
   assert.deepEqual(p.greske, []);
 });
 

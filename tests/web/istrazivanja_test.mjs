@@ -69,8 +69,8 @@ test("names stand beside their points in every view; none for a point that is no
   await otvoriStranu(p, strana("istrazi_krug.html?platno=1024x700&C=4,0&T=4,1.5"));
   const ocekujImena = async (kada) => {
     const s = await mirnaSlika(p);
-    const rucke = kvadrati(s, PALETA.magenta, 8);
-    assert.equal(rucke.length, 2, kada);
+    const rucke = kvadrati(s, PALETA.magenta, 8);  // C, T and the circle's O and R
+    assert.equal(rucke.length, 4, kada);
     for (const r of rucke) ocekujImeKodTacke(s, r, PALETA.magenta, `a handle, ${kada}`);
     const crvene = kvadrati(s, PALETA.crvena, 4);
     assert.equal(crvene.length, 1, `C', ${kada}`);
@@ -78,9 +78,6 @@ test("names stand beside their points in every view; none for a point that is no
     // The image's centre is not C'.
     const slika = krugBoje(s, PALETA.crvena);
     assert.ok(Math.hypot(slika.x - crvene[0][0], slika.y - crvene[0][1]) > 10, kada);
-    const crne = kvadrati(s, PALETA.crna, 4);
-    assert.equal(crne.length, 1, `O, ${kada}`);
-    ocekujImeKodTacke(s, crne[0], PALETA.crna, `O, ${kada}`);
   };
   await ocekujImena("the start view");
   await prevuci(p, { dugme: 1, x0: 100, y0: 600, x1: 300, y1: 560, koraka: 20 });
@@ -157,9 +154,8 @@ test("the keys: Tab selects, the arrows step on the grid of 0.1 and 1, Esc lets 
   await taster(p, "ArrowLeft", "ArrowLeft", 37);
   await pauza(200);
   assert.equal((await tekstovi(p)).izlaz, bilo, "Esc did not let go of A");
-  // After the last handle, Tab goes on to the rest of the page.
-  await taster(p, "Tab", "Tab", 9);
-  await taster(p, "Tab", "Tab", 9);
+  // After the last handle (A, then the circle's O and R), Tab goes on to the rest of the page.
+  for (let i = 0; i < 4; ++i) await taster(p, "Tab", "Tab", 9);
   assert.notEqual(await izracunaj(p, "document.activeElement.id"), "platno", "Tab is caught in the canvas");
   // r: the start view again, A where the keys left it.
   await izracunaj(p, "document.getElementById('platno').focus()");
@@ -220,7 +216,7 @@ test("the address gives the positions and keeps them; the link and the saved pic
   const a = gdeSeCrta(0, 0, 10, 3, 3), cilj = gdeSeCrta(0, 0, 10, -2, 1);
   await prevuci(p, { dugme: 1, x0: a.x, y0: a.y, x1: cilj.x, y1: cilj.y, koraka: 10 });
   const adresa = await ceka(p, (v) => v.includes("A="), "location.search");
-  assert.match(adresa, /^\?platno=1024x700&A=-?[\d.e-]+,-?[\d.e-]+$/);
+  assert.match(adresa, /^\?platno=1024x700&A=-?[\d.e-]+,-?[\d.e-]+&O=0,0&R=5,0$/);
   assert.equal(await izracunaj(p, "document.getElementById('veza').getAttribute('href')"),
                `/istrazi_tacku.html${adresa}`);
   const posle = await mirnaSlika(p);
@@ -267,14 +263,31 @@ test("a position off its handle's range is refused; a far one is in view and can
   // plane; the circle of inversion and A are drawn, and A is taken where it is drawn.
   await otvoriStranu(p, strana("istrazi_tacku.html?platno=1024x700&A=996,0"));
   const s = await mirnaSlika(p);
-  assert.ok(brojBoja(s).plava > 0, "no circle of inversion");
-  const a = gdeSeCrta(495.5, 0, 1001, 996, 0);
-  assert.ok(kvadrati(s, PALETA.magenta, 8).some(([x, y]) => Math.hypot(x - a.x, y - a.y) < 2),
-            "A is not where the view draws it");
+  const a = gdeSeCrta(495.5, 0, 1001, 996, 0), o = gdeSeCrta(495.5, 0, 1001, 0, 0);
+  const rucke = kvadrati(s, PALETA.magenta, 8);
+  assert.ok(rucke.some(([x, y]) => Math.hypot(x - a.x, y - a.y) < 2), "A is not where the view draws it");
+  // The circle of inversion, 3 pixels across here, lies under its handles O and R.
+  assert.ok(blizuBoje(boja(s, Math.round(o.x), Math.round(o.y)), PALETA.magenta), "no handle O");
   const cilj = gdeSeCrta(495.5, 0, 1001, 500, 200);
   await prevuci(p, { dugme: 1, x0: a.x, y0: a.y, x1: cilj.x, y1: cilj.y, koraka: 10 });
   assert.match(await ceka(p, (v) => !v.startsWith("A(996.00"), "document.getElementById('opis').textContent"),
                /^A\((49\d|50\d)\.\d\d, (19\d|20\d)\.\d\d\) -> A'/);
+  assert.deepEqual(p.greske, []);
+});
+
+test("the circle of inversion from the address, and the numbers that name it", async () => {
+  const p = pregledac;
+  p.greske.length = 0;
+  await otvoriStranu(p, strana("istrazi_tacku.html?platno=1024x700&O=1,0&R=3"));
+  assert.equal((await tekstovi(p)).opis,
+               "A(3.00, 3.00) -> A'(2.38, 2.08); krug inverzije O(1.00, 0.00), r = 3.00");
+  // The same picture as the native program with the same arguments, its camera at (1, 0), 6 away.
+  const s = await mirnaSlika(p);
+  const a = gdeSeCrta(1, 0, 6, 1 + 18 / 13, 27 / 13);
+  assert.ok(kvadrati(s, PALETA.crvena, 4).some(([x, y]) => Math.hypot(x - a.x, y - a.y) < 2), "A'");
+  await otvoriStranu(p, strana("istrazi_tacku.html?platno=1024x700&O=1,0&R=0"));
+  assert.match(await izracunaj(p, "document.getElementById('poruka').textContent"),
+               /argument 'R=0': poluprecnik kruga inverzije mora biti veci od 5e-05/);
   assert.deepEqual(p.greske, []);
 });
 
@@ -297,7 +310,8 @@ test("the address is read as a command line, and follows fast keys a few times a
   await taster(p, "Tab", "Tab", 9);
   const pocetak = Date.now();
   for (let i = 0; i < 100; ++i) await taster(p, "ArrowRight", "ArrowRight", 39);
-  assert.equal(await ceka(p, (v) => v.endsWith("A=13,3"), "location.search"), "?platno=1024x700&A=13,3");
+  assert.equal(await ceka(p, (v) => v.includes("A=13,3"), "location.search"),
+               "?platno=1024x700&A=13,3&O=0,0&R=5,0");
   const trajanje = Date.now() - pocetak;
   const zamene = await izracunaj(p, "window.__zamene");
   assert.ok(zamene <= trajanje / 250 + 2, `${zamene} changes of the address in ${trajanje} ms`);
