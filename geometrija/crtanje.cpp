@@ -1,5 +1,7 @@
 #include "crtanje.h"
 
+#include "gustina.h"
+
 #include <GL/gl.h>
 
 #include <cmath>
@@ -17,14 +19,15 @@ void teme(const Tacka& t) { glVertex3f(t.x, t.y, t.z); }
 
 void crtajTacku(const Tacka& t) {
     postaviBoju(t.boja);
-    glPointSize(VELICINA_TACKE);
+    glPointSize(VELICINA_TACKE * static_cast<float>(gustinaPiksela()));
     glBegin(GL_POINTS);
     teme(t);
     glEnd();
 }
 
 void crtajDuz(const Duz& d) {
-    glPointSize(VELICINA_TACKE);  // before the colour, unlike a point
+    // Before the colour, unlike a point.
+    glPointSize(VELICINA_TACKE * static_cast<float>(gustinaPiksela()));
     postaviBoju(d.boja);
     glBegin(GL_LINES);
     teme(d.a);

@@ -1,6 +1,7 @@
 #include "dodir.h"
 
 #include "gestovi.h"
+#include "gustina.h"
 #include "pregled.h"
 
 #include <cmath>
@@ -17,7 +18,8 @@ PolozajUProzoru izStranice(double x, double y) { return {x, procitajPogled().vie
 void postaviRuckeZaDodir(const RuckeZaDodir& r) { rucke = r; }
 
 bool dodirUhvati(double x, double y) {
-    return rucke.uhvati != nullptr && rucke.uhvati(izStranice(x, y), HVATANJE_PRSTOM) >= 0;
+    return rucke.uhvati != nullptr &&
+           rucke.uhvati(izStranice(x, y), HVATANJE_PRSTOM * gustinaPiksela()) >= 0;
 }
 
 void dodirPomeriRucku(double x, double y) {

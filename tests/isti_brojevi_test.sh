@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The native and the web build compute the same numbers: for each program, every scene value,
 # the camera and every GL call of the first frame, printed by the native build and by the web
-# build run under node, must be the same bytes.
+# build run under node, must be the same bytes, but for the handles' colour, which is darker on
+# a page (0.75 of the window's magenta: 3:1 against the background).
 #   isti_brojevi_test.sh NATIVE_DIR WEB_DIR PROGRAM...
 set -euo pipefail
 nativno=$1
@@ -13,7 +14,8 @@ status=0
 for p in "$@"; do
     "$nativno/brojevi_$p" >"$tmp/n" || { echo "$p: the native build ended with $?"; status=1; }
     # Node's own fetch would make the loader ask for the .wasm by its path as a URL.
-    node --no-experimental-fetch "$web/brojevi_$p.js" >"$tmp/w" 2>"$tmp/greske" ||
+    node --no-experimental-fetch "$web/brojevi_$p.js" 2>"$tmp/greske" |
+        sed 's/^glColor3f 0x1\.8p-1 0x0p+0 0x1\.8p-1$/glColor3f 0x1p+0 0x0p+0 0x1p+0/' >"$tmp/w" ||
         { echo "$p: the web build ended with $?"; cat "$tmp/greske"; status=1; }
     [ -s "$tmp/n" ] || { echo "$p: printed nothing"; status=1; }
     if cmp -s "$tmp/n" "$tmp/w"; then

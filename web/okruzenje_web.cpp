@@ -18,5 +18,17 @@ void javiPolozaj(const std::string& argumenti, bool naPocetku) {
 
 void javiIzbor(int rucka) { javiStranici("izbor", std::to_string(rucka).c_str()); }
 
+void javiMogucnosti(bool krece, const std::string& tasteri) {
+    javiStranici("mogucnosti", ((krece ? "krece;" : ";") + tasteri).c_str());
+}
+
+void javiAnimaciju(bool krece) { javiStranici("animacija", krece ? "1" : "0"); }
+
+void bojaRucke(float rgb[3]) {
+    rgb[0] = 0.75f;
+    rgb[1] = 0;
+    rgb[2] = 0.75f;
+}
+
 // The page says what was wrong and goes on from the start positions.
 void odbijArgumente(const std::string& poruka) { javiStranici("greska", poruka.c_str()); }

@@ -3,6 +3,8 @@
 // program prints and reports: the statement above the canvas, the newest numbers, a link to
 // the positions reached, and a sentence where it cannot run or an argument is wrong.
 function pokreni(ime) {
+  // What the program reads of the page: set as the page learns it, before the program starts.
+  var Module = window.Module = {};
   var izlaz = document.getElementById("izlaz");
   var tekst = document.getElementById("tekst");
   var opis = document.getElementById("opis");
@@ -11,6 +13,10 @@ function pokreni(ime) {
   var veza = document.getElementById("veza");
   var sacuvaj = document.getElementById("sacuvaj");
   var uputstvo = document.getElementById("uputstvo");
+  var najava = document.getElementById("najava");
+  var uzCrtez = platno.parentNode.querySelector(".uz-crtez");
+  var kontrole = document.getElementById("kontrole");
+  var dugmeKretanja = document.getElementById("kretanje");
 
   // Where the program cannot run at all, instead of its canvas.
   function reci(t) {
@@ -61,35 +67,89 @@ function pokreni(ime) {
   }
 
   // The native window's ratio, as wide as the page allows and no taller than leaves the
-  // statement and the help in view.
+  // statement, the buttons, the help and the rest of the page in view, so that nothing scrolls.
   var ODNOS = 1024 / 700;
   var POMOC_SA_STRANE = 192;  // the help's least width beside the canvas, with the gap
-  function velicinaPlatna() {
+  function velicinaNaStrani() {
     if (fiksno) return fiksno;
     var stil = getComputedStyle(document.body);
     var ivice = parseFloat(stil.marginLeft) + parseFloat(stil.marginRight);
     var sirina = document.documentElement.clientWidth - ivice;
-    var iznad = platno.getBoundingClientRect().top + window.scrollY;
-    var ispod = parseFloat(stil.marginBottom) + 8;
-    if (getComputedStyle(platno.parentNode).display === "flex") sirina -= POMOC_SA_STRANE;
-    else ispod += uputstvo.getBoundingClientRect().height;
-    var visina = window.innerHeight - iznad - ispod;
+    var r = platno.getBoundingClientRect();
+    var iznad = r.top + window.scrollY;
+    // All that lies below the canvas now, whatever its size, to the body's margin.
+    var ispod = document.body.getBoundingClientRect().bottom + parseFloat(stil.marginBottom) -
+                r.bottom;
+    if (getComputedStyle(platno.parentNode).display === "flex") {
+      sirina -= POMOC_SA_STRANE;
+      ispod = Math.max(0, ispod - Math.max(0, uzCrtez.getBoundingClientRect().bottom - r.bottom));
+    }
+    var visina = window.innerHeight - iznad - ispod - 1;
     var s = Math.max(100, Math.floor(Math.min(sirina, visina * ODNOS)));
     return [s, Math.round(s / ODNOS)];
   }
+  // The canvas's buffer: its CSS size times the screen's device pixels to a CSS pixel, so that
+  // the picture is as sharp as the text, but no side above NAJVECI_BAFER (what a GPU takes).
+  // The program is told the ratio, and the letters' own (larger on a large canvas).
+  var NAJVECI_BAFER = 4096;
+  function velicinaPlatna() {
+    var css = velicinaNaStrani();
+    var g = Math.min(window.devicePixelRatio || 1, NAJVECI_BAFER / Math.max(css[0], css[1]));
+    var bafer = [Math.max(1, Math.round(css[0] * g)), Math.max(1, Math.round(css[1] * g))];
+    Module["gustina"] = bafer[0] / css[0];
+    Module["razmeraSlova"] = Math.max(1, Math.round(Module["gustina"]), Math.round(bafer[1] / 700));
+    var crtez = platno.parentNode;
+    crtez.style.setProperty("--sirina-platna", css[0] + "px");
+    crtez.style.setProperty("--visina-platna", css[1] + "px");
+    return bafer;
+  }
 
-  // The help, one short line, with the touch part first on a touch screen.
+  // The help, one short line naming what this device has: fingers on a touch screen, the
+  // mouse, a touchpad and keys where there is a pointer that hovers, the buttons everywhere.
   function napisiUputstvo(rucke) {
-    var dodirni = window.matchMedia && matchMedia("(pointer: coarse)").matches;
+    var mera = function(m) { return !!(window.matchMedia && matchMedia(m).matches); };
+    var dodir = (navigator.maxTouchPoints || 0) > 0 || mera("(any-pointer: coarse)");
+    var mis = mera("(any-pointer: fine)") || !dodir;
     var tacka = rucke ? " (na tački je prevlači)" : "";
-    var delovi = [
-      "Miš: levo dugme pomera" + tacka + ", desno okreće, srednje i točkić uvećavaju; " +
-      "dodirna tabla: dva prsta uvećavaju.",
-      "Dodir: prst pomera" + tacka + ", dva prsta uvećavaju i okreću.",
-      rucke ? "Tasteri: Tab bira tačku, strelice je pomeraju, r vraća početni pogled."
-            : "Taster r vraća početni pogled."];
-    if (dodirni) delovi.unshift(delovi.splice(1, 1)[0]);
+    var delovi = [];
+    if (dodir) delovi.push("Dodir: prst pomera" + tacka + ", dva prsta uvećavaju i okreću.");
+    if (mis) {
+      delovi.push("Miš: levo dugme pomera" + tacka + ", desno okreće, srednje i točkić " +
+                  "uvećavaju; dodirna tabla: dva prsta uvećavaju.");
+      delovi.push(rucke ? "Tasteri: Tab bira tačku, strelice je pomeraju, r vraća početni pogled."
+                        : "Taster r vraća početni pogled.");
+    }
+    if (!mis) delovi.push("Dugme Početni pogled vraća crtež.");
     uputstvo.textContent = delovi.join(" ");
+  }
+
+  // The buttons: each presses the program's own key, as the keyboard would.
+  function pritisni(kod) {
+    if (Module["pritisni"]) Module["pritisni"](kod);
+  }
+  document.getElementById("pocetni").addEventListener("click", function() {
+    pritisni("r".charCodeAt(0));
+  });
+  dugmeKretanja.addEventListener("click", function() { pritisni(32); });
+  function postaviKretanje(krece) {
+    dugmeKretanja.textContent = krece ? "Zaustavi" : "Pokreni";
+    dugmeKretanja.setAttribute("aria-pressed", krece ? "true" : "false");
+    // A figure that has stopped is read out once, where it stopped.
+    if (!krece) najava.textContent = opis.textContent;
+  }
+  function postaviMogucnosti(t) {
+    var deo = t.split(";");
+    dugmeKretanja.hidden = deo[0] !== "krece";
+    (deo[1] || "").split("|").forEach(function(d) {
+      if (!d) return;
+      var dugme = document.createElement("button");
+      dugme.type = "button";
+      dugme.textContent = d.charAt(0) === "-" ? "\u2212" : d.charAt(0);
+      dugme.setAttribute("aria-label", d.slice(2));
+      dugme.title = d.slice(2) + " (" + d.charAt(0) + ")";
+      dugme.addEventListener("click", function() { pritisni(d.charCodeAt(0)); });
+      kontrole.appendChild(dugme);
+    });
   }
   napisiUputstvo(false);
   // Its size before anything is drawn, and again when the program asks (it may have changed
@@ -152,7 +212,7 @@ function pokreni(ime) {
     return uzmi.call(platno, vrsta, Object.assign({}, osobine, {preserveDrawingBuffer: true}));
   };
 
-  window.Module = {
+  Object.assign(Module, {
     canvas: platno,
     arguments: argumenti,
     print: function(red) {
@@ -183,11 +243,19 @@ function pokreni(ime) {
       } else if (sta === "pocetak" || sta === "polozaj") {
         veza.setAttribute("href", adresaZa(t));
         veza.hidden = false;
-        if (sta === "polozaj") zapamtiAdresu(adresaZa(t));
+        if (sta === "polozaj") {
+          zapamtiAdresu(adresaZa(t));
+          // A handle come to rest: its numbers read out, not every step on the way.
+          najava.textContent = opis.textContent;
+        }
         napisiUputstvo(true);
+      } else if (sta === "mogucnosti") {
+        postaviMogucnosti(t);
+      } else if (sta === "animacija") {
+        postaviKretanje(t === "1");
       }
     }
-  };
+  });
   var skripta = document.createElement("script");
   skripta.src = ime + ".js";
   document.body.appendChild(skripta);

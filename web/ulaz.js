@@ -51,6 +51,14 @@ function taster(gore) {
 GLUT.onKeydown = taster(false);
 GLUT.onKeyup = taster(true);
 
+// A key as the page's buttons press it: the program's own keyboard callback, wherever the focus
+// is.
+Module["pritisni"] = function(kod) {
+  if (!GLUT.keyboardFunc) return;
+  GLUT.modifiers = 0;
+  getWasmTableEntry(GLUT.keyboardFunc)(kod, Browser.mouseX, Browser.mouseY);
+};
+
 (function() {
   var platno = Module["canvas"];
 
@@ -69,6 +77,11 @@ GLUT.onKeyup = taster(true);
   }
   ["pointerdown", "pointermove", "pointerup"].forEach(function(t) {
     window.addEventListener(t, zapamti, true);
+  });
+  // A press on the canvas gives it the keys, whatever cancels the press's own default (GLUT
+  // does, for the mouse), and without scrolling the page to it.
+  platno.addEventListener("pointerdown", function() {
+    if (document.activeElement !== platno) platno.focus({preventScroll: true});
   });
 
   var prsti = new Map();  // the fingers on the canvas, by pointer, where each was last
@@ -140,10 +153,16 @@ GLUT.onKeyup = taster(true);
 
   // A wheel step (or a touchpad's scroll or pinch, which arrive as wheel events) zooms about the
   // pointer, a mouse's notch by FAKTOR_TOCKICA, and never scrolls the page.
+  // A touchpad's pinch arrives as the wheel with Ctrl and small deltas: it zooms by
+  // exp(-deltaY / 100), so that the picture follows the fingers as the browser's own zoom would.
   platno.addEventListener("wheel", function(e) {
     e.preventDefault();
     var t = uPlatnu(e);
     var d = e.deltaY * (e.deltaMode === 1 ? 33 : e.deltaMode === 2 ? 700 : 1);
+    if (e.ctrlKey) {
+      if (d !== 0) _dodirZumIOkretStranica(t[0], t[1], Math.exp(-d / 100), 0);
+      return;
+    }
     d = Math.max(-100, Math.min(100, d));
     if (d !== 0) _tockicStranica(t[0], t[1], -d / 100);
   }, {passive: false});

@@ -4,6 +4,7 @@
 #include "crtanje.h"
 #include "dodir.h"
 #include "gestovi.h"
+#include "gustina.h"
 #include "okruzenje.h"
 #include "okvir.h"
 #include "opis_programa.h"
@@ -85,6 +86,7 @@ void pokreniAnimaciju() {
         tajmer = true;
         glutTimerFunc(KORAK_ANIMACIJE_MS, tik, 0);
     }
+    javiAnimaciju(animacija);
 }
 
 void ispisiOpis() {
@@ -94,7 +96,11 @@ void ispisiOpis() {
 
 void naPocetku() {
     uPetlji = true;
-    if (kreniNaPocetku) pokreniAnimaciju();
+    javiMogucnosti(tekuci.korak != nullptr, tekuci.opisTastera);
+    if (kreniNaPocetku)
+        pokreniAnimaciju();
+    else
+        javiAnimaciju(false);
 }
 
 void postaviPrikaz(int argc, char** argv) {
@@ -119,16 +125,18 @@ void crtajIme(const StanjePogleda& p, const Tacka& t, const std::string& ime, Bo
     int x, y;
     if (ime.empty() || !gdeSeCrta(p, t, w) || !polozajImena(p, w, x, y)) return;
     for (const auto& [zx, zy] : zauzeto)
-        if (std::abs(zx - x) < 12 && std::abs(zy - y) < 12) y -= visinaPisma(Pismo::VELIKO);
+        if (std::abs(zx - x) < 12 * razmeraSlova() && std::abs(zy - y) < 12 * razmeraSlova())
+            y -= visinaPisma(Pismo::VELIKO);
     zauzeto.emplace_back(x, y);
     crtajTekst(x, y, ime, boja, Pismo::VELIKO);
 }
 
 // The numbers in the top-left corner, broken between words to fit the window's width.
 void crtajOpis(const StanjePogleda& p) {
-    const int sirina = p.viewport[2] - 2 * IVICA_OPISA;
+    const int ivica = IVICA_OPISA * razmeraSlova();
+    const int sirina = p.viewport[2] - 2 * ivica;
     const int visina = visinaPisma(Pismo::MALO);
-    int y = p.viewport[3] - IVICA_OPISA - visina * 2 / 3;
+    int y = p.viewport[3] - ivica - visina * 2 / 3;
     std::string red;
     std::size_t i = 0;
     const std::string& s = tekuciCrtez.opis;
@@ -139,7 +147,7 @@ void crtajOpis(const StanjePogleda& p) {
         if (!sa.empty()) sa += ' ';
         sa += rec;
         if (!red.empty() && sirinaTeksta(sa, Pismo::MALO) > sirina) {
-            crtajTekst(IVICA_OPISA, y, red, CRNA, Pismo::MALO);
+            crtajTekst(ivica, y, red, CRNA, Pismo::MALO);
             y -= visina;
             red = rec;
         } else {
@@ -147,7 +155,7 @@ void crtajOpis(const StanjePogleda& p) {
         }
         i = razmak + 1;
     }
-    if (!red.empty()) crtajTekst(IVICA_OPISA, y, red, CRNA, Pismo::MALO);
+    if (!red.empty()) crtajTekst(ivica, y, red, CRNA, Pismo::MALO);
 }
 
 // The view's pixel the cursor stands on, kept inside the viewport.
@@ -165,8 +173,10 @@ void zumirajMisem(int x, int y) {
     const int dy = y - misY;
     if (x == misX && dy == 0) return;
     const StanjePogleda p = procitajPogled();
+    // As fast for a hand on a dense screen: the drag measured in the screen's pixels.
+    const double faktor = std::exp(-dy / gustinaPiksela() / 2100);
     zumirajIOkreni({p.viewport[0] + p.viewport[2] / 2.0, p.viewport[1] + p.viewport[3] / 2.0},
-                   1 / static_cast<double>(faktorZuma(dy)), 0);
+                   faktor, 0);
     misX = x;
     misY = y;
 }
@@ -367,7 +377,7 @@ void pomeriUhvacenu(PolozajUProzoru polozaj) {
     if (!tackaRavniPodKursorom(p, kursor, t)) return;
     // Exactly onto O or onto another handle drawn near the cursor, the nearest of them: the
     // special cases (a point on O, P on Q, T on C) are reached by hand.
-    double najblize = PRIVLACENJE_PIKSELA;
+    double najblize = PRIVLACENJE_PIKSELA * gustinaPiksela();
     const auto privuci = [&](const Tacka& cilj) {
         PolozajUProzoru w;
         if (!gdeSeCrta(p, cilj, w) || rastojanje(w, kursor) > najblize) return;
@@ -413,8 +423,8 @@ bool polozajImena(const StanjePogleda& p, PolozajUProzoru tacka, int& x, int& y)
     if (!(tacka.x >= x0 && tacka.x <= x0 + p.viewport[2] && tacka.y >= y0 &&
           tacka.y <= y0 + p.viewport[3]))
         return false;
-    x = static_cast<int>(std::lround(tacka.x)) + POMAK_IMENA_X;
-    y = static_cast<int>(std::lround(tacka.y)) + POMAK_IMENA_Y;
+    x = static_cast<int>(std::lround(tacka.x)) + POMAK_IMENA_X * razmeraSlova();
+    y = static_cast<int>(std::lround(tacka.y)) + POMAK_IMENA_Y * razmeraSlova();
     return true;
 }
 
@@ -453,10 +463,14 @@ void prikazIstrazivaca() {
         crtajTacku(b);
     }
     // The handles over everything, the selected one ringed in black.
+    float rucka[3];
+    bojaRucke(rucka);
+    const auto gustina = static_cast<float>(gustinaPiksela());
     for (std::size_t i = 0; i < tekuci.rucke.size(); ++i) {
         if (static_cast<int>(i) == izabrana)
-            crtajTackuVelicine(tekuci.rucke[i], CRNA, VELICINA_OZNAKE);
-        crtajTackuVelicine(tekuci.rucke[i], BOJA_RUCKE, VELICINA_RUCKE);
+            crtajTackuVelicine(tekuci.rucke[i], CRNA, VELICINA_OZNAKE * gustina);
+        glColor3f(rucka[0], rucka[1], rucka[2]);
+        crtajTackuVelicine(tekuci.rucke[i], BEZ_BOJE, VELICINA_RUCKE * gustina);
     }
     std::vector<std::pair<int, int>> zauzeto;
     for (const TackaCrteza& t : c.tacke) crtajIme(p, t.t, t.ime, t.boja, zauzeto);
@@ -464,8 +478,10 @@ void prikazIstrazivaca() {
         if (!k.ime.empty())
             crtajIme(p, Tacka(jednostruko(k.k.x), jednostruko(k.k.y + std::fabs(k.k.r))), k.ime,
                      k.boja, zauzeto);
-    for (std::size_t i = 0; i < tekuci.rucke.size(); ++i)
-        crtajIme(p, tekuci.rucke[i], tekuci.imena[i], BOJA_RUCKE, zauzeto);
+    for (std::size_t i = 0; i < tekuci.rucke.size(); ++i) {
+        glColor3f(rucka[0], rucka[1], rucka[2]);
+        crtajIme(p, tekuci.rucke[i], tekuci.imena[i], BEZ_BOJE, zauzeto);
+    }
     crtajOpis(p);
     glPopMatrix();
     glFlush();
@@ -484,7 +500,8 @@ void klikIstrazivaca(int dugme, int stanje, int x, int y) {
     }
     const bool slobodno = !levoPritisnuto && !desnoPritisnuto && !srednjePritisnuto;
     if (stanje == GLUT_DOWN && dugme == GLUT_LEFT_BUTTON && slobodno &&
-        uhvatiRucku(tacanPolozajMisa(procitajPogled(), x, y), HVATANJE_PIKSELA) >= 0) {
+        uhvatiRucku(tacanPolozajMisa(procitajPogled(), x, y),
+                    HVATANJE_PIKSELA * gustinaPiksela()) >= 0) {
         return;
     }
     klikMisa(dugme, stanje, x, y);
@@ -505,7 +522,8 @@ void pomeranjeIstrazivaca(int x, int y) {
 
 void pasivnoIstrazivaca(int x, int y) {
     const StanjePogleda p = procitajPogled();
-    const int nad = najblizaRucka(p, tekuci.rucke, tacanPolozajMisa(p, x, y), HVATANJE_PIKSELA);
+    const int nad = najblizaRucka(p, tekuci.rucke, tacanPolozajMisa(p, x, y),
+                                  HVATANJE_PIKSELA * gustinaPiksela());
     if ((nad >= 0) == (kursorNadRuckom >= 0)) return;
     kursorNadRuckom = nad;
     glutSetCursor(nad >= 0 ? GLUT_CURSOR_INFO : GLUT_CURSOR_INHERIT);
@@ -529,6 +547,7 @@ void pritisniTaster(unsigned char taster, bool shift) {
     } else if (taster == ' ' && tekuci.korak != nullptr) {
         if (animacija) {
             animacija = false;
+            javiAnimaciju(false);
         } else {
             pokreniAnimaciju();
         }

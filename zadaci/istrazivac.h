@@ -26,7 +26,8 @@
 #include <vector>
 
 constexpr Boja BOJA_PREDMETA = 7;  // purple: what is inverted
-constexpr Boja BOJA_RUCKE = 5;     // magenta: what the user moves
+// What the user moves is drawn in bojaRucke's colour (okruzenje.h): magenta in a window.
+constexpr Boja BEZ_BOJE = -1;  // no palette colour: the one set stays
 
 // The figure, in double precision where it is computed, in the order it is drawn: circles and
 // lines, the red images over the rest, then segments, traces, points; then the handles over
@@ -83,6 +84,8 @@ struct Istrazivac {
     Pomeranje pomeranje = nullptr;  // none: a handle goes where it is dragged
     Korak korak = nullptr;          // none: nothing moves by itself
     SvojTaster taster = nullptr;
+    // The program's own keys and what each does, for a page's buttons: "+:Vise krugova|...".
+    std::string opisTastera{};
     // Where each handle may stand, said when a given position is refused (or none: anywhere the
     // arguments reach); a drag keeps it there.
     std::vector<std::string> opsezi{};

@@ -14,3 +14,11 @@ void javiPolozaj(const std::string& argumenti, bool naPocetku);
 void javiIzbor(int rucka);
 // An argument that cannot be read: in a window the program says so and ends with status 2.
 void odbijArgumente(const std::string& poruka);
+// What the program can do beside the mouse, for a page's buttons: whether its figure moves by
+// itself (Space), and its own keys, each "key:what it does", separated by '|'.
+void javiMogucnosti(bool krece, const std::string& tasteri);
+// Whether the figure moves now (at the start, and at every Space).
+void javiAnimaciju(bool krece);
+// The handles' colour: the palette's magenta in a window; on a page a darker one, which stands
+// out from the background by 3:1 at least.
+void bojaRucke(float rgb[3]);

@@ -7,6 +7,14 @@
 void javiOpis(const std::string&) {}
 void javiPolozaj(const std::string&, bool) {}
 void javiIzbor(int) {}
+void javiMogucnosti(bool, const std::string&) {}
+void javiAnimaciju(bool) {}
+
+void bojaRucke(float rgb[3]) {
+    rgb[0] = 1;
+    rgb[1] = 0;
+    rgb[2] = 1;
+}
 
 void odbijArgumente(const std::string& poruka) {
     std::fputs((poruka + "\n").c_str(), stderr);

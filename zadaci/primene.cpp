@@ -307,6 +307,7 @@ Istrazivac primenaSteinera() {
     i.pomeranje = pomeranjeSteinera;
     i.korak = korakSteinera;
     i.taster = tasterSteinera;
+    i.opisTastera = "+:Jedan krug više|-:Jedan krug manje";
     i.opsezi = {"lezi na krugu centara lanca oko M(7, 0) poluprecnika " +
                 brojZaIspis(poluprecnikCentaraLanca(krugovaSteinera))};
     return i;

@@ -8,10 +8,10 @@
 import assert from "node:assert/strict";
 import test from "node:test";
 
-import { PALETA, brojBoja, krugBoje, kvadrati } from "./slike.mjs";
+import { PALETA, boja, brojBoja, krugBoje, kvadrati } from "./slike.mjs";
 import {
   dodir, gest, izracunaj, mirnaSlika, mis, otvoriPregledac, otvoriStranu, pauza, platno,
-  pokreniServer, postaviUredjaj, prevuci, stanjeStrane, taster,
+  pokreniServer, postaviUredjaj, prevuci, stanjeStrane, taster, uStranu,
 } from "./strana.mjs";
 
 const SAJT = process.env.SAJT;
@@ -24,6 +24,13 @@ const TABLET = { width: 820, height: 1180, deviceScaleFactor: 2, mobile: true };
 const LAPTOP = { width: 1366, height: 768, deviceScaleFactor: 1, mobile: false };
 const MALI = { width: 360, height: 640, deviceScaleFactor: 2, mobile: true };
 const MALI_POLOZEN = { width: 640, height: 360, deviceScaleFactor: 2, mobile: true };
+const PROJEKTOR = { width: 1920, height: 1080, deviceScaleFactor: 1, mobile: false };
+// The canvas's buffer for its CSS size on this screen: devicePixelRatio to a CSS pixel, at most
+// 4096 a side.
+const bafer = (u, w, h) => {
+  const g = Math.min(u.deviceScaleFactor, 4096 / Math.max(w, h));
+  return [Math.round(w * g), Math.round(h * g)];
+};
 
 const server = await pokreniServer(SAJT);
 const pregledac = await otvoriPregledac(TELEFON);
@@ -49,8 +56,8 @@ async function tacka(p, boja = PALETA.crna) {
 // tacka_u_krugu: blue is the circle of inversion alone.
 const KRUG = "tacka_u_krugu";
 
-test("the canvas fits every screen, with the statement and the help in view", async () => {
-  for (const [ime, u] of Object.entries({ TELEFON, TELEFON_POLOZEN, TABLET, LAPTOP, MALI, MALI_POLOZEN })) {
+test("the canvas fits every screen, with the statement, the buttons and the help in view", async () => {
+  for (const [ime, u] of Object.entries({ TELEFON, TELEFON_POLOZEN, TABLET, LAPTOP, MALI, MALI_POLOZEN, PROJEKTOR })) {
     for (const program of ["istrazi_krug", KRUG]) {
       const p = await na(u, program);
       const m = await izracunaj(p, `(() => {
@@ -59,21 +66,24 @@ test("the canvas fits every screen, with the statement and the help in view", as
         const c = document.getElementById('platno');
         const slova = [...document.querySelectorAll('nav, nav *, #tekst, #opis, #uputstvo')]
           .map((e) => parseFloat(getComputedStyle(e).fontSize));
-        return { tekst: r('tekst'), platno: r('platno'), uputstvo: r('uputstvo'), bafer: [c.width, c.height],
+        return { tekst: r('tekst'), platno: r('platno'), uputstvo: r('uputstvo'), kontrole: r('kontrole'),
+                 bafer: [c.width, c.height], visinaStrane: document.documentElement.scrollHeight,
                  sirinaStrane: document.documentElement.scrollWidth, visina: innerHeight, sirina: innerWidth,
                  najmanjeSlovo: Math.min(...slova), viewport: document.querySelector('meta[name=viewport]').content };
       })()`);
       const gde = `${program} on ${ime}`;
       assert.equal(m.viewport, "width=device-width, initial-scale=1", gde);
-      for (const k of ["tekst", "platno", "uputstvo"]) {
+      for (const k of ["tekst", "platno", "kontrole", "uputstvo"]) {
         assert.ok(m[k].top >= 0 && m[k].bottom <= m.visina + 0.5, `${gde}: ${k} is not in view: ${JSON.stringify(m[k])}`);
         assert.ok(m[k].right <= m.sirina + 0.5, `${gde}: ${k} reaches beyond the screen`);
       }
       assert.ok(m.sirinaStrane <= m.sirina, `${gde}: the page is ${m.sirinaStrane} wide`);
+      assert.ok(m.visinaStrane <= m.visina, `${gde}: the page is ${m.visinaStrane} tall, it scrolls`);
       assert.ok(m.najmanjeSlovo >= 16, `${gde}: text of ${m.najmanjeSlovo} pixels`);
-      // The drawing buffer is the canvas's size, at the window's ratio.
-      assert.deepEqual(m.bafer, [m.platno.width, m.platno.height], gde);
-      assert.ok(Math.abs(m.bafer[1] - m.bafer[0] * 700 / 1024) <= 1, `${gde}: ${m.bafer}`);
+      // The drawing buffer is the canvas's size times the device pixels to a CSS pixel, at the
+      // window's ratio.
+      assert.deepEqual(m.bafer, bafer(u, m.platno.width, m.platno.height), gde);
+      assert.ok(Math.abs(m.platno.height - m.platno.width * 700 / 1024) <= 1, `${gde}: ${JSON.stringify(m.platno)}`);
       // The whole circle of inversion is drawn.
       const s = await mirnaSlika(p);
       const k = krugBoje(s, PALETA.plava);
@@ -172,12 +182,15 @@ test("two fingers zoom by their spread and turn by their twist about their middl
 
 test("the wheel zooms about the pointer and never scrolls the page", async () => {
   const p = await na(LAPTOP, KRUG);
+  // The page fits the screen; made taller here, it could scroll, but the wheel must not do it.
+  await izracunaj(p, "document.body.appendChild(document.createElement('div')).style.height = '2000px'");
   assert.ok(await izracunaj(p, "document.documentElement.scrollHeight > innerHeight"),
             "the page is too short to show a scroll");
   const r0 = krugBoje(await mirnaSlika(p), PALETA.plava).r;
   const o = await tacka(p);
   const c = await platno(p);
-  await p.posalji("Input.dispatchMouseEvent", { type: "mouseWheel", x: c.x + o[0], y: c.y + o[1], deltaX: 0, deltaY: -100 });
+  const [ox, oy] = uStranu(c, o[0], o[1]);
+  await p.posalji("Input.dispatchMouseEvent", { type: "mouseWheel", x: ox, y: oy, deltaX: 0, deltaY: -100 });
   await pauza(200);
   const r1 = krugBoje(await mirnaSlika(p), PALETA.plava).r;
   assert.ok(Math.abs(r1 / r0 - 1.2) < 0.02, `one step up: ${r1 / r0}`);
@@ -199,7 +212,7 @@ test("a turned phone shows the start view at the new size", async () => {
   const c = await platno(p);
   assert.notDeepEqual(c.bafer, pre.bafer, "the canvas kept its size");
   assert.ok(Math.abs(c.visina - c.sirina * 700 / 1024) <= 1, JSON.stringify(c));
-  assert.deepEqual(c.bafer, [c.sirina, c.visina]);
+  assert.deepEqual(c.bafer, bafer(TELEFON_POLOZEN, c.sirina, c.visina));
   // O, the circle's handle, where the start view of a camera at (3, 3), 16 away, draws it on
   // this canvas.
   const [w, h] = c.bafer;
@@ -237,4 +250,115 @@ test("with nothing happening, a page draws nothing", async () => {
     await pauza(200);
     assert.ok((await izracunaj(p, "window.__slika")) > slika, `${ime}: r drew nothing`);
   }
+});
+
+// A finger's tap on an element of the page, at its middle.
+async function tapni(p, id) {
+  const [x, y] = await izracunaj(p, `(() => { const r = document.getElementById(${JSON.stringify(id)})
+      .getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; })()`);
+  await p.posalji("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y, id: 0 }] });
+  await p.posalji("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+}
+
+test("the buttons do what the keys do, for a finger: the start view, play and pause, + and -", async () => {
+  let p = await na(TELEFON, "istrazi_krug");
+  // Every button a finger can hit, with a name a screen reader can say, reachable by Tab.
+  const dugmad = await izracunaj(p, `[...document.querySelectorAll('#kontrole button')]
+      .filter((b) => !b.hidden).map((b) => { const r = b.getBoundingClientRect();
+        return { id: b.id, w: r.width, h: r.height, ime: b.getAttribute('aria-label') || b.textContent,
+                 tab: b.tabIndex }; })`);
+  assert.deepEqual(dugmad.map((d) => d.id), ["pocetni"]);
+  for (const d of dugmad) {
+    assert.ok(d.w >= 44 && d.h >= 44, `${d.id}: ${d.w} x ${d.h}`);
+    assert.ok(d.ime.length > 0 && d.tab === 0, JSON.stringify(d));
+  }
+  const pocetna = await mirnaSlika(p);
+  const c = await platno(p);
+  await gest(p, [[c.bafer[0] / 3, c.bafer[1] / 2], [c.bafer[0] * 2 / 3, c.bafer[1] / 2]],
+             [[c.bafer[0] / 2.5, c.bafer[1] / 2], [c.bafer[0] / 1.8, c.bafer[1] / 2]]);
+  await gest(p, [[100, 100]], [[160, 140]]);
+  assert.notEqual(Buffer.compare(Buffer.from((await mirnaSlika(p)).pikseli), Buffer.from(pocetna.pikseli)), 0);
+  await tapni(p, "pocetni");
+  assert.equal(Buffer.compare(Buffer.from((await mirnaSlika(p)).pikseli), Buffer.from(pocetna.pikseli)), 0,
+               "the start view button did not bring the start picture back");
+  // The help names what a phone has: fingers and the buttons, no keys.
+  const pomoc = await izracunaj(p, "document.getElementById('uputstvo').textContent");
+  assert.match(pomoc, /^Dodir: /);
+  assert.doesNotMatch(pomoc, /Tab|strelice|Miš/);
+
+  // Steiner's chain: it moves from the start; its button stops and starts it; + and - as keys.
+  p = await na(TELEFON, "stajnerov_lanac");
+  await izracunaj(p, `window.__najave = 0; new MutationObserver(() => ++window.__najave)
+      .observe(document.getElementById('najava'), { childList: true, characterData: true, subtree: true });`);
+  const kretanje = () => izracunaj(p, `[document.getElementById('kretanje').hidden,
+      document.getElementById('kretanje').textContent, document.getElementById('kretanje').getAttribute('aria-pressed')]`);
+  assert.deepEqual(await kretanje(), [false, "Zaustavi", "true"]);
+  const a = await izracunaj(p, "window.__slika");
+  let posle = a;
+  for (let i = 0; i < 50 && posle <= a + 2; ++i) {
+    await pauza(50);
+    posle = await izracunaj(p, "window.__slika");
+  }
+  assert.ok(posle > a + 2, "the chain does not move");
+  assert.equal(await izracunaj(p, "window.__najave"), 0, "the live region spoke while the chain moved");
+  await tapni(p, "kretanje");
+  assert.deepEqual(await kretanje(), [false, "Pokreni", "false"]);
+  assert.equal(await izracunaj(p, "window.__najave"), 1, "the live region did not speak once it stopped");
+  await pauza(100);  // the frame of the last step, asked for before the stop
+  const b = await izracunaj(p, "window.__slika");
+  await pauza(300);  // ten of its steps
+  assert.equal(await izracunaj(p, "window.__slika"), b, "it drew after the button stopped it");
+  const vise = await izracunaj(p, `[...document.querySelectorAll('#kontrole button')]
+      .filter((d) => !d.id).map((d) => [d.textContent, d.getAttribute('aria-label')])`);
+  assert.deepEqual(vise, [["+", "Jedan krug više"], ["\u2212", "Jedan krug manje"]]);
+  await izracunaj(p, "[...document.querySelectorAll('#kontrole button')].find((d) => d.textContent === '+').click()");
+  assert.match(await izracunaj(p, "document.getElementById('opis').textContent"), /^7 krugova/);
+  await izracunaj(p, "[...document.querySelectorAll('#kontrole button')].find((d) => d.textContent === '\u2212').click()");
+  assert.match(await izracunaj(p, "document.getElementById('opis').textContent"), /^6 krugova/);
+  await pauza(100);
+  const c2 = await izracunaj(p, "window.__slika");
+  await tapni(p, "kretanje");
+  let opet = c2;
+  for (let i = 0; i < 50 && opet <= c2 + 2; ++i) {
+    await pauza(50);
+    opet = await izracunaj(p, "window.__slika");
+  }
+  assert.ok(opet > c2 + 2, "the button did not start it again");
+  assert.deepEqual(p.greske, []);
+});
+
+test("a click on the canvas gives it the keys: r then brings the start view", async () => {
+  const p = await na(LAPTOP, "istrazi_krug");
+  await izracunaj(p, "document.activeElement.blur()");
+  const pocetna = await mirnaSlika(p);
+  await prevuci(p, { dugme: 1, x0: 100, y0: 100, x1: 200, y1: 160, koraka: 5 });  // a pan
+  assert.equal(await izracunaj(p, "document.activeElement.id"), "platno");
+  assert.deepEqual(await stanjeStrane(p), [0, 0, 1, "/istrazi_krug.html"], "the page scrolled to the canvas");
+  await taster(p, "r", "KeyR", 82);
+  assert.equal(Buffer.compare(Buffer.from((await mirnaSlika(p)).pikseli), Buffer.from(pocetna.pikseli)), 0);
+  assert.deepEqual(p.greske, []);
+});
+
+test("the handles stand out from the background by 3:1 at least", async () => {
+  const p = await na(LAPTOP, "istrazi_tacku");
+  const s = await mirnaSlika(p);
+  const [x, y] = kvadrati(s, PALETA.magenta, 8)[0];
+  const lum = (c) => {
+    const k = c.map((v) => { v /= 255; return v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4; });
+    return 0.2126 * k[0] + 0.7152 * k[1] + 0.0722 * k[2];
+  };
+  const rucka = lum(boja(s, Math.round(x), Math.round(y))), pozadina = lum(boja(s, 2, 2));
+  assert.ok((pozadina + 0.05) / (rucka + 0.05) >= 3, `contrast ${(pozadina + 0.05) / (rucka + 0.05)}`);
+});
+
+test("a touchpad's pinch (the wheel with Ctrl) zooms by exp(-deltaY / 100) about the pointer", async () => {
+  const p = await na(LAPTOP, KRUG);
+  const r0 = krugBoje(await mirnaSlika(p), PALETA.plava).r;
+  const c = await platno(p);
+  const [x, y] = uStranu(c, c.bafer[0] / 2, c.bafer[1] / 2);
+  await p.posalji("Input.dispatchMouseEvent", { type: "mouseWheel", x, y, deltaX: 0, deltaY: -40.5, modifiers: 2 });
+  await pauza(200);
+  const r1 = krugBoje(await mirnaSlika(p), PALETA.plava).r;
+  assert.ok(Math.abs(r1 / r0 - 1.5) < 0.03, `a pinch of 1.5: ${r1 / r0}`);
+  assert.deepEqual((await stanjeStrane(p)).slice(0, 3), [0, 0, 1], "the page zoomed or scrolled");
 });

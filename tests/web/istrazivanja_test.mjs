@@ -93,10 +93,14 @@ test("names stand beside their points in every view; none for a point that is no
   assert.deepEqual(p.greske, []);
 });
 
-test("the numbers above the canvas are those of every step, and the newest is in view", async () => {
+test("the numbers above the canvas are those of every step, the newest in view; read out at rest", async () => {
   const p = pregledac;
   p.greske.length = 0;
   await otvoriStranu(p, strana("istrazi_pravu.html?platno=1024x700"));
+  // Every change of the live region, counted.
+  await izracunaj(p, `window.__najave = [];
+    new MutationObserver(() => window.__najave.push(document.getElementById('najava').textContent))
+      .observe(document.getElementById('najava'), { childList: true, characterData: true, subtree: true });`);
   // The start view of istrazi_pravu: camera at (-0.5, 0.25), 11 away; P at (0, 5.5).
   let od = gdeSeCrta(-0.5, 0.25, 11, 0, 5.5);
   for (const [x, y] of [[1, 3], [2.5, 0.5], [-1, -2]]) {
@@ -119,12 +123,17 @@ test("the numbers above the canvas are those of every step, and the newest is in
     assert.equal(posle.opis, pre);
     od = cilj;
   }
+  // Three drags of five steps each: the live region spoke three times, at each release.
+  const najave = await izracunaj(p, "window.__najave");
+  assert.equal(najave.length, 3, JSON.stringify(najave));
+  assert.equal(najave.at(-1), (await tekstovi(p)).opis);
   // The newest line lies inside the visible part of its box.
   assert.equal(await izracunaj(p, `(() => { const o = document.getElementById('opis');
       const r = document.createRange(); r.selectNodeContents(o);
       const k = r.getBoundingClientRect(), b = o.getBoundingClientRect();
       return k.bottom <= b.bottom + 0.5 && k.top >= b.top - 0.5; })()`), true);
-  assert.equal(await izracunaj(p, "document.getElementById('opis').getAttribute('aria-live')"), "polite");
+  assert.equal(await izracunaj(p, "document.getElementById('najava').getAttribute('aria-live')"), "polite");
+  assert.equal(await izracunaj(p, "document.getElementById('opis').getAttribute('aria-live')"), null);
   assert.deepEqual(p.greske, []);
 });
 

@@ -11,10 +11,13 @@ export function procitajPpm(putanja) {
   return { sirina: +sirina, visina: +visina, pikseli: new Uint8Array(b.subarray(celo.length)) };
 }
 
+// The handles are darker on the page than the window's magenta (255, 0, 255): 3:1 at least
+// against the background.
 export const PALETA = {
   crvena: [255, 0, 0], plava: [0, 0, 255], crna: [0, 0, 0],
-  ljubicasta: [128, 0, 128], magenta: [255, 0, 255],  // the explorers' object and handles
+  ljubicasta: [128, 0, 128], magenta: [191, 0, 191],  // the explorers' object and handles
 };
+const MAGENTA_PROZORA = [255, 0, 255];
 export const POZADINA = [230, 230, 204];
 
 export function boja(s, x, y) {
@@ -61,7 +64,8 @@ export function brojBoja(s) {
 export const istaBoja = ista;
 export const blizuBoje = kaoBoja;
 
-// The points drawn as k x k squares of the colour: their middles. Lines and glyphs are thinner.
+// The points drawn as squares of the colour, k x k or larger (a dense screen draws them so many
+// device pixels wide): their middles. Lines and glyphs are thinner.
 export function kvadrati(s, c, k) {
   const r = [];
   for (let y = 0; y + k <= s.visina; ++y)
@@ -69,8 +73,12 @@ export function kvadrati(s, c, k) {
       let pun = true;
       for (let j = 0; j < k && pun; ++j)
         for (let i = 0; i < k && pun; ++i) pun = kaoBoja(boja(s, x + i, y + j), c);
-      if (pun && (x === 0 || !kaoBoja(boja(s, x - 1, y), c)) && (y === 0 || !kaoBoja(boja(s, x, y - 1), c)))
-        r.push([x + k / 2, y + k / 2]);
+      if (pun && (x === 0 || !kaoBoja(boja(s, x - 1, y), c)) && (y === 0 || !kaoBoja(boja(s, x, y - 1), c))) {
+        let w = k, h = k;
+        while (x + w < s.sirina && kaoBoja(boja(s, x + w, y), c) && kaoBoja(boja(s, x + w, y + k - 1), c)) ++w;
+        while (y + h < s.visina && kaoBoja(boja(s, x, y + h), c) && kaoBoja(boja(s, x + k - 1, y + h), c)) ++h;
+        r.push([x + w / 2, y + h / 2]);
+      }
     }
   return r;
 }
@@ -103,7 +111,17 @@ export function krugBoje(s, c) {
 const DOZVOLA = 2;
 const PROMASENIH = 3;
 
-export function ocekujIstuSliku(web, nativna, sta) {
+// The native picture with its handles in the page's colour.
+function kaoNaStrani(s) {
+  const p = new Uint8Array(s.pikseli);
+  for (let i = 0; i < p.length; i += 3)
+    if (p[i] === MAGENTA_PROZORA[0] && p[i + 1] === MAGENTA_PROZORA[1] && p[i + 2] === MAGENTA_PROZORA[2])
+      p.set(PALETA.magenta, i);
+  return { ...s, pikseli: p };
+}
+
+export function ocekujIstuSliku(web, nativnaUProzoru, sta) {
+  const nativna = kaoNaStrani(nativnaUProzoru);
   assert.equal(web.sirina, nativna.sirina);
   assert.equal(web.visina, nativna.visina);
   const n = brojBoja(nativna);

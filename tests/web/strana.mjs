@@ -90,10 +90,15 @@ export async function platno(p) {
     return { x: r.left, y: r.top, sirina: r.width, visina: r.height, bafer: [c.width, c.height] }; })()`);
 }
 
+// Where a pixel of the canvas's buffer (as its pictures count them) lies on the page, in CSS
+// pixels: the buffer holds devicePixelRatio of them to a CSS pixel.
+export function uStranu(c, x, y) {
+  return [c.x + x * (c.sirina / c.bafer[0]), c.y + y * (c.visina / c.bafer[1])];
+}
+
 // The canvas as the screen shows it, one pixel a CSS pixel. The clip counts from the page's
 // top, the canvas's place from the viewport's. On a screen of more device pixels to the CSS
-// pixel the screen shows the canvas scaled, so there its own pixels are read instead (one a CSS
-// pixel too: its buffer is its size).
+// pixel its own buffer is read instead, one pixel a device pixel.
 export async function slikajPlatno(p) {
   if ((await izracunaj(p, "devicePixelRatio")) !== 1) {
     const url = await izracunaj(p, "document.getElementById('platno').toDataURL('image/png')");
@@ -121,12 +126,13 @@ export async function mirnaSlika(p) {
 
 const DUGMAD = { 1: ["left", 1], 2: ["middle", 4], 3: ["right", 2] };
 
-// The mouse over the canvas, at canvas pixel (x, y).
+// The mouse over the canvas, at buffer pixel (x, y).
 export async function mis(p, type, x, y, dugme = 0, pritisnuto = false, c = null) {
   c ??= await platno(p);
   const [ime, maska] = DUGMAD[dugme] ?? ["none", 0];
+  const [sx, sy] = uStranu(c, x, y);
   await p.posalji("Input.dispatchMouseEvent", {
-    type, x: c.x + x, y: c.y + y, button: type === "mouseMoved" && !pritisnuto ? "none" : ime,
+    type, x: sx, y: sy, button: type === "mouseMoved" && !pritisnuto ? "none" : ime,
     buttons: pritisnuto ? maska : 0, clickCount: type === "mouseMoved" ? 0 : 1,
   });
 }
@@ -141,11 +147,14 @@ export async function prevuci(p, { dugme, x0, y0, x1, y1, koraka }) {
   await mis(p, "mouseReleased", x1, y1, dugme, false, c);
 }
 
-// Fingers on the canvas: each a point [x, y] in canvas pixels.
+// Fingers on the canvas: each a point [x, y] in buffer pixels.
 export async function dodir(p, type, prsti, c = null) {
   c ??= await platno(p);
   await p.posalji("Input.dispatchTouchEvent", {
-    type, touchPoints: prsti.map(([x, y], id) => ({ x: c.x + x, y: c.y + y, id })),
+    type, touchPoints: prsti.map(([x, y], id) => {
+      const [sx, sy] = uStranu(c, x, y);
+      return { x: sx, y: sy, id };
+    }),
   });
 }
 
