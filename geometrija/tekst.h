@@ -18,3 +18,7 @@ int visinaPisma(Pismo pismo);  // from one line's baseline to the next
 
 // The text from (x, y), the left end of its baseline, rightwards.
 void crtajTekst(int x, int y, const std::string& tekst, Boja boja, Pismo pismo);
+
+// The rectangle of window pixels from (x0, y0) to (x1, y1), filled in the current colour: a
+// panel for text to stand on. The matrices are left as they were found.
+void crtajPodlogu(int x0, int y0, int x1, int y1);

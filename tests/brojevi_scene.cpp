@@ -85,6 +85,9 @@ void glGetDoublev(GLenum koja, GLdouble* m) {
 // Text is written down, not drawn; each glyph counts as 6 pixels wide.
 int sirinaTeksta(const std::string& tekst, Pismo) { return 6 * static_cast<int>(tekst.size()); }
 int visinaPisma(Pismo pismo) { return pismo == Pismo::MALO ? 15 : 22; }
+void crtajPodlogu(int x0, int y0, int x1, int y1) {
+    std::printf("podloga %d %d %d %d\n", x0, y0, x1, y1);
+}
 void crtajTekst(int x, int y, const std::string& tekst, Boja boja, Pismo pismo) {
     std::printf("tekst %d %d %d %d %s\n", x, y, boja, pismo == Pismo::MALO ? 12 : 18,
                 tekst.c_str());

@@ -88,6 +88,11 @@ std::vector<Primitiv> snimiJednom(const std::function<void()>& crtaj) {
             rezultat.push_back(p);
         } else if (znak == GL_BITMAP_TOKEN) {
             rezultat.push_back({Primitiv::BITMAPA, {teme(i)}});
+        } else if (znak == GL_POLYGON_TOKEN) {
+            const auto temena = static_cast<int>(bafer[static_cast<std::size_t>(i++)]);
+            Primitiv p{Primitiv::POLIGON, {}};
+            for (int k = 0; k < temena; ++k) p.temena.push_back(teme(i));
+            rezultat.push_back(p);
         } else if (znak == GL_PASS_THROUGH_TOKEN) {
             ++i;
         } else {

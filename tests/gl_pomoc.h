@@ -28,7 +28,8 @@ struct Teme {
 };
 
 struct Primitiv {
-    enum Vrsta { TACKA, LINIJA, BITMAPA } vrsta;  // a bitmap: one glyph, at the raster position
+    // A bitmap: one glyph, at the raster position; a polygon: a filled panel.
+    enum Vrsta { TACKA, LINIJA, BITMAPA, POLIGON } vrsta;
     std::vector<Teme> temena;
 };
 

@@ -32,3 +32,6 @@ void bojaRucke(float rgb[3]) {
 
 // The page says what was wrong and goes on from the start positions.
 void odbijArgumente(const std::string& poruka) { javiStranici("greska", poruka.c_str()); }
+
+EM_JS(int, brojeviNaPlatnu, (), { return Module["brojeviUCrtezu"] == false ? 0 : 1; });
+bool brojeviUCrtezu() { return brojeviNaPlatnu() != 0; }

@@ -17,6 +17,7 @@ function pokreni(ime) {
   var uzCrtez = platno.parentNode.querySelector(".uz-crtez");
   var kontrole = document.getElementById("kontrole");
   var dugmeKretanja = document.getElementById("kretanje");
+  var brojevi = document.getElementById("brojevi");
 
   // Where the program cannot run at all, instead of its canvas.
   function reci(t) {
@@ -92,11 +93,23 @@ function pokreni(ime) {
   // the picture is as sharp as the text, but no side above NAJVECI_BAFER (what a GPU takes).
   // The program is told the ratio, and the letters' own (larger on a large canvas).
   var NAJVECI_BAFER = 4096;
+  var UZAN_CRTEZ = 600;
   function velicinaPlatna() {
     var css = velicinaNaStrani();
+    // A narrow canvas leaves the numbers to the page, below it: in its corner they would cover
+    // much of the picture. With them below, or not, the canvas is fitted again.
+    var uzan = !fiksno && css[0] < UZAN_CRTEZ;
+    if (brojevi.hidden === uzan) {
+      // Below the canvas, and not also above it.
+      brojevi.hidden = !uzan;
+      opis.hidden = uzan;
+      css = velicinaNaStrani();
+    }
+    Module["brojeviUCrtezu"] = brojevi.hidden;
     var g = Math.min(window.devicePixelRatio || 1, NAJVECI_BAFER / Math.max(css[0], css[1]));
     var bafer = [Math.max(1, Math.round(css[0] * g)), Math.max(1, Math.round(css[1] * g))];
     Module["gustina"] = bafer[0] / css[0];
+
     Module["razmeraSlova"] = Math.max(1, Math.round(Module["gustina"]), Math.round(bafer[1] / 700));
     var crtez = platno.parentNode;
     crtez.style.setProperty("--sirina-platna", css[0] + "px");
@@ -235,6 +248,7 @@ function pokreni(ime) {
     javi: function(sta, t) {
       if (sta === "opis") {
         opis.textContent = t;
+        brojevi.textContent = t;
       } else if (sta === "izbor") {
         Module.izbor = +t;
       } else if (sta === "greska") {

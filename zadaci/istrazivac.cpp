@@ -24,6 +24,7 @@ namespace {
 
 Istrazivac tekuci;
 Crtez tekuciCrtez;
+RasporedCrteza zadnjiRaspored;
 int uhvacena = -1;
 int izabrana = -1;
 int kursorNadRuckom = -1;
@@ -117,26 +118,69 @@ void crtajTackuVelicine(const Tacka& t, Boja boja, float velicina) {
     glEnd();
 }
 
-// A name where polozajImena puts it, or a line lower where another name already stands (a handle
-// on O, say).
+// What a name's letters cover with their baseline's left end at (x, y).
+Pravougaonik okvirImena(int x, int y, const std::string& ime) {
+    const int h = visinaPisma(Pismo::VELIKO);
+    return {x, y - h / 4, x + sirinaTeksta(ime, Pismo::VELIKO), y + h * 3 / 4};
+}
+
+// A name where polozajImena puts it, unless that covers a name, a handle or the numbers laid out
+// already, or leaves the view: then the first place round the point, and then farther out, that
+// does not (where none is free, the one that covers least).
 void crtajIme(const StanjePogleda& p, const Tacka& t, const std::string& ime, Boja boja,
-              std::vector<std::pair<int, int>>& zauzeto) {
+              RasporedCrteza& raspored) {
     PolozajUProzoru w;
     int x, y;
     if (ime.empty() || !gdeSeCrta(p, t, w) || !polozajImena(p, w, x, y)) return;
-    for (const auto& [zx, zy] : zauzeto)
-        if (std::abs(zx - x) < 12 * razmeraSlova() && std::abs(zy - y) < 12 * razmeraSlova())
-            y -= visinaPisma(Pismo::VELIKO);
-    zauzeto.emplace_back(x, y);
+    const int k = razmeraSlova();
+    const int sirina = sirinaTeksta(ime, Pismo::VELIKO), h = visinaPisma(Pismo::VELIKO);
+    const int dx = POMAK_IMENA_X * k, dy = POMAK_IMENA_Y * k;
+    const int px = static_cast<int>(std::lround(w.x)), py = static_cast<int>(std::lround(w.y));
+    // How much of what is laid out already the name would cover there (the view's outside too).
+    const auto preklapanje = [&](const Pravougaonik& o) {
+        const auto presek = [&](const Pravougaonik& z) {
+            const long a = std::max(0, std::min(o.x1, z.x1) - std::max(o.x0, z.x0));
+            const long b = std::max(0, std::min(o.y1, z.y1) - std::max(o.y0, z.y0));
+            return a * b;
+        };
+        long n = (long{o.x1} - o.x0) * (long{o.y1} - o.y0) -
+                 presek({0, 0, p.viewport[2], p.viewport[3]});
+        for (const Pravougaonik& z : raspored.imena) n += presek(z);
+        for (const Pravougaonik& z : raspored.rucke) n += presek(z);
+        return n + presek(raspored.brojevi);
+    };
+    // Beside the point first, then below, left, and so on round it, then farther out.
+    const int smerovi[][2] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}, {0, 1}, {0, -1}, {1, 0}, {-1, 0}};
+    long najmanje = -1;
+    for (int daljina = 1; daljina <= 3 && najmanje != 0; ++daljina) {
+        for (const auto& [sx, sy] : smerovi) {
+            const int mx = sx > 0   ? px + dx * daljina
+                           : sx < 0 ? px - dx * daljina - sirina
+                                    : px - sirina / 2;
+            const int my = sy > 0   ? py + dy * daljina
+                           : sy < 0 ? py - dy * daljina - h * 3 / 4
+                                    : py - h / 4;
+            const long n = preklapanje(okvirImena(mx, my, ime));
+            if (najmanje < 0 || n < najmanje) {
+                najmanje = n;
+                x = mx;
+                y = my;
+            }
+            if (n == 0) break;
+        }
+    }
+    raspored.imena.push_back(okvirImena(x, y, ime));
     crtajTekst(x, y, ime, boja, Pismo::VELIKO);
 }
 
-// The numbers in the top-left corner, broken between words to fit the window's width.
-void crtajOpis(const StanjePogleda& p) {
-    const int ivica = IVICA_OPISA * razmeraSlova();
+// The numbers in the top-left corner, broken between words to fit the window's width, on a panel
+// of the background colour: the figure passes under it, the handles over it.
+void crtajOpis(const StanjePogleda& p, RasporedCrteza& raspored) {
+    const int k = razmeraSlova();
+    const int ivica = IVICA_OPISA * k;
     const int sirina = p.viewport[2] - 2 * ivica;
     const int visina = visinaPisma(Pismo::MALO);
-    int y = p.viewport[3] - ivica - visina * 2 / 3;
+    std::vector<std::string> redovi;
     std::string red;
     std::size_t i = 0;
     const std::string& s = tekuciCrtez.opis;
@@ -147,15 +191,32 @@ void crtajOpis(const StanjePogleda& p) {
         if (!sa.empty()) sa += ' ';
         sa += rec;
         if (!red.empty() && sirinaTeksta(sa, Pismo::MALO) > sirina) {
-            crtajTekst(ivica, y, red, CRNA, Pismo::MALO);
-            y -= visina;
+            redovi.push_back(red);
             red = rec;
         } else {
             red = sa;
         }
         i = razmak + 1;
     }
-    if (!red.empty()) crtajTekst(ivica, y, red, CRNA, Pismo::MALO);
+    if (!red.empty()) redovi.push_back(red);
+    const int vrh = p.viewport[3] - ivica - visina * 2 / 3;
+    if (!redovi.empty()) {
+        int najsire = 0;
+        for (const std::string& r : redovi)
+            najsire = std::max(najsire, sirinaTeksta(r, Pismo::MALO));
+        const int dole = vrh - visina * static_cast<int>(redovi.size() - 1) - visina / 3;
+        raspored.brojevi = {ivica - 4 * k, dole - 2 * k, ivica + najsire + 4 * k,
+                            vrh + visina + 2 * k};
+        raspored.brojevi.y1 = std::min(raspored.brojevi.y1, p.viewport[3]);
+        glColor3f(0.9f, 0.9f, 0.8f);  // the background's
+        crtajPodlogu(raspored.brojevi.x0, raspored.brojevi.y0, raspored.brojevi.x1,
+                     raspored.brojevi.y1);
+    }
+    int y = vrh;
+    for (const std::string& r : redovi) {
+        crtajTekst(ivica, y, r, CRNA, Pismo::MALO);
+        y -= visina;
+    }
 }
 
 // The view's pixel the cursor stands on, kept inside the viewport.
@@ -342,6 +403,24 @@ int pokreniIstrazivanje(int argc, char** argv, const char* tekst, const Istraziv
     return 0;
 }
 
+const RasporedCrteza& rasporedCrteza() { return zadnjiRaspored; }
+
+std::string rasporedCrtezaJson() {
+    const auto okvir = [](const Pravougaonik& o) {
+        return "[" + std::to_string(o.x0) + ", " + std::to_string(o.y0) + ", " +
+               std::to_string(o.x1) + ", " + std::to_string(o.y1) + "]";
+    };
+    const auto spisak = [&](const std::vector<Pravougaonik>& v) {
+        std::string s;
+        for (const Pravougaonik& o : v) s += (s.empty() ? "" : ", ") + okvir(o);
+        return "[" + s + "]";
+    };
+    const RasporedCrteza& r = zadnjiRaspored;
+    return "{\"sirina\": " + std::to_string(r.sirina) +
+           ", \"visina\": " + std::to_string(r.visina) + ", \"imena\": " + spisak(r.imena) +
+           ", \"rucke\": " + spisak(r.rucke) + ", \"brojevi\": " + okvir(r.brojevi) + "}";
+}
+
 const std::vector<Tacka>& rucke() { return tekuci.rucke; }
 const std::vector<std::string>& imenaRucki() { return tekuci.imena; }
 const Crtez& crtez() { return tekuciCrtez; }
@@ -462,6 +541,11 @@ void prikazIstrazivaca() {
         b.boja = t.boja;
         crtajTacku(b);
     }
+    RasporedCrteza raspored;
+    raspored.sirina = p.viewport[2];
+    raspored.visina = p.viewport[3];
+    // The numbers on their panel before the handles, which lie over it.
+    if (brojeviUCrtezu()) crtajOpis(p, raspored);
     // The handles over everything, the selected one ringed in black.
     float rucka[3];
     bojaRucke(rucka);
@@ -471,18 +555,25 @@ void prikazIstrazivaca() {
             crtajTackuVelicine(tekuci.rucke[i], CRNA, VELICINA_OZNAKE * gustina);
         glColor3f(rucka[0], rucka[1], rucka[2]);
         crtajTackuVelicine(tekuci.rucke[i], BEZ_BOJE, VELICINA_RUCKE * gustina);
+        PolozajUProzoru w;
+        if (gdeSeCrta(p, tekuci.rucke[i], w)) {
+            const int pola = static_cast<int>(std::ceil(VELICINA_RUCKE * gustina / 2));
+            const int x = static_cast<int>(std::lround(w.x)),
+                      y = static_cast<int>(std::lround(w.y));
+            raspored.rucke.push_back({x - pola, y - pola, x + pola, y + pola});
+        }
     }
-    std::vector<std::pair<int, int>> zauzeto;
-    for (const TackaCrteza& t : c.tacke) crtajIme(p, t.t, t.ime, t.boja, zauzeto);
+    // The handles' names first: what a student takes in hand is named where it stands.
+    for (std::size_t i = 0; i < tekuci.rucke.size(); ++i) {
+        glColor3f(rucka[0], rucka[1], rucka[2]);
+        crtajIme(p, tekuci.rucke[i], tekuci.imena[i], BEZ_BOJE, raspored);
+    }
+    for (const TackaCrteza& t : c.tacke) crtajIme(p, t.t, t.ime, t.boja, raspored);
     for (const KrugCrteza& k : c.krugovi)
         if (!k.ime.empty())
             crtajIme(p, Tacka(jednostruko(k.k.x), jednostruko(k.k.y + std::fabs(k.k.r))), k.ime,
-                     k.boja, zauzeto);
-    for (std::size_t i = 0; i < tekuci.rucke.size(); ++i) {
-        glColor3f(rucka[0], rucka[1], rucka[2]);
-        crtajIme(p, tekuci.rucke[i], tekuci.imena[i], BEZ_BOJE, zauzeto);
-    }
-    crtajOpis(p);
+                     k.boja, raspored);
+    zadnjiRaspored = raspored;
     glPopMatrix();
     glFlush();
     glutSwapBuffers();

@@ -176,6 +176,22 @@ double odstupanjeCrtanja(const StanjePogleda& p);
 // is drawn; false, and no name, for a point drawn outside the viewport.
 bool polozajImena(const StanjePogleda& p, PolozajUProzoru tacka, int& x, int& y);
 
+// What the last frame's words and handles cover, in window pixels: each name, each handle, and
+// the numbers' panel (none where there is no panel), for a check that nothing lies over
+// anything.
+struct Pravougaonik {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+struct RasporedCrteza {
+    int sirina = 0, visina = 0;
+    std::vector<Pravougaonik> imena, rucke;
+    Pravougaonik brojevi;
+};
+const RasporedCrteza& rasporedCrteza();
+// The same as JSON: {"sirina": W, "visina": H, "imena": [[x0, y0, x1, y1], ...], "rucke": [...],
+// "brojevi": [x0, y0, x1, y1]}.
+std::string rasporedCrtezaJson();
+
 // The callbacks that take the place of the viewer's.
 void prikazIstrazivaca();
 void klikIstrazivaca(int dugme, int stanje, int x, int y);

@@ -22,3 +22,6 @@ void javiAnimaciju(bool krece);
 // The handles' colour: the palette's magenta in a window; on a page a darker one, which stands
 // out from the background by 3:1 at least.
 void bojaRucke(float rgb[3]);
+// Whether the numbers stand in the picture's corner: in a window always; on a page not when its
+// canvas is narrow, where the page shows them below it.
+bool brojeviUCrtezu();

@@ -20,3 +20,5 @@ void odbijArgumente(const std::string& poruka) {
     std::fputs((poruka + "\n").c_str(), stderr);
     std::exit(2);
 }
+
+bool brojeviUCrtezu() { return true; }

@@ -1,0 +1,28 @@
+#include "tekst.h"
+
+#include <GL/gl.h>
+
+void crtajPodlogu(int x0, int y0, int x1, int y1) {
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    GLint mod;
+    glGetIntegerv(GL_MATRIX_MODE, &mod);
+    // One unit a pixel, the origin at the viewport's corner, as window coordinates count.
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0, viewport[2], 0, viewport[3], -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glBegin(GL_QUADS);
+    glVertex2f(static_cast<float>(x0), static_cast<float>(y0));
+    glVertex2f(static_cast<float>(x1), static_cast<float>(y0));
+    glVertex2f(static_cast<float>(x1), static_cast<float>(y1));
+    glVertex2f(static_cast<float>(x0), static_cast<float>(y1));
+    glEnd();
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(static_cast<GLenum>(mod));
+}
