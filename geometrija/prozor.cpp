@@ -1,11 +1,14 @@
 #include "crtanje.h"
 #include "pregled.h"
+#include "zadat_pogled.h"
 
 #include <GL/freeglut.h>
 #include <GL/glu.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -19,6 +22,63 @@ Ravni ravni = Ravni::STALNE;
 
 double blizu() { return ravni == Ravni::STALNE ? BLIZU : std::min(BLIZU, udaljenost / 10.0); }
 double daleko() { return ravni == Ravni::STALNE ? DALEKO : std::max(DALEKO, 10.0 * udaljenost); }
+
+// A view handed over, until the first reshape has taken its projection.
+ZadatPogled zadat;
+bool imaZadat = false, zadatCeka = false;
+
+// The inverse of a 4 x 4 matrix, column by column, by elimination; false if it has none.
+bool inverzna(const double m[16], double inv[16]) {
+    double a[4][8];
+    for (int r = 0; r < 4; ++r)
+        for (int k = 0; k < 4; ++k) {
+            a[r][k] = m[k * 4 + r];
+            a[r][4 + k] = r == k ? 1 : 0;
+        }
+    for (int k = 0; k < 4; ++k) {
+        int vodeci = k;
+        for (int r = k + 1; r < 4; ++r)
+            if (std::fabs(a[r][k]) > std::fabs(a[vodeci][k])) vodeci = r;
+        if (a[vodeci][k] == 0) return false;
+        std::swap(a[k], a[vodeci]);
+        const double d = a[k][k];
+        for (double& x : a[k]) x /= d;
+        for (int r = 0; r < 4; ++r) {
+            if (r == k) continue;
+            const double f = a[r][k];
+            for (int j = 0; j < 8; ++j) a[r][j] -= f * a[k][j];
+        }
+    }
+    for (int r = 0; r < 4; ++r)
+        for (int k = 0; k < 4; ++k) inv[k * 4 + r] = a[r][4 + k];
+    return true;
+}
+
+// The given projection at the size it was for; at another, the navigation in it (what the
+// perspective of its size leaves) on this size's perspective.
+void primeniZadat(int sirina, int visina) {
+    if (sirina == zadat.sirina && visina == zadat.visina) {
+        glLoadMatrixf(zadat.projekcija);
+        return;
+    }
+    double stara[16], inv[16], p[16], navigacija[16];
+    glPushMatrix();
+    glLoadIdentity();
+    gluPerspective(VIDNO_POLJE,
+                   static_cast<float>(static_cast<double>(zadat.sirina) / zadat.visina), blizu(),
+                   daleko());
+    glGetDoublev(GL_PROJECTION_MATRIX, stara);
+    glPopMatrix();
+    if (!inverzna(stara, inv)) return;
+    for (int k = 0; k < 16; ++k) p[k] = zadat.projekcija[k];
+    for (int r = 0; r < 4; ++r)
+        for (int k = 0; k < 4; ++k) {
+            double z = 0;
+            for (int j = 0; j < 4; ++j) z += inv[j * 4 + r] * p[k * 4 + j];
+            navigacija[k * 4 + r] = z;
+        }
+    glMultMatrixd(navigacija);
+}
 
 }  // namespace
 
@@ -36,9 +96,20 @@ void otvoriProzor(int argc, char** argv) {
     glutCreateWindow("Geometrija - prikaz zadatka");
 }
 
+void zadajPogled(const ZadatPogled& p) {
+    zadat = p;
+    imaZadat = true;
+}
+
 void podesiPrikaz(Ravni r) {
     glClearColor(0.9f, 0.9f, 0.8f, 0);
     postaviKameru();
+    if (imaZadat) {
+        centarX = zadat.kamera[0];
+        centarY = zadat.kamera[1];
+        udaljenost = zadat.kamera[2];
+        zadatCeka = true;
+    }
     ravni = r;
 
     // Lasts only until the first reshape, which GLUT delivers before the first frame.
@@ -68,4 +139,8 @@ void promenaVelicine(int sirina, int visina) {
     glViewport(0, 0, sirina, visina);
     const float odnos = static_cast<float>(static_cast<double>(sirina) / visina);
     gluPerspective(VIDNO_POLJE, odnos, blizu(), daleko());
+    if (zadatCeka) {
+        zadatCeka = false;
+        primeniZadat(sirina, visina);
+    }
 }

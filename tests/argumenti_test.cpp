@@ -3,10 +3,14 @@
 
 #include "argumenti.h"
 #include "bitovi.h"
+#include "zadat_pogled.h"
+#include "zapis_brojeva.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -168,6 +172,40 @@ TEST(Argumenti, GlutoveOpcijeIduGlutu) {
     const std::string u = uputstvo("istrazi_krug", IMENA, POCETNE);
     EXPECT_EQ(0u, u.find("upotreba: istrazi_krug [opcije GLUT-a] [C=x,y T=x,y"));
     EXPECT_NE(std::string::npos, u.find("pocetni polozaji: C=8,8 T=11,8\n"));
+}
+
+// A view written for a link reads back as the same floats; a bad one is refused with why.
+TEST(Argumenti, PogledSeCitaIsto) {
+    ZadatPogled p;
+    p.sirina = 1024;
+    p.visina = 700;
+    p.kamera[0] = 0.1f;
+    p.kamera[1] = -3;
+    p.kamera[2] = 1.0f / 3;
+    for (int k = 0; k < 16; ++k) p.projekcija[k] = static_cast<float>(std::sin(k + 0.5)) * 1e3f;
+    p.projekcija[15] = 1e-30f;
+    const std::string zapis = zapisiPogled(p);
+    EXPECT_EQ(std::string::npos, zapis.find(' '));
+    ZadatPogled q;
+    std::string zasto;
+    ASSERT_TRUE(procitajZadatPogled(zapis, q, zasto)) << zasto;
+    EXPECT_EQ(1024, q.sirina);
+    EXPECT_EQ(700, q.visina);
+    for (int k = 0; k < 3; ++k) EXPECT_BITS(p.kamera[k], q.kamera[k]);
+    for (int k = 0; k < 16; ++k) EXPECT_BITS(p.projekcija[k], q.projekcija[k]);
+    EXPECT_EQ("10", kratakZapis(10));  // plain where that is no longer
+    EXPECT_EQ("1e+10", kratakZapis(1e10f));
+    for (const auto& [tekst, razlog] : std::vector<std::pair<std::string, std::string>>{
+             {"1,2,3", "treba tacno 21 broj"},
+             {zapis + ",1", "treba tacno 21 broj"},
+             {"0" + zapis.substr(zapis.find(',')), "sirina i visina su celi brojevi"},
+             {"10.5" + zapis.substr(zapis.find(',')), "sirina i visina su celi brojevi"},
+             {"nan" + zapis.substr(zapis.find(',')), "'nan' nije broj"},
+             {"1e39" + zapis.substr(zapis.find(',')), "1e39 nije konacan broj"},
+         }) {
+        EXPECT_FALSE(procitajZadatPogled(tekst, q, zasto)) << tekst;
+        EXPECT_EQ(0u, zasto.find(razlog)) << zasto;
+    }
 }
 
 }  // namespace

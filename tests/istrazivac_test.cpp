@@ -6,6 +6,7 @@
 
 #include "istrazivac.h"
 #include "argumenti.h"
+#include "bez_naredbi.h"
 #include "bitovi.h"
 #include "gestovi.h"
 #include "gl_pomoc.h"
@@ -68,7 +69,7 @@ protected:
     static std::string otpusti(int dugme, Piksel p) {
         ::testing::internal::CaptureStdout();
         klikIstrazivaca(dugme, GLUT_UP, p.x, p.y);
-        return ::testing::internal::GetCapturedStdout();
+        return bezNaredbi(::testing::internal::GetCapturedStdout());
     }
 
     static const TackaCrteza* tacka(const std::string& ime) {
@@ -254,7 +255,7 @@ TEST_F(Istrazivac, SamoLevoDugmePustaRucku) {
     ASSERT_EQ(0, uhvacenaRucka());
     ::testing::internal::CaptureStdout();
     klikIstrazivaca(GLUT_LEFT_BUTTON, GLUT_DOWN, 100, 100);
-    EXPECT_EQ(opisIstrazivanja() + "\n", ::testing::internal::GetCapturedStdout());
+    EXPECT_EQ(opisIstrazivanja() + "\n", bezNaredbi(::testing::internal::GetCapturedStdout()));
     EXPECT_EQ(-1, uhvacenaRucka());
     EXPECT_TRUE(levoPritisnuto);
     otpusti(GLUT_LEFT_BUTTON, {100, 100});
@@ -360,7 +361,7 @@ TEST_F(Istrazivac, BrojeviUUgluSuLinijaPustanja) {
         // Released here, it prints what the corner shows.
         ::testing::internal::CaptureStdout();
         klikIstrazivaca(GLUT_LEFT_BUTTON, GLUT_UP, c.x, c.y);
-        EXPECT_EQ(opis + "\n", ::testing::internal::GetCapturedStdout());
+        EXPECT_EQ(opis + "\n", bezNaredbi(::testing::internal::GetCapturedStdout()));
         const Piksel opet = piksel(rucke()[0]);
         klikIstrazivaca(GLUT_LEFT_BUTTON, GLUT_DOWN, opet.x, opet.y);
         ASSERT_EQ(0, uhvacenaRucka());
@@ -398,7 +399,7 @@ TEST_F(Istrazivac, TasteriBirajuIPomerajuRucke) {
     EXPECT_BITS(10.0f, rucke()[1].x);
     pritisniSpecijalni(GLUT_KEY_UP, false);
     EXPECT_BITS(jednostruko(7.0 + 0.1), rucke()[1].y);
-    const std::string ispis = ::testing::internal::GetCapturedStdout();
+    const std::string ispis = bezNaredbi(::testing::internal::GetCapturedStdout());
     // Each move rebuilt the image and printed its line.
     EXPECT_EQ(opisIstrazivanja() + "\n", ispis.substr(ispis.rfind('\n', ispis.size() - 2) + 1));
     EXPECT_NE(std::string::npos, opisIstrazivanja().find("T(10.00, 7.10)"));

@@ -28,14 +28,14 @@ protected:
     // Keys go to the window under the pointer; each move prints a line.
     std::string pritisni(const char* taster, bool saShiftom = false) {
         ekran->mis(prozor, 1000, 690);
-        const std::size_t bilo = program->izlaz().size();
+        const std::size_t bilo = izlaz().size();
         ekran->taster(taster, saShiftom);
         return cekajIzlaz(bilo).substr(bilo);
     }
 
     // The last line printed.
     std::string zadnjiRed() const {
-        const std::string& s = program->izlaz();
+        const std::string& s = izlaz();
         const std::size_t kraj = s.size() - 1;
         return s.substr(s.rfind('\n', kraj - 1) + 1);
     }
@@ -53,16 +53,16 @@ protected:
     // What the program printed, once it is more than `vise` characters and ends a line.
     std::string cekajIzlaz(std::size_t vise, int pokusaja = 300) {
         for (int i = 0; i < pokusaja; ++i) {
-            const std::string& s = program->izlaz();
+            const std::string& s = izlaz();
             if (s.size() > vise && s.back() == '\n') return s;
             spavaj(0.01);
         }
-        return program->izlaz();
+        return izlaz();
     }
 
     // The line printed after the statement.
     std::string poslednjiRed() const {
-        const std::string& s = program->izlaz();
+        const std::string& s = izlaz();
         return s.substr(tekst.size());
     }
 
@@ -154,7 +154,7 @@ TEST_F(Istrazivaci, PritisakVanRuckiPomera) {
     Piksel slika = px(4.1666665, 4.1666665);
     slika.x += 20;
     EXPECT_TRUE(s.imaBlizu(slika.x, slika.y, CRVENA, 1)) << "A' moved with the picture";
-    EXPECT_EQ(tekst, program->izlaz());
+    EXPECT_EQ(tekst, izlaz());
 }
 
 // The points drawn as squares of their colour, k pixels on a side: their middles, as image
@@ -219,7 +219,7 @@ TEST_F(Istrazivaci, SlikeBlizuGraniceGdeStvarnoJesu) {
         otvoriIstrazivaca("istrazi_pravu", {-0.5f, visina, 11}, {"P=0.6,-0.6", "Q=-6,5.0014"}));
     pritisni("Tab");
     ekran->mis(prozor, 1000, 690);
-    const std::size_t bilo = program->izlaz().size();
+    const std::size_t bilo = izlaz().size();
     ekran->taster("Up");
     cekajIzlaz(bilo);
     double cx, cy, r;
@@ -240,7 +240,7 @@ TEST_F(Istrazivaci, SlikeBlizuGraniceGdeStvarnoJesu) {
         otvoriIstrazivaca("istrazi_krug", {2.59985f, 0, 15.1997f}, {"C=5.0999,0", "T=0.0001,0"}));
     pritisni("Tab");
     ekran->mis(prozor, 1000, 690);
-    const std::size_t bilo2 = program->izlaz().size();
+    const std::size_t bilo2 = izlaz().size();
     ekran->taster("Left");
     cekajIzlaz(bilo2);
     ASSERT_EQ(3, std::sscanf(zadnjiRed().substr(zadnjiRed().find("-> krug sa centrom")).c_str(),
@@ -267,7 +267,7 @@ TEST_F(Istrazivaci, RuckaOstajeUProzoruIMozeOpet) {
     EXPECT_NEAR((2 * 1023.0 / 1024 - 1) * poluvisina * 1024 / 700, ax, 0.01);
     EXPECT_NEAR((2 * 699.0 / 700 - 1) * poluvisina, ay, 0.01);
     // Still in reach: taken again where it is drawn.
-    const std::size_t bilo = program->izlaz().size();
+    const std::size_t bilo = izlaz().size();
     const Piksel opet = px(ax, ay), cilj = px(2, 2);
     ekran->prevuci(prozor, LEVO, opet.x, opet.y, cilj.x, cilj.y, 20);
     cekajIzlaz(bilo);
@@ -311,7 +311,7 @@ TEST_F(Istrazivaci, TasteriPomerajuRuckuIVracajuPogled) {
     EXPECT_EQ(0, pritisni("Right", true).rfind("A(4.00, 3.00) -> A'(", 0));  // the unit grid
     EXPECT_EQ(0, pritisni("Down", true).rfind("A(4.00, 2.00) -> A'(", 0));
     ekran->taster("Escape");
-    const std::size_t bilo = program->izlaz().size();
+    const std::size_t bilo = izlaz().size();
     ekran->taster("Left");
     EXPECT_EQ(bilo, cekajIzlaz(bilo, 50).size()) << "Esc let go of the handle";
     // A pan, then r: the start view, with A where the keys left it.
@@ -374,6 +374,37 @@ TEST_F(Istrazivaci, KrugInverzijeURuci) {
     ocekujBoju(a, 1, -3, PLAVA, 1, "the circle of inversion from the arguments");
 }
 
+// The command line printed beside the numbers gives back what the window shows: after a pan,
+// a turn, a zoom and a drag, the same program started with it draws the same picture, pixel for
+// pixel.
+TEST_F(Istrazivaci, NaredbaVracaIstuSliku) {
+    ASSERT_NO_FATAL_FAILURE(otvoriIstrazivaca("istrazi_krug", {3, 3, 16}));
+    prevuci(11, 8, 9.5, 7);  // T
+    ekran->prevuci(prozor, 1, 100, 600, 300, 560, 20);
+    ekran->prevuci(prozor, 3, 300, 600, 420, 640, 20);
+    ekran->prevuci(prozor, 2, 500, 500, 500, 400, 20);
+    pritisni("Tab");  // C, then a key's step: it comes to rest where the view now is
+    const std::size_t bilo = program->izlaz().size();
+    pritisni("Right");
+    const std::string s = program->izlaz();
+    const std::size_t pocetak = s.find("naredba: istrazi_krug ", bilo);
+    ASSERT_NE(std::string::npos, pocetak) << s.substr(bilo);
+    const std::string naredba = s.substr(pocetak + 22, s.find('\n', pocetak) - pocetak - 22);
+    EXPECT_NE(std::string::npos, naredba.find(" POGLED=1024,700,")) << naredba;
+    ekran->taster("Escape");  // no handle ringed as selected, as in a new window
+    const Slika prva = slikaj();
+    ekran->zatvori(prozor);
+    EXPECT_EQ(0, program->cekajKraj(5));
+
+    std::vector<std::string> argumenti;
+    for (std::size_t i = 0, j; i < naredba.size(); i = j + 1) {
+        j = std::min(naredba.find(' ', i), naredba.size());
+        argumenti.push_back(naredba.substr(i, j - i));
+    }
+    ASSERT_NO_FATAL_FAILURE(otvoriIstrazivaca("istrazi_krug", {3, 3, 16}, argumenti));
+    EXPECT_EQ(0, slikaj().razlika(prva)) << naredba;
+}
+
 // A teacher's example from the command line: the handles where it says, the camera fitted to
 // it by the suite's rule, and the image built from it.
 TEST_F(Istrazivaci, PolozajiSaKomandneLinije) {
@@ -415,7 +446,8 @@ TEST(IstrazivaciArgumenti, PomocIspisujeArgumente) {
     EXPECT_EQ(0, program.cekajKraj(10));
     EXPECT_EQ(
         "upotreba: istrazi_tacku [opcije GLUT-a] [A=x,y O=x,y R=x,y (brojevi do 1000000 po "
-        "apsolutnoj vrednosti)]\nopcije GLUT-a: -display EKRAN, -geometry SxV+X+Y, -direct, "
+        "apsolutnoj vrednosti) i POGLED=... (pogled, kako ga veza zapisuje)]\nopcije GLUT-a: "
+        "-display EKRAN, -geometry SxV+X+Y, -direct, "
         "-indirect, -iconic, -gldebug, -sync\nR: tacka na krugu inverzije, dalje od O nego 5e-05 "
         "(ili R=r, poluprecnik)\npocetni polozaji: A=3,3 O=0,0 R=5,0\nna primer: istrazi_tacku "
         "A=3,3 O=0,0 R=5,0\n",
@@ -427,6 +459,9 @@ TEST(IstrazivaciArgumenti, PomocIspisujeArgumente) {
     EXPECT_NE(std::string::npos,
               steiner.izlaz().find("\nS: lezi na krugu centara lanca oko M(7, 0) poluprecnika "
                                    "2.00\n"))
+        << steiner.izlaz();
+    EXPECT_NE(std::string::npos, steiner.izlaz().find("\nN=n: N je broj krugova lanca, ceo broj "
+                                                      "od 3 do 12\nKRECE=0 ili 1: "))
         << steiner.izlaz();
 }
 

@@ -2,10 +2,12 @@
 
 // A real program started on the X server with its window found and its first frame drawn.
 
+#include "bez_naredbi.h"
 #include "x_program.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -61,6 +63,9 @@ protected:
         } while (std::chrono::steady_clock::now() < kraj);
         return false;
     }
+
+    // What it printed so far, the command lines left out.
+    std::string izlaz() const { return bezNaredbi(program->izlaz()); }
 
     void TearDown() override {
         if (program && program->radi()) {

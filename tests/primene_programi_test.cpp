@@ -25,16 +25,16 @@ protected:
 
     std::string cekajIzlaz(std::size_t vise) {
         for (int i = 0; i < 300; ++i) {
-            const std::string& s = program->izlaz();
+            const std::string& s = izlaz();
             if (s.size() > vise && s.back() == '\n') return s;
             spavaj(0.01);
         }
-        return program->izlaz();
+        return izlaz();
     }
     // A key to the window, and the line it printed.
     std::string pritisni(const char* taster) {
         ekran->mis(prozor, 1000, 690);
-        const std::size_t bilo = program->izlaz().size();
+        const std::size_t bilo = izlaz().size();
         ekran->taster(taster);
         return cekajIzlaz(bilo).substr(bilo);
     }
@@ -45,7 +45,7 @@ protected:
     }
     std::string prevuci(double ax, double ay, double bx, double by) {
         const Piksel a = px(ax, ay), b = px(bx, by);
-        const std::size_t bilo = program->izlaz().size();
+        const std::size_t bilo = izlaz().size();
         ekran->prevuci(prozor, 1, a.x, a.y, b.x, b.y, 20);
         return cekajIzlaz(bilo).substr(bilo);
     }
@@ -70,7 +70,7 @@ TEST_F(Primene, MrezaKrugoviKrozCentar) {
                "the image of y = -3");
     ocekujBoju(s, 4, 3.3, LJUBICASTA, "the line x = 4");
     // D sets the spacing.
-    EXPECT_NE(std::string::npos, prevuci(1, 0, 2, 0.5).find("razmak 2.0")) << program->izlaz();
+    EXPECT_NE(std::string::npos, prevuci(1, 0, 2, 0.5).find("razmak 2.0")) << izlaz();
 }
 
 TEST_F(Primene, MehanizamQIdePravom) {
@@ -143,7 +143,7 @@ TEST_F(Primene, SteinerovLanacTasteri) {
     EXPECT_EQ(0, pre.razlika(slikaj())) << "given its position, it starts still";
     EXPECT_EQ(0u, pritisni("plus").find("7 krugova, prvi u S(7.00, 2.09): poslednji dodiruje prvi, "
                                         "razmak 0.00"))
-        << program->izlaz();
+        << izlaz();
     EXPECT_EQ(0u, pritisni("minus").find("6 krugova"));
     EXPECT_EQ(0u, pritisni("minus").find("5 krugova"));
     const Slika a = slikaj();

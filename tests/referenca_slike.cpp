@@ -76,7 +76,7 @@ TEST_P(Referenca, Slike) {
     }
     ekran->zatvori(prozor);
     ASSERT_EQ(0, program->cekajKraj(5));
-    std::ofstream(dir + "/" + ime + ".txt") << program->izlaz();
+    std::ofstream(dir + "/" + ime + ".txt") << izlaz();
 }
 
 // A start view from given positions, which a page's address gives as its query:

@@ -35,3 +35,5 @@ void odbijArgumente(const std::string& poruka) { javiStranici("greska", poruka.c
 
 EM_JS(int, brojeviNaPlatnu, (), { return Module["brojeviUCrtezu"] == false ? 0 : 1; });
 bool brojeviUCrtezu() { return brojeviNaPlatnu() != 0; }
+
+void ispisiNaredbu(const std::string&) {}

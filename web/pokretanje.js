@@ -44,14 +44,17 @@ function pokreni(ime) {
 
   // The query as a command line reads its arguments: each part as it stands, decoded, a "+" a
   // plus and not a space; platno apart, once at most.
-  var argumenti = [], platnoUAdresi = [];
+  var argumenti = [], platnoUAdresi = [], ugradjeno = false;
   location.search.slice(1).split("&").forEach(function(deo) {
     if (!deo) return;
     var a = deo;
     try { a = decodeURIComponent(deo); } catch (e) { /* kept as it stands, and refused */ }
     if (a.indexOf("platno=") === 0) platnoUAdresi.push(a.slice(7));
+    else if (a === "ugradi=1") ugradjeno = true;
     else argumenti.push(a);
   });
+  // Embedded in another page (an iframe of a course page): the canvas and its buttons only.
+  if (ugradjeno) document.body.classList.add("ugradjeno");
   var fiksno = null;
   if (platnoUAdresi.length > 1) {
     napomeni("Veličina platna je u adresi zadata " + platnoUAdresi.length + " puta, pa platno " +
@@ -175,6 +178,7 @@ function pokreni(ime) {
   function adresaZa(polozaji) {
     var u = new URLSearchParams();
     if (fiksno) u.set("platno", fiksno[0] + "x" + fiksno[1]);
+    if (ugradjeno) u.set("ugradi", "1");
     polozaji.split(" ").forEach(function(a) {
       var i = a.indexOf("=");
       if (i > 0) u.set(a.slice(0, i), a.slice(i + 1));
@@ -197,10 +201,70 @@ function pokreni(ime) {
     }, kasnije);
   }
 
+  // The address of what the screen shows now, asked of the program itself.
+  function adresaEkrana() {
+    return Module["stanjeEkrana"] ? adresaZa(Module["stanjeEkrana"]()) : location.pathname + location.search;
+  }
+  // After a gesture, a wheel step or a key: the address follows the view too.
+  function posleUnosa() {
+    if (Module["stanjeEkrana"] && Module["calledRun"]) zapamtiAdresu(adresaEkrana());
+  }
+  platno.addEventListener("pointerup", posleUnosa);
+  platno.addEventListener("wheel", posleUnosa, {passive: true});
+  window.addEventListener("keyup", function() { if (document.activeElement === platno) posleUnosa(); });
+
+  // Copying: the clipboard where the browser offers it (a secure page), else a selected field
+  // and the browser's copy command, else the field left for copying by hand; said either way.
+  var potvrda = document.getElementById("potvrda");
+  var zaKopiranje = document.getElementById("zaKopiranje");
+  var tajmerPotvrde = 0;
+  function potvrdi(t) {
+    potvrda.textContent = t;
+    potvrda.hidden = false;
+    clearTimeout(tajmerPotvrde);
+    tajmerPotvrde = setTimeout(function() { potvrda.hidden = true; }, 6000);
+  }
+  function kopiraj(tekst, sta) {
+    zaKopiranje.value = tekst;  // also what was copied last, where the clipboard took it
+    function rucno() {
+      zaKopiranje.hidden = false;
+      zaKopiranje.focus({preventScroll: true});
+      zaKopiranje.select();
+      var uspelo = false;
+      try { uspelo = document.execCommand("copy"); } catch (e) { /* not allowed here */ }
+      if (uspelo) {
+        zaKopiranje.hidden = true;
+        potvrdi(sta + " je kopirana.");
+      } else {
+        potvrdi("Kopirajte: " + sta.toLowerCase() + " je u polju ispod, već označena.");
+      }
+    }
+    if (navigator.clipboard && window.isSecureContext) {
+      navigator.clipboard.writeText(tekst).then(function() { potvrdi(sta + " je kopirana."); }, rucno);
+    } else {
+      rucno();
+    }
+  }
+
   veza.addEventListener("click", function(e) {
     e.preventDefault();
-    var adresa = new URL(veza.getAttribute("href"), location.href).href;
-    if (navigator.clipboard) navigator.clipboard.writeText(adresa).catch(function() {});
+    var adresa = adresaEkrana();
+    history.replaceState(null, "", adresa);
+    veza.setAttribute("href", adresa);
+    kopiraj(new URL(adresa, location.href).href, "Veza");
+  });
+
+  // The HTML of an iframe that shows this page, as it is now, embedded in another.
+  document.getElementById("ugradi").addEventListener("click", function(e) {
+    e.preventDefault();
+    var u = new URL(adresaEkrana(), location.href);
+    u.searchParams.set("ugradi", "1");
+    u.searchParams.delete("platno");  // the canvas fits the iframe
+    var r = platno.getBoundingClientRect();
+    var html = '<iframe src="' + u.href.replace(/%2C/g, ",").replace(/"/g, "&quot;") + '" width="' +
+               Math.round(r.width) + '" height="' + Math.round(r.height + 64) +
+               '" style="border: 0" title="' + ime + '" allowfullscreen></iframe>';
+    kopiraj(html, "Oznaka za ugradnju");
   });
 
   // The picture as the canvas shows it now.
@@ -256,7 +320,6 @@ function pokreni(ime) {
                  "početni položaj.");
       } else if (sta === "pocetak" || sta === "polozaj") {
         veza.setAttribute("href", adresaZa(t));
-        veza.hidden = false;
         if (sta === "polozaj") {
           zapamtiAdresu(adresaZa(t));
           // A handle come to rest: its numbers read out, not every step on the way.

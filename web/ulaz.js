@@ -51,6 +51,9 @@ function taster(gore) {
 GLUT.onKeydown = taster(false);
 GLUT.onKeyup = taster(true);
 
+// All that the screen shows, as the program's arguments give it back (its address and link).
+Module["stanjeEkrana"] = function() { return UTF8ToString(_stanjeEkranaStranica()); };
+
 // A key as the page's buttons press it: the program's own keyboard callback, wherever the focus
 // is.
 Module["pritisni"] = function(kod) {

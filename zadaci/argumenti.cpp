@@ -1,6 +1,7 @@
 #include "argumenti.h"
 
-#include <cctype>
+#include "zapis_brojeva.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -22,36 +23,15 @@ bool jedna(const char* a, const char* const (&opcije)[N]) {
 }
 
 std::string dozvoljeno(const std::vector<std::string>& imena) {
-    if (imena.empty()) return std::string("samo ") + OPCIJE_GLUTA + " (program nema polozaja)";
+    if (imena.empty())
+        return std::string("samo ") + OPCIJE_GLUTA +
+               " (program nema polozaja) i POGLED=... (pogled, kako ga veza zapisuje)";
     std::string s;
     for (const std::string& i : imena) s += (s.empty() ? "" : " ") + i + "=x,y";
     char granica[64];
     std::snprintf(granica, sizeof granica, " (brojevi do %.0f po apsolutnoj vrednosti)",
                   NAJVECI_BROJ);
-    return s + granica;
-}
-
-bool cifra(char z) { return std::isdigit(static_cast<unsigned char>(z)) != 0; }
-
-// A plain decimal: a sign, digits with at most one point among or after them, an exponent.
-bool decimalni(const std::string& t) {
-    std::size_t i = 0;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    std::size_t cifara = 0;
-    while (i < t.size() && cifra(t[i])) ++i, ++cifara;
-    if (i < t.size() && t[i] == '.') {
-        ++i;
-        while (i < t.size() && cifra(t[i])) ++i, ++cifara;
-    }
-    if (cifara == 0) return false;
-    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-        ++i;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-        const std::size_t pocetak = i;
-        while (i < t.size() && cifra(t[i])) ++i;
-        if (i == pocetak) return false;
-    }
-    return i == t.size();
+    return s + granica + " i POGLED=... (pogled, kako ga veza zapisuje)";
 }
 
 // Whether the decimal names something other than zero.
@@ -61,16 +41,6 @@ bool nijeNula(const std::string& t) {
         if (z >= '1' && z <= '9') return true;
     }
     return false;
-}
-
-// The shortest decimal that reads back as the same single-precision value.
-std::string kratko(float v) {
-    char s[32];
-    for (int cifara = 1; cifara <= 9; ++cifara) {
-        std::snprintf(s, sizeof s, "%.*g", cifara, static_cast<double>(v));
-        if (jednostruko(std::strtod(s, nullptr)) == v) break;
-    }
-    return s;
 }
 
 }  // namespace
@@ -126,6 +96,28 @@ PodeljeniArgumenti podeliArgumente(int argc, char** argv) {
     return p;
 }
 
+bool izdvojiArgument(std::vector<std::string>& argumenti, const std::string& ime,
+                     std::string& vrednost, std::string& argument, std::string& greska) {
+    bool nadjen = false;
+    const std::string pocetak = ime + "=";
+    for (auto a = argumenti.begin(); a != argumenti.end();) {
+        if (a->rfind(pocetak, 0) != 0) {
+            ++a;
+            continue;
+        }
+        if (nadjen) {
+            greska = "argument '" + zaPoruku(*a) + "': " + ime + " je vec zadat";
+            argument = *a;
+            return false;
+        }
+        nadjen = true;
+        argument = *a;
+        vrednost = a->substr(pocetak.size());
+        a = argumenti.erase(a);
+    }
+    return nadjen;
+}
+
 std::string odbijenArgument(const std::string& argument, const std::string& zasto,
                             const std::vector<std::string>& imena) {
     return "argument '" + zaPoruku(argument) + "': " + zaPoruku(zasto) +
@@ -167,7 +159,7 @@ bool procitajPolozaje(const std::vector<std::string>& argumenti,
         const std::string delovi[2] = {brojevi.substr(0, zarez),
                                        jedan ? std::string("0") : brojevi.substr(zarez + 1)};
         for (int k = 0; k < 2; ++k) {
-            if (!decimalni(delovi[k])) return odbij("'" + delovi[k] + "' nije broj");
+            if (!obicanDecimalni(delovi[k])) return odbij("'" + delovi[k] + "' nije broj");
             xy[k] = std::strtod(delovi[k].c_str(), nullptr);
             if (!(std::fabs(xy[k]) <= NAJVECI_BROJ)) return odbij(delovi[k] + " je preveliko");
             if (jednostruko(xy[k]) == 0 && nijeNula(delovi[k]))
@@ -184,8 +176,8 @@ bool procitajPolozaje(const std::vector<std::string>& argumenti,
 std::string argumentiZa(const std::vector<std::string>& imena, const std::vector<Tacka>& rucke) {
     std::string s;
     for (std::size_t i = 0; i < imena.size() && i < rucke.size(); ++i)
-        s +=
-            (s.empty() ? "" : " ") + imena[i] + "=" + kratko(rucke[i].x) + "," + kratko(rucke[i].y);
+        s += (s.empty() ? "" : " ") + imena[i] + "=" + kratakZapis(rucke[i].x) + "," +
+             kratakZapis(rucke[i].y);
     return s;
 }
 

@@ -35,6 +35,11 @@ bool procitajPolozaje(const std::vector<std::string>& argumenti,
                       std::string& greska, std::vector<int>* izArgumenta = nullptr,
                       const std::vector<bool>* jedanBroj = nullptr);
 
+// Takes the argument NAME=value out of the list: true, with its value and its whole text, when it
+// is there; a second one is an error (greska, and false with argument set).
+bool izdvojiArgument(std::vector<std::string>& argumenti, const std::string& ime,
+                     std::string& vrednost, std::string& argument, std::string& greska);
+
 // The same refusal for an argument that breaks another rule (a position outside its range).
 std::string odbijenArgument(const std::string& argument, const std::string& zasto,
                             const std::vector<std::string>& imena);

@@ -11,6 +11,7 @@
 #include "pregled.h"
 #include "scena.h"
 #include "tekst.h"
+#include "zadat_pogled.h"
 
 #include <GL/freeglut.h>
 
@@ -24,6 +25,8 @@ namespace {
 
 Istrazivac tekuci;
 Crtez tekuciCrtez;
+bool istrazivanjeTece = false;  // the frame of the programs with handles is the one that runs
+std::string imeTekucegPrograma = "program";
 RasporedCrteza zadnjiRaspored;
 int uhvacena = -1;
 int izabrana = -1;
@@ -91,8 +94,10 @@ void pokreniAnimaciju() {
 }
 
 void ispisiOpis() {
+    const std::string stanje = stanjeEkrana();
+    ispisiNaredbu(imeTekucegPrograma + " " + stanje);
     ispisiTekst((tekuciCrtez.opis + "\n").c_str());
-    javiPolozaj(argumentiZa(tekuci.imena, tekuci.rucke), false);
+    javiPolozaj(stanje, false);
 }
 
 void naPocetku() {
@@ -255,6 +260,7 @@ void pomeriIzabranu(double korak, int smerX, int smerY) {
 
 void pripremiIstrazivanje(const char* tekst, const Istrazivac& istrazivac) {
     R = 5;
+    istrazivanjeTece = true;
     ispisiTekst(tekst);
     tekuci = istrazivac;
     uhvacena = izabrana = kursorNadRuckom = -1;
@@ -358,8 +364,13 @@ int pokreniIstrazivanje(int argc, char** argv, const char* tekst, const Istraziv
     PodeljeniArgumenti a = podeliArgumente(argc, argv);
     const std::string program = imePrograma(argc, argv);
     if (a.greska.empty() && a.nasi.size() == 1 && a.nasi[0] == "--help") {
-        ispisiTekst(
-            uputstvo(program, istrazivac.imena, istrazivac.rucke, istrazivac.opsezi).c_str());
+        std::string pomoc =
+            uputstvo(program, istrazivac.imena, istrazivac.rucke, istrazivac.opsezi);
+        if (istrazivac.imeStanja != nullptr)
+            pomoc += std::string(istrazivac.imeStanja) + "=n: " + istrazivac.opisStanja + "\n";
+        if (istrazivac.korak != nullptr)
+            pomoc += "KRECE=0 ili 1: stoji ili se krece na pocetku (zadati polozaji: stoji)\n";
+        ispisiTekst(pomoc.c_str());
         return 0;
     }
     if (a.greska.empty() && a.nasi.size() == 1 && a.nasi[0] == "--opis") {
@@ -382,25 +393,73 @@ int pokreniIstrazivanje(int argc, char** argv, const char* tekst, const Istraziv
     }
     Istrazivac zadat = istrazivac;
     std::string greska = a.greska;
+    std::vector<std::string> nasi = a.nasi;
+    // What a link keeps beside the positions: the view, the program's own number, the motion.
+    ZadatPogled pogled;
+    bool imaPogled = false;
+    int krece = -1;
+    std::string vrednost, argument;
+    if (greska.empty() && izdvojiArgument(nasi, "POGLED", vrednost, argument, greska)) {
+        std::string zasto;
+        imaPogled = procitajZadatPogled(vrednost, pogled, zasto);
+        if (!imaPogled) greska = odbijenArgument(argument, zasto, zadat.imena);
+    }
+    if (greska.empty() && istrazivac.korak != nullptr &&
+        izdvojiArgument(nasi, "KRECE", vrednost, argument, greska)) {
+        if (vrednost == "0" || vrednost == "1") {
+            krece = vrednost == "1" ? 1 : 0;
+        } else {
+            greska = odbijenArgument(argument, "KRECE je 0 (stoji) ili 1 (krece se)", zadat.imena);
+        }
+    }
+    if (greska.empty() && istrazivac.imeStanja != nullptr &&
+        izdvojiArgument(nasi, istrazivac.imeStanja, vrednost, argument, greska)) {
+        char* kraj = nullptr;
+        const long n = std::strtol(vrednost.c_str(), &kraj, 10);
+        if (vrednost.empty() || *kraj != '\0' || vrednost[0] == '+' || vrednost[0] == '-' ||
+            !istrazivac.postaviStanje(static_cast<int>(n), zadat.rucke))
+            greska = odbijenArgument(argument, istrazivac.opisStanja, zadat.imena);
+    }
+    // The positions as drags from where the program's own number has put the handles.
+    const Istrazivac pocetni = zadat;
     std::vector<int> izArgumenta;
     std::vector<bool> jedanBroj(istrazivac.imena.size(), false);
     if (istrazivac.krugURuci) jedanBroj.back() = true;
     // Natively a bad argument ends the program here; a page keeps the start positions.
     const bool procitano =
         greska.empty() &&
-        procitajPolozaje(a.nasi, zadat.imena, zadat.rucke, greska, &izArgumenta, &jedanBroj) &&
-        poluprecnikUOpsegu(istrazivac, a.nasi, zadat.rucke, izArgumenta, greska) &&
-        polozajiUOpsegu(istrazivac, a.nasi, zadat.rucke, izArgumenta, greska);
+        procitajPolozaje(nasi, zadat.imena, zadat.rucke, greska, &izArgumenta, &jedanBroj) &&
+        poluprecnikUOpsegu(pocetni, nasi, zadat.rucke, izArgumenta, greska) &&
+        polozajiUOpsegu(pocetni, nasi, zadat.rucke, izArgumenta, greska);
     if (!procitano) {
         odbijArgumente(program + ": " + greska);
         zadat.rucke = istrazivac.rucke;
+        if (istrazivac.postaviStanje != nullptr && istrazivac.stanje != nullptr)
+            istrazivac.postaviStanje(istrazivac.stanje(), zadat.rucke);
+    } else if (imaPogled) {
+        zadajPogled(pogled);
     }
+    imeTekucegPrograma = program;
     pripremiIstrazivanje(tekst, zadat);
-    kreniNaPocetku = !procitano || a.nasi.empty();
+    // Given positions start a moving figure still, to show what was asked for, unless KRECE says.
+    bool dato = false;
+    for (const int i : izArgumenta) dato = dato || i >= 0;
+    kreniNaPocetku = !procitano || (krece >= 0 ? krece == 1 : !dato);
     javiPolozaj(argumentiZa(zadat.imena, zadat.rucke), true);
     a.glut.push_back(nullptr);
     postaviPrikaz(static_cast<int>(a.glut.size()) - 1, a.glut.data());
     return 0;
+}
+
+std::string stanjeEkrana() {
+    std::string s;
+    if (istrazivanjeTece) {
+        s = argumentiZa(tekuci.imena, tekuci.rucke) + " ";
+        if (tekuci.imeStanja != nullptr && tekuci.stanje != nullptr)
+            s += std::string(tekuci.imeStanja) + "=" + std::to_string(tekuci.stanje()) + " ";
+        if (tekuci.korak != nullptr) s += std::string("KRECE=") + (animacija ? "1 " : "0 ");
+    }
+    return s + "POGLED=" + zapisiPogled(trenutniPogled());
 }
 
 const RasporedCrteza& rasporedCrteza() { return zadnjiRaspored; }

@@ -86,6 +86,13 @@ struct Istrazivac {
     SvojTaster taster = nullptr;
     // The program's own keys and what each does, for a page's buttons: "+:Vise krugova|...".
     std::string opisTastera{};
+    // A number of the program's own that the figure depends on (Steiner's count of circles),
+    // kept in links and given as NAME=n: its name, what it is now, and the step that sets it
+    // (false for a value it does not take; the handles may move with it).
+    const char* imeStanja = nullptr;
+    int (*stanje)() = nullptr;
+    bool (*postaviStanje)(int n, std::vector<Tacka>& rucke) = nullptr;
+    std::string opisStanja{};
     // Where each handle may stand, said when a given position is refused (or none: anywhere the
     // arguments reach); a drag keeps it there.
     std::vector<std::string> opsezi{};
@@ -199,6 +206,11 @@ void pomeranjeIstrazivaca(int x, int y);
 void pasivnoIstrazivaca(int x, int y);
 void tasterIstrazivaca(unsigned char taster, int x, int y);
 void specijalniIstrazivaca(int taster, int x, int y);
+// All that the screen shows, as the arguments that give it back: the handles, the program's own
+// number, whether the figure moves (KRECE=0 or 1), and the view (POGLED=...; zadat_pogled.h).
+// For a case program, the view alone.
+std::string stanjeEkrana();
+
 // What the two do, with the state of Shift given.
 void pritisniTaster(unsigned char taster, bool shift);
 void pritisniSpecijalni(int taster, bool shift);

@@ -22,6 +22,10 @@ void javiAnimaciju(bool krece);
 // The handles' colour: the palette's magenta in a window; on a page a darker one, which stands
 // out from the background by 3:1 at least.
 void bojaRucke(float rgb[3]);
+// The command line that gives back what the screen shows, printed beside the numbers when a
+// handle comes to rest, for a teacher to copy: in a window "naredba: PROG ...", on a page
+// nothing (its address holds the same).
+void ispisiNaredbu(const std::string& naredba);
 // Whether the numbers stand in the picture's corner: in a window always; on a page not when its
 // canvas is narrow, where the page shows them below it.
 bool brojeviUCrtezu();

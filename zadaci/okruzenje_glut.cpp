@@ -22,3 +22,7 @@ void odbijArgumente(const std::string& poruka) {
 }
 
 bool brojeviUCrtezu() { return true; }
+
+void ispisiNaredbu(const std::string& naredba) {
+    std::fputs(("naredba: " + naredba + "\n").c_str(), stdout);
+}

@@ -6,6 +6,7 @@
 #include "opis_programa.h"
 #include "pregled.h"
 #include "scena.h"
+#include "zadat_pogled.h"
 
 #include <csignal>
 #include <cstdio>
@@ -36,6 +37,17 @@ Nastavak argumentiZadatka(int argc, char** argv, std::vector<char*>& glut) {
     }
     if (a.greska.empty() && a.nasi.size() == 1 && a.nasi[0] == "--opis") return Nastavak::OPIS;
     std::string greska = a.greska;
+    // The view a link or a command line hands over, then nothing else.
+    std::string vrednost, argument;
+    if (greska.empty() && izdvojiArgument(a.nasi, "POGLED", vrednost, argument, greska)) {
+        ZadatPogled pogled;
+        std::string zasto;
+        if (procitajZadatPogled(vrednost, pogled, zasto)) {
+            zadajPogled(pogled);
+        } else {
+            greska = odbijenArgument(argument, zasto, {});
+        }
+    }
     std::vector<Tacka> nijedna;
     if (greska.empty()) procitajPolozaje(a.nasi, {}, nijedna, greska);
     // Natively a refusal ends the program here; a page goes on with the case as it stands.

@@ -174,15 +174,20 @@ void korakSteinera(std::vector<Tacka>& r, double sekundi) {
     r[0] = naKruguCentara(ugaoSteinera(r[0]) + BRZINA_LANCA * sekundi);
 }
 
-bool tasterSteinera(unsigned char taster, std::vector<Tacka>& r) {
-    const int n = taster == '+' || taster == '=' ? krugovaSteinera + 1
-                  : taster == '-'                ? krugovaSteinera - 1
-                                                 : krugovaSteinera;
-    if (n == krugovaSteinera || n < NAJMANJE_KRUGOVA || n > NAJVISE_KRUGOVA) return false;
+// n circles, S kept at its angle on the new circle of centres.
+bool postaviKrugoveSteinera(int n, std::vector<Tacka>& r) {
+    if (n < NAJMANJE_KRUGOVA || n > NAJVISE_KRUGOVA) return false;
     const double u = ugaoSteinera(r[0]);
     krugovaSteinera = n;
     r[0] = naKruguCentara(u);
     return true;
+}
+
+bool tasterSteinera(unsigned char taster, std::vector<Tacka>& r) {
+    const int n = taster == '+' || taster == '=' ? krugovaSteinera + 1
+                  : taster == '-'                ? krugovaSteinera - 1
+                                                 : krugovaSteinera;
+    return n != krugovaSteinera && postaviKrugoveSteinera(n, r);
 }
 
 }  // namespace
@@ -308,6 +313,10 @@ Istrazivac primenaSteinera() {
     i.korak = korakSteinera;
     i.taster = tasterSteinera;
     i.opisTastera = "+:Jedan krug više|-:Jedan krug manje";
+    i.imeStanja = "N";
+    i.stanje = [] { return krugovaSteinera; };
+    i.postaviStanje = postaviKrugoveSteinera;
+    i.opisStanja = "N je broj krugova lanca, ceo broj od 3 do 12";
     i.opsezi = {"lezi na krugu centara lanca oko M(7, 0) poluprecnika " +
                 brojZaIspis(poluprecnikCentaraLanca(krugovaSteinera))};
     return i;

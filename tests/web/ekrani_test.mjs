@@ -260,7 +260,24 @@ async function tapni(p, id) {
   await p.posalji("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
 }
 
+// In a browser of its own: after a two-finger gesture (the tests above make them), headless
+// Chromium's touch emulation delivers no touch to a page loaded later in the same tab, on any
+// page, a bare one too.
 test("the buttons do what the keys do, for a finger: the start view, play and pause, + and -", async () => {
+  const svoj = await otvoriPregledac(TELEFON);
+  try {
+    await dugmadNaTelefonu(svoj);
+  } finally {
+    await svoj.zatvori();
+  }
+});
+
+async function dugmadNaTelefonu(pregledac) {
+  const na = async (u, ime) => {
+    pregledac.greske.length = 0;
+    await otvoriStranu(pregledac, strana(ime));
+    return pregledac;
+  };
   let p = await na(TELEFON, "istrazi_krug");
   // Every button a finger can hit, with a name a screen reader can say, reachable by Tab.
   const dugmad = await izracunaj(p, `[...document.querySelectorAll('#kontrole button')]
@@ -325,7 +342,7 @@ test("the buttons do what the keys do, for a finger: the start view, play and pa
   }
   assert.ok(opet > c2 + 2, "the button did not start it again");
   assert.deepEqual(p.greske, []);
-});
+}
 
 test("a click on the canvas gives it the keys: r then brings the start view", async () => {
   const p = await na(LAPTOP, "istrazi_krug");

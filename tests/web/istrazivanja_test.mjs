@@ -225,7 +225,7 @@ test("the address gives the positions and keeps them; the link and the saved pic
   const a = gdeSeCrta(0, 0, 10, 3, 3), cilj = gdeSeCrta(0, 0, 10, -2, 1);
   await prevuci(p, { dugme: 1, x0: a.x, y0: a.y, x1: cilj.x, y1: cilj.y, koraka: 10 });
   const adresa = await ceka(p, (v) => v.includes("A="), "location.search");
-  assert.match(adresa, /^\?platno=1024x700&A=-?[\d.e-]+,-?[\d.e-]+&O=0,0&R=5,0$/);
+  assert.match(adresa, /^\?platno=1024x700&A=-?[\d.e-]+,-?[\d.e-]+&O=0,0&R=5,0&POGLED=1024,700,0,0,10(,-?[\d.e+-]+){16}$/);
   assert.equal(await izracunaj(p, "document.getElementById('veza').getAttribute('href')"),
                `/istrazi_tacku.html${adresa}`);
   const posle = await mirnaSlika(p);
@@ -319,8 +319,8 @@ test("the address is read as a command line, and follows fast keys a few times a
   await taster(p, "Tab", "Tab", 9);
   const pocetak = Date.now();
   for (let i = 0; i < 100; ++i) await taster(p, "ArrowRight", "ArrowRight", 39);
-  assert.equal(await ceka(p, (v) => v.includes("A=13,3"), "location.search"),
-               "?platno=1024x700&A=13,3&O=0,0&R=5,0");
+  assert.match(await ceka(p, (v) => v.includes("A=13,3"), "location.search"),
+               /^\?platno=1024x700&A=13,3&O=0,0&R=5,0&POGLED=1024,700,/);
   const trajanje = Date.now() - pocetak;
   const zamene = await izracunaj(p, "window.__zamene");
   assert.ok(zamene <= trajanje / 250 + 2, `${zamene} changes of the address in ${trajanje} ms`);

@@ -1,0 +1,13 @@
+#pragma once
+
+// How arguments and links write and read numbers.
+
+#include <string>
+
+// A single-precision number as the shortest decimal that reads back as the same value, plain
+// where that is no longer ("10", not "1e+01").
+std::string kratakZapis(float v);
+
+// Whether the text is a plain decimal: a sign, digits with at most one point among or after
+// them, an exponent; nothing else (no hex, no spaces, no "inf").
+bool obicanDecimalni(const std::string& tekst);
