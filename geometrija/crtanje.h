@@ -7,6 +7,8 @@
 
 // Sets the GL colour for codes 0..9; any other code leaves the current colour alone.
 void postaviBoju(Boja boja);
+// The code's colour, for what draws other than through GL; false for a code outside 0..9.
+bool bojaPalete(Boja boja, float rgb[3]);
 
 void crtajTacku(const Tacka& t);  // leaves the point size at 4
 void crtajPravu(const Prava& p);  // the segment tacka +/- 100 * pravac

@@ -66,17 +66,15 @@ Oblast unija(const Oblast& a, const Oblast& b) {
             std::max(a.maxY, b.maxY)};
 }
 
-std::vector<std::vector<Tacka>> luciKruga(double cx, double cy, double r, const Oblast& o,
-                                          double odstupanje) {
+std::vector<LukKruga> lukoviUOblasti(double cx, double cy, double r, const Oblast& o) {
     r = std::fabs(r);
-    std::vector<std::vector<Tacka>> luci;
-    if (!(r > 0) || !std::isfinite(r) || !std::isfinite(cx) || !std::isfinite(cy)) return luci;
+    std::vector<LukKruga> lukovi;
+    if (!(r > 0) || !std::isfinite(r) || !std::isfinite(cx) || !std::isfinite(cy)) return lukovi;
     // Wholly outside the region's box, or the region wholly inside the circle: nothing to draw.
-    if (cx + r < o.minX || cx - r > o.maxX || cy + r < o.minY || cy - r > o.maxY) return luci;
-    const double korak = najveciKorak(r, odstupanje);
+    if (cx + r < o.minX || cx - r > o.maxX || cy + r < o.minY || cy - r > o.maxY) return lukovi;
     if (cx - r >= o.minX && cx + r <= o.maxX && cy - r >= o.minY && cy + r <= o.maxY) {
-        luci.push_back(luk(cx, cy, r, 0, PUN_KRUG, korak));
-        return luci;
+        lukovi.push_back({0, PUN_KRUG});
+        return lukovi;
     }
     std::vector<double> uglovi;
     preseciIvicu(cx, cy, r, o.minX, true, o, uglovi);
@@ -85,7 +83,7 @@ std::vector<std::vector<Tacka>> luciKruga(double cx, double cy, double r, const 
     preseciIvicu(cx, cy, r, o.maxY, false, o, uglovi);
     std::sort(uglovi.begin(), uglovi.end());
     uglovi.erase(std::unique(uglovi.begin(), uglovi.end()), uglovi.end());
-    if (uglovi.empty()) return luci;  // the region lies inside the circle
+    if (uglovi.empty()) return lukovi;  // the region lies inside the circle
     // Between two crossings the circle is either inside the region or outside it all along.
     for (std::size_t i = 0; i < uglovi.size(); ++i) {
         const double od = uglovi[i];
@@ -94,12 +92,30 @@ std::vector<std::vector<Tacka>> luciKruga(double cx, double cy, double r, const 
         if (raspon <= 0) continue;
         const double sredina = od + raspon / 2;
         if (unutra(o, cx + r * std::cos(sredina), cy + r * std::sin(sredina)))
-            luci.push_back(luk(cx, cy, r, od, raspon, korak));
+            lukovi.push_back({od, raspon});
     }
+    return lukovi;
+}
+
+std::vector<std::vector<Tacka>> luciKruga(double cx, double cy, double r, const Oblast& o,
+                                          double odstupanje) {
+    std::vector<std::vector<Tacka>> luci;
+    const double korak = najveciKorak(std::fabs(r), odstupanje);
+    for (const LukKruga& l : lukoviUOblasti(cx, cy, r, o))
+        luci.push_back(luk(cx, cy, std::fabs(r), l.od, l.raspon, korak));
     return luci;
 }
 
 bool odsecakPrave(double x, double y, double ux, double uy, const Oblast& o, Tacka& a, Tacka& b) {
+    double ax, ay, bx, by;
+    if (!odsecakPrave(x, y, ux, uy, o, ax, ay, bx, by)) return false;
+    a = Tacka(jednostruko(ax), jednostruko(ay));
+    b = Tacka(jednostruko(bx), jednostruko(by));
+    return true;
+}
+
+bool odsecakPrave(double x, double y, double ux, double uy, const Oblast& o, double& ax, double& ay,
+                  double& bx, double& by) {
     const double duzina = std::hypot(ux, uy);
     if (!(duzina > 0) || !std::isfinite(duzina) || !std::isfinite(x) || !std::isfinite(y))
         return false;
@@ -123,8 +139,10 @@ bool odsecakPrave(double x, double y, double ux, double uy, const Oblast& o, Tac
         }
     }
     if (od > dokle) return false;
-    a = Tacka(jednostruko(x + od * ux), jednostruko(y + od * uy));
-    b = Tacka(jednostruko(x + dokle * ux), jednostruko(y + dokle * uy));
+    ax = x + od * ux;
+    ay = y + od * uy;
+    bx = x + dokle * ux;
+    by = y + dokle * uy;
     return true;
 }
 

@@ -22,10 +22,20 @@ Oblast unija(const Oblast& a, const Oblast& b);
 std::vector<std::vector<Tacka>> luciKruga(double cx, double cy, double r, const Oblast& oblast,
                                           double odstupanje);
 
+// The same arcs as angles: each from od, raspon long, counterclockwise; a circle wholly inside
+// is one arc of 2 pi.
+struct LukKruga {
+    double od, raspon;
+};
+std::vector<LukKruga> lukoviUOblasti(double cx, double cy, double r, const Oblast& oblast);
+
 // The part of the line through (x, y) with direction (ux, uy) inside the region, from a to b
 // along the direction; false when the line misses it or has no direction.
 bool odsecakPrave(double x, double y, double ux, double uy, const Oblast& oblast, Tacka& a,
                   Tacka& b);
+// The same in double precision, unrounded.
+bool odsecakPrave(double x, double y, double ux, double uy, const Oblast& oblast, double& ax,
+                  double& ay, double& bx, double& by);
 
 // The same, drawn in the colour code: each arc as a line strip, the line as one segment.
 void crtajLukoveKruga(double cx, double cy, double r, Boja boja, const Oblast& oblast,

@@ -28,3 +28,12 @@ void postaviBoju(Boja boja) {
     const Rgb& c = PALETA[boja];
     glColor3f(c.r, c.g, c.b);
 }
+
+bool bojaPalete(Boja boja, float rgb[3]) {
+    if (boja < 0 || boja > 9) return false;
+    const Rgb& c = PALETA[boja];
+    rgb[0] = c.r;
+    rgb[1] = c.g;
+    rgb[2] = c.b;
+    return true;
+}

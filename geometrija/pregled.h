@@ -8,6 +8,8 @@
 #include "navigacija.h"
 #include "primitivi.h"
 
+#include <string>
+
 // Camera values, set once from the bounding box and only read afterwards.
 extern float centarX;
 extern float centarY;
@@ -62,7 +64,11 @@ void promenaVelicine(int sirina, int visina);
 void klikMisa(int dugme, int stanje, int x, int y);
 void pomeranjeMisa(int x, int y);
 
-// Keys, beside the mouse: r or Home shows the start view again, as a resize does.
+// The program's name, as it was started (argv[0] without its folders): "program" before.
+std::string imeProgramaPrikaza();
+
+// Keys, beside the mouse: r or Home shows the start view again, as a resize does; s saves the
+// picture as SVG (svg.h).
 void tasterPregleda(unsigned char taster, int x, int y);
 void specijalniTasterPregleda(int taster, int x, int y);
 void vratiPocetniPogled();

@@ -82,7 +82,19 @@ void primeniZadat(int sirina, int visina) {
 
 }  // namespace
 
+namespace {
+
+std::string imePrograma = "program";
+
+}  // namespace
+
+std::string imeProgramaPrikaza() { return imePrograma; }
+
 void otvoriProzor(int argc, char** argv) {
+    if (argc > 0 && argv[0] != nullptr) {
+        imePrograma = argv[0];
+        imePrograma = imePrograma.substr(imePrograma.rfind('/') + 1);
+    }
     bool geometrija = false;  // GLUT's -geometry: the window takes the size and place it gives
     for (int i = 1; i < argc; ++i)
         geometrija = geometrija || std::strcmp(argv[i], "-geometry") == 0;

@@ -1,4 +1,5 @@
 #include "pregled.h"
+#include "svg.h"
 
 #include <GL/freeglut.h>
 
@@ -11,6 +12,7 @@ void vratiPocetniPogled() {
 
 void tasterPregleda(unsigned char taster, int, int) {
     if (taster == 'r' || taster == 'R') vratiPocetniPogled();
+    if (taster == 's' || taster == 'S') sacuvajSvg(svgScene(procitajPogled()));
 }
 
 void specijalniTasterPregleda(int taster, int, int) {

@@ -17,6 +17,7 @@
 #include "pregled.h"
 #include "primene.h"
 #include "scena.h"
+#include "svg.h"
 #include "tekst.h"
 
 #include <GL/freeglut.h>
@@ -24,6 +25,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -651,6 +654,53 @@ TEST_F(Istrazivac, ZumOdStotogDelaDoDesetHiljadaPuta) {
     }
     EXPECT_NEAR(NAJMANJE_UVECANJE, uvecanje, NAJMANJE_UVECANJE * 1e-6);
     otpusti(GLUT_MIDDLE_BUTTON, {512, y});
+}
+
+// The picture as SVG, from the figure itself: the circle of inversion a <circle> where the view
+// draws it, within half a pixel, at the start view and after a pan, a turn and a zoom; the image
+// of a line 1e-4 from O, a circle of radius 125000, an arc that passes through O's pixel.
+TEST_F(Istrazivac, SvgOdSameFigure) {
+    pokreni(istrazivacPrave(Tacka(1e-4f, 5), Tacka(1e-4f, -5)));
+    const auto broj = [](const std::string& svg, std::size_t od, const char* ime) {
+        const std::size_t i = svg.find(std::string(ime) + "=\"", od);
+        return i == std::string::npos ? NAN : std::stod(svg.substr(i + std::strlen(ime) + 2));
+    };
+    for (const char* pogled : {"start", "navigated"}) {
+        if (std::string(pogled) == "navigated") navigiraj();
+        prikazIstrazivaca();  // the frame lays its words out
+        const std::string svg = svgEkrana();
+        ASSERT_EQ(0u, svg.find("<?xml")) << pogled;
+        EXPECT_NE(std::string::npos, svg.find("</svg>\n")) << pogled;
+        const StanjePogleda p = procitajPogled();
+        PolozajUProzoru o;
+        ASSERT_TRUE(gdeSeCrta(p, O, o));
+        const double oy = p.viewport[3] - o.y;  // SVG's rows run down
+        // The circle of inversion, whole in view.
+        const std::size_t k = svg.find("<circle ");
+        ASSERT_NE(std::string::npos, k) << pogled;
+        EXPECT_NEAR(o.x, broj(svg, k, "cx"), 0.5) << pogled;
+        EXPECT_NEAR(oy, broj(svg, k, "cy"), 0.5) << pogled;
+        EXPECT_NEAR(5 / velicinaPiksela(p), broj(svg, k, "r"), 0.5) << pogled;
+        // The image: arcs of one circle; the one nearest O passes through its pixel.
+        double najblize = INFINITY;
+        for (std::size_t i = svg.find("<path d=\"M "); i != std::string::npos;
+             i = svg.find("<path d=\"M ", i + 1)) {
+            double x0, y0, r, r2, x1, y1;
+            int veliki, smer;
+            ASSERT_EQ(8,
+                      std::sscanf(svg.c_str() + i, "<path d=\"M %lf %lf A %lf %lf 0 %d %d %lf %lf",
+                                  &x0, &y0, &r, &r2, &veliki, &smer, &x1, &y1));
+            EXPECT_GT(r, 10000) << pogled;
+            // The centre on the side the sweep turns to, the arc through the chord's far side.
+            const double mx = (x0 + x1) / 2, my = (y0 + y1) / 2;
+            const double d = std::hypot(x1 - x0, y1 - y0) / 2, h = std::sqrt((r - d) * (r + d));
+            const double nx = -(y1 - y0) / (2 * d), ny = (x1 - x0) / (2 * d);
+            const double znak = (veliki == smer) ? -1 : 1;
+            const double cx = mx + znak * h * nx, cy = my + znak * h * ny;
+            najblize = std::min(najblize, std::fabs(std::hypot(o.x - cx, oy - cy) - r));
+        }
+        EXPECT_LT(najblize, 0.5) << pogled;
+    }
 }
 
 }  // namespace

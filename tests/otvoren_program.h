@@ -28,11 +28,12 @@ inline std::string putanja(const std::string& ime) {
 
 class OtvorenProgram : public ::testing::Test {
 protected:
-    void otvori(const std::string& ime, const std::vector<std::string>& argumenti = {}) {
+    void otvori(const std::string& ime, const std::vector<std::string>& argumenti = {},
+                const std::string& folder = "") {
         ekran = &Ekran::jedini();
         ASSERT_TRUE(ekran->postoji());
         ASSERT_TRUE(ekran->bezProzora(NASLOV)) << "an earlier program's window is still open";
-        program = std::make_unique<Program>(putanja(ime), argumenti);
+        program = std::make_unique<Program>(putanja(ime), argumenti, false, folder);
         prozor = ekran->nadji(program->pid(), NASLOV);
         ASSERT_NE(0u, prozor.id) << "no window; stderr: " << program->greske();
         ASSERT_TRUE(ekran->sacekajBoju(prozor, 2, 2, POZADINA)) << "no first frame";
@@ -62,6 +63,17 @@ protected:
             spavaj(0.05);
         } while (std::chrono::steady_clock::now() < kraj);
         return false;
+    }
+
+    // The key s, and the path of the file it says it wrote ("" if it says none).
+    std::string sacuvajSvg() {
+        const std::size_t bilo = program->izlaz().size();
+        ekran->taster("s");
+        for (int i = 0; i < 500 && program->izlaz().find("slika: ", bilo) == std::string::npos; ++i)
+            spavaj(0.01);
+        const std::string s = program->izlaz();
+        const std::size_t i = s.find("slika: ", bilo);
+        return i == std::string::npos ? "" : s.substr(i + 7, s.find('\n', i) - i - 7);
     }
 
     // What it printed so far, the command lines left out.

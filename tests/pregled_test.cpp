@@ -6,10 +6,14 @@
 #include "gl_pomoc.h"
 #include "matrica.h"
 #include "scena.h"
+#include "svg.h"
 
 #include <GL/freeglut.h>
 #include <GL/glu.h>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <regex>
 
 namespace {
 
@@ -323,6 +327,97 @@ TEST_F(Pregled, SingularnaMatricaNemaTackePodKursorom) {
     klikMisa(GLUT_RIGHT_BUTTON, GLUT_DOWN, 30, 40);
     pomeranjeMisa(60, 40);
     EXPECT_NE(pre, procitaj(GL_PROJECTION_MATRIX));
+}
+
+// A case's scene as SVG: every figure from its own numbers, where the view draws it. A circle
+// wholly in view is a <circle>, one that crosses the edge arcs; a segment is cut to the view; a
+// point that is not a number is left out.
+TEST_F(Pregled, SvgScene) {
+    prave.emplace_back(O, Tacka(1, 0));
+    prave.back().boja = 1;
+    duzi.push_back({Tacka(0, -2), Tacka(1000, -2), 3});
+    dodajTacku(3, Tacka(NAN, NAN));
+    dodajTacku(3, Tacka(1, 1));
+    const auto elementi = [](const std::string& svg, const char* oznaka) {
+        std::vector<std::vector<double>> r;
+        const std::regex broj("[a-z0-9]+=\"(-?[0-9.e+-]+)\"");
+        const std::string pocetak = std::string("<") + oznaka + " ";
+        for (std::size_t i = svg.find(pocetak); i != std::string::npos;
+             i = svg.find(pocetak, i + 1)) {
+            const std::string el = svg.substr(i, svg.find('>', i) - i);
+            std::vector<double> v;
+            for (std::sregex_iterator m(el.begin(), el.end(), broj), kraj; m != kraj; ++m)
+                v.push_back(std::stod((*m)[1]));
+            r.push_back(v);
+        }
+        return r;
+    };
+    const auto piksel = [](const StanjePogleda& p, double x, double y) {
+        PolozajUProzoru w;
+        EXPECT_TRUE(gdeSeCrta(p, Tacka(static_cast<float>(x), static_cast<float>(y)), w));
+        return std::pair<double, double>(w.x, p.viewport[3] - w.y);
+    };
+
+    StanjePogleda p = procitajPogled();
+    std::string svg = svgScene(p);
+    ASSERT_EQ(0u, svg.find("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg "));
+    EXPECT_NE(std::string::npos, svg.find("width=\"1024\" height=\"700\""));
+    const auto krugovi = elementi(svg, "circle");
+    ASSERT_EQ(2u, krugovi.size()) << svg;
+    const double k = 1 / velicinaPiksela(p);
+    for (const auto& [c, x, y, r] : {std::tuple{0u, 0.0, 0.0, 5.0}, {1u, 8.0, 8.0, 3.0}}) {
+        const auto [px, py] = piksel(p, x, y);
+        EXPECT_NEAR(px, krugovi[c][0], 0.5);
+        EXPECT_NEAR(py, krugovi[c][1], 0.5);
+        EXPECT_NEAR(r * k, krugovi[c][2], 0.5);
+    }
+    // The line's 200 units and the segment run past the view: both from edge to edge, the
+    // segment from its start at x = 0.
+    const auto linije = elementi(svg, "line");
+    ASSERT_EQ(2u, linije.size()) << svg;
+    const auto [ox, oy] = piksel(p, 0, 0);
+    ASSERT_EQ(5u, linije[0].size());  // and its stroke's width
+    EXPECT_EQ(0, linije[0][0]);
+    EXPECT_NEAR(oy, linije[0][1], 1e-6);
+    EXPECT_EQ(1024, linije[0][2]);
+    EXPECT_NEAR(oy, linije[0][3], 1e-6);
+    const auto [dx, dy] = piksel(p, 0, -2);
+    EXPECT_NEAR(dx, linije[1][0], 1e-6);
+    EXPECT_NEAR(dy, linije[1][1], 1e-6);
+    EXPECT_EQ(1024, linije[1][2]);
+    EXPECT_EQ(2u + 1u, elementi(svg, "rect").size()) << svg;  // background, segment's start, (1, 1)
+    EXPECT_EQ(std::string::npos, svg.find("nan"));
+
+    // Zoomed in to 0.6 about the point 16 behind the eye, the picture three times as large: the
+    // circle of radius 5 crosses the edges, arcs starting on it; the other has left the view.
+    const auto zumiraj = [](int puta) {
+        for (int i = 0; i < puta; ++i) {
+            klikMisa(GLUT_MIDDLE_BUTTON, GLUT_DOWN, 500, 600);
+            pomeranjeMisa(500, 332);
+            klikMisa(GLUT_MIDDLE_BUTTON, GLUT_UP, 500, 332);
+        }
+    };
+    zumiraj(4);
+    p = procitajPogled();
+    svg = svgScene(p);
+    EXPECT_TRUE(elementi(svg, "circle").empty()) << svg;
+    int lukova[2] = {0, 0};
+    const std::regex luk("<path d=\"M (\\S+) (\\S+) A (\\S+) ");
+    for (std::sregex_iterator m(svg.begin(), svg.end(), luk), kraj; m != kraj; ++m) {
+        const double x = std::stod((*m)[1]), y = std::stod((*m)[2]), r = std::stod((*m)[3]);
+        const int c = std::fabs(r - 5 / velicinaPiksela(p)) < 1e-6 * r ? 0 : 1;
+        const auto [cx, cy] = c == 0 ? piksel(p, 0, 0) : piksel(p, 8, 8);
+        EXPECT_NEAR(c == 0 ? 5 / velicinaPiksela(p) : 3 / velicinaPiksela(p), r, 1e-6 * r);
+        EXPECT_NEAR(r, std::hypot(x - cx, y - cy), 0.5);
+        ++lukova[c];
+    }
+    EXPECT_EQ(2, lukova[0]) << svg;
+    EXPECT_EQ(0, lukova[1]) << svg;
+
+    // Past 0.5 the plane lies behind the eye, where GL draws nothing: nor does the SVG.
+    zumiraj(2);
+    svg = svgScene(procitajPogled());
+    EXPECT_EQ(svg.find("</svg>"), svg.find('<', svg.find("<rect ") + 1)) << svg;
 }
 
 }  // namespace

@@ -8,6 +8,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -270,6 +275,54 @@ TEST(Program, BezEkranaPorukaToolkitaINeNulaStatus) {
     EXPECT_NE(std::string::npos, program.greske().find("failed to open display"))
         << program.greske();
     EXPECT_EQ(TEKST_TACKE_U_KRUGU, program.izlaz());
+}
+
+// The key s in a case program: the picture as PROG.svg in the folder it was started in, the
+// circle of inversion and the points where the window draws them; where the file cannot be
+// written, one line says so and the program goes on.
+class SvgPrograma : public OtvorenProgram {};
+
+TEST_F(SvgPrograma, TasterSUpisujeSlikuUFolderPokretanja) {
+    std::string folder = ::testing::TempDir() + "svg-XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(folder.data()));
+    folder = std::filesystem::canonical(folder).string();
+    ASSERT_NO_FATAL_FAILURE(otvori("tacka_u_krugu", {}, folder));
+    const std::string svg = folder + "/tacka_u_krugu.svg";
+    ASSERT_EQ(svg, sacuvajSvg()) << program->izlaz();
+    std::stringstream sadrzaj;
+    sadrzaj << std::ifstream(svg).rdbuf();
+    const std::string s = sadrzaj.str();
+    double cx, cy, r;
+    const std::size_t k = s.find("<circle ");
+    ASSERT_NE(std::string::npos, k) << s;
+    ASSERT_EQ(3,
+              std::sscanf(s.c_str() + k, "<circle cx=\"%lf\" cy=\"%lf\" r=\"%lf\"", &cx, &cy, &r));
+    const Pogled pogled{0, 0, 10};
+    const Piksel o = pikselScene(pogled, 0, 0), pet = pikselScene(pogled, 5, 0);
+    EXPECT_NEAR(o.x + 0.5, cx, 1);
+    EXPECT_NEAR(o.y + 0.5, cy, 1);
+    EXPECT_NEAR(pet.x - o.x, r, 1);
+    // A, the black point, a square of 4 pixels about its own.
+    const Piksel a = pikselScene(pogled, 3, 3);
+    double ax, ay;
+    const std::size_t t = s.find("fill=\"#000000\"/>");
+    ASSERT_NE(std::string::npos, t) << s;
+    ASSERT_EQ(2,
+              std::sscanf(s.c_str() + s.rfind("<rect ", t), "<rect x=\"%lf\" y=\"%lf\"", &ax, &ay));
+    EXPECT_NEAR(a.x + 0.5, ax + 2, 1);
+    EXPECT_NEAR(a.y + 0.5, ay + 2, 1);
+
+    // A folder of that name where the file would go: not written, said on stderr.
+    std::filesystem::remove(svg);
+    std::filesystem::create_directory(svg);
+    ekran->taster("s");
+    for (int i = 0; i < 500 && program->greske().empty(); ++i) spavaj(0.01);
+    EXPECT_EQ("tacka_u_krugu: ne mogu da upisem " + svg + "\n", program->greske());
+    EXPECT_TRUE(program->radi());
+    ekran->zatvori(prozor);
+    EXPECT_EQ(0, program->cekajKraj(5));
+    program.reset();
+    std::filesystem::remove_all(folder);
 }
 
 // Command lines a user may type, on a case program, an explorer and a demonstration: each runs

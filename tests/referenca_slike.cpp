@@ -88,6 +88,15 @@ TEST_F(Argumenti, IstraziKrugSaPolozajima) {
     slikaj().sacuvajPpm(dir + "/istrazi_krug-argumenti.ppm");
 }
 
+// The picture as SVG for a given position, as the key s writes it in the folder it was started
+// in: DIR/istrazi_pravu.svg, for the page's own to be held against.
+TEST_F(Argumenti, IstraziPravuKaoSvg) {
+    ASSERT_NO_FATAL_FAILURE(otvori("istrazi_pravu", {"P=0.0001,5", "Q=0.0001,-5"}, dir));
+    slikaj();
+    ekran->mis(prozor, 1000, 690);
+    EXPECT_EQ(dir + "/istrazi_pravu.svg", sacuvajSvg()) << program->izlaz();
+}
+
 INSTANTIATE_TEST_SUITE_P(Programi, Referenca, ::testing::ValuesIn(programi),
                          [](const ::testing::TestParamInfo<std::string>& p) { return p.param; });
 
@@ -110,6 +119,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::filesystem::create_directories(dir);
+    dir = std::filesystem::canonical(dir).string();  // as a program started there sees it
     for (const std::string& ime : programi) {
         std::ofstream json(std::filesystem::path(dir) / (ime + ".json"));
         json << R"({"prevlacenja": [)";

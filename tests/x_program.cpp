@@ -57,7 +57,7 @@ bool radiNaProcesoru(pid_t pid, double sekundi) {
 }
 
 Program::Program(const std::string& putanja, const std::vector<std::string>& argumenti,
-                 bool bezEkrana) {
+                 bool bezEkrana, const std::string& folder) {
     int izlaz[2], greske[2];
     if (pipe(izlaz) != 0 || pipe(greske) != 0) {
         ADD_FAILURE() << "pipe: " << std::strerror(errno);
@@ -94,6 +94,7 @@ Program::Program(const std::string& putanja, const std::vector<std::string>& arg
         // test to find.
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (getppid() != roditelj) _exit(127);
+        if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(126);
         dup2(izlaz[1], 1);
         dup2(greske[1], 2);
         close(izlaz[0]);

@@ -11,9 +11,10 @@
 
 class Program {
 public:
-    // Starts putanja with the arguments; bezEkrana starts it with DISPLAY removed.
+    // Starts putanja with the arguments; bezEkrana starts it with DISPLAY removed, folder (if
+    // given) in that folder.
     explicit Program(const std::string& putanja, const std::vector<std::string>& argumenti = {},
-                     bool bezEkrana = false);
+                     bool bezEkrana = false, const std::string& folder = "");
     ~Program();  // kills it if it still runs
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

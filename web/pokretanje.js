@@ -267,19 +267,28 @@ function pokreni(ime) {
     kopiraj(html, "Oznaka za ugradnju");
   });
 
+  function preuzmi(b, datoteka) {
+    var a = document.createElement("a");
+    a.href = URL.createObjectURL(b);
+    a.download = datoteka;
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(function() { URL.revokeObjectURL(a.href); }, 10000);
+  }
   // The picture as the canvas shows it now.
   sacuvaj.addEventListener("click", function(e) {
     e.preventDefault();
-    platno.toBlob(function(b) {
-      var a = document.createElement("a");
-      a.href = URL.createObjectURL(b);
-      a.download = ime + ".png";
-      document.body.appendChild(a);
-      a.click();
-      a.remove();
-      setTimeout(function() { URL.revokeObjectURL(a.href); }, 10000);
-    }, "image/png");
+    platno.toBlob(function(b) { preuzmi(b, ime + ".png"); }, "image/png");
   });
+  // The same as SVG, from the figure itself: the program's key s, which hands it to the page.
+  document.getElementById("sacuvajSvg").addEventListener("click", function(e) {
+    e.preventDefault();
+    pritisni("s".charCodeAt(0));
+  });
+  Module["sacuvajSvg"] = function(svg) {
+    preuzmi(new Blob([svg], {type: "image/svg+xml"}), ime + ".svg");
+  };
 
   // A right drag rotates; the browser's own menu would get in its way.
   platno.addEventListener("contextmenu", function(e) { e.preventDefault(); });

@@ -10,6 +10,7 @@
 #include "opis_programa.h"
 #include "pregled.h"
 #include "scena.h"
+#include "svg.h"
 #include "tekst.h"
 #include "zadat_pogled.h"
 
@@ -132,8 +133,10 @@ Pravougaonik okvirImena(int x, int y, const std::string& ime) {
 // A name where polozajImena puts it, unless that covers a name, a handle or the numbers laid out
 // already, or leaves the view: then the first place round the point, and then farther out, that
 // does not (where none is free, the one that covers least).
+// A name without a colour of its own (BEZ_BOJE) takes the current one, given as `tekuca` for the
+// record: the web's GL cannot be asked for it.
 void crtajIme(const StanjePogleda& p, const Tacka& t, const std::string& ime, Boja boja,
-              RasporedCrteza& raspored) {
+              RasporedCrteza& raspored, const float* tekuca = nullptr) {
     PolozajUProzoru w;
     int x, y;
     if (ime.empty() || !gdeSeCrta(p, t, w) || !polozajImena(p, w, x, y)) return;
@@ -175,6 +178,9 @@ void crtajIme(const StanjePogleda& p, const Tacka& t, const std::string& ime, Bo
         }
     }
     raspored.imena.push_back(okvirImena(x, y, ime));
+    Natpis n{x, y, 18 * k, ime};
+    if (!bojaPalete(boja, n.boja) && tekuca != nullptr) std::copy(tekuca, tekuca + 3, n.boja);
+    raspored.natpisi.push_back(n);
     crtajTekst(x, y, ime, boja, Pismo::VELIKO);
 }
 
@@ -220,6 +226,7 @@ void crtajOpis(const StanjePogleda& p, RasporedCrteza& raspored) {
     int y = vrh;
     for (const std::string& r : redovi) {
         crtajTekst(ivica, y, r, CRNA, Pismo::MALO);
+        raspored.natpisi.push_back({ivica, y, 12 * k, r});
         y -= visina;
     }
 }
@@ -451,6 +458,47 @@ int pokreniIstrazivanje(int argc, char** argv, const char* tekst, const Istraziv
     return 0;
 }
 
+std::string svgEkrana() {
+    const StanjePogleda p = procitajPogled();
+    if (!istrazivanjeTece) return svgScene(p);
+    Svg s = pocniSvg(p);
+    const auto boja = [](Boja b) {
+        float rgb[3] = {0, 0, 0};
+        bojaPalete(b, rgb);
+        return bojaSvg(rgb);
+    };
+    const Crtez& c = tekuciCrtez;
+    // In the order the frame draws: the images over their objects, then segments, traces, points.
+    for (const bool slike : {false, true}) {
+        for (const KrugCrteza& k : c.krugovi)
+            if ((k.boja == CRVENA) == slike) svgKrug(s, k.k.x, k.k.y, k.k.r, boja(k.boja));
+        for (const PravaCrteza& l : c.prave)
+            if ((l.boja == CRVENA) == slike)
+                svgPrava(s, l.p.x, l.p.y, l.p.ux, l.p.uy, boja(l.boja));
+    }
+    for (const DuzCrteza& d : c.duzi) svgDuz(s, d.ax, d.ay, d.bx, d.by, boja(d.boja));
+    for (const TragCrteza& t : c.tragovi) svgLomljena(s, t.temena, boja(t.boja));
+    const double g = gustinaPiksela();
+    for (const TackaCrteza& t : c.tacke) svgTacka(s, t.t.x, t.t.y, 4 * g, boja(t.boja));
+    const RasporedCrteza& r = zadnjiRaspored;
+    if (r.brojevi.x1 > r.brojevi.x0)
+        svgPodloga(s, r.brojevi.x0, r.brojevi.y0, r.brojevi.x1, r.brojevi.y1, "#e6e6cc");
+    // The numbers under the handles, the names over them, as the frame draws them.
+    const int malo = 12 * razmeraSlova();
+    for (const Natpis& n : r.natpisi)
+        if (n.visina == malo) svgTekst(s, n.x, n.y, n.tekst, n.visina, bojaSvg(n.boja));
+    float rucka[3];
+    bojaRucke(rucka);
+    for (std::size_t i = 0; i < tekuci.rucke.size(); ++i) {
+        if (static_cast<int>(i) == izabrana)
+            svgTacka(s, tekuci.rucke[i].x, tekuci.rucke[i].y, VELICINA_OZNAKE * g, "#000000");
+        svgTacka(s, tekuci.rucke[i].x, tekuci.rucke[i].y, VELICINA_RUCKE * g, bojaSvg(rucka));
+    }
+    for (const Natpis& n : r.natpisi)
+        if (n.visina != malo) svgTekst(s, n.x, n.y, n.tekst, n.visina, bojaSvg(n.boja));
+    return zavrsiSvg(s);
+}
+
 std::string stanjeEkrana() {
     std::string s;
     if (istrazivanjeTece) {
@@ -625,7 +673,7 @@ void prikazIstrazivaca() {
     // The handles' names first: what a student takes in hand is named where it stands.
     for (std::size_t i = 0; i < tekuci.rucke.size(); ++i) {
         glColor3f(rucka[0], rucka[1], rucka[2]);
-        crtajIme(p, tekuci.rucke[i], tekuci.imena[i], BEZ_BOJE, raspored);
+        crtajIme(p, tekuci.rucke[i], tekuci.imena[i], BEZ_BOJE, raspored, rucka);
     }
     for (const TackaCrteza& t : c.tacke) crtajIme(p, t.t, t.ime, t.boja, raspored);
     for (const KrugCrteza& k : c.krugovi)
@@ -694,6 +742,8 @@ void pritisniTaster(unsigned char taster, bool shift) {
         izabrana = -1;
         javiIzbor(izabrana);
         glutPostRedisplay();
+    } else if (taster == 's' || taster == 'S') {
+        sacuvajSvg(svgEkrana());
     } else if (taster == ' ' && tekuci.korak != nullptr) {
         if (animacija) {
             animacija = false;

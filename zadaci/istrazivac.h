@@ -189,10 +189,18 @@ bool polozajImena(const StanjePogleda& p, PolozajUProzoru tacka, int& x, int& y)
 struct Pravougaonik {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
+// A word as drawn: from its baseline's left end, in window pixels, its letters' height and
+// colour.
+struct Natpis {
+    int x = 0, y = 0, visina = 0;
+    std::string tekst;
+    float boja[3] = {0, 0, 0};
+};
 struct RasporedCrteza {
     int sirina = 0, visina = 0;
     std::vector<Pravougaonik> imena, rucke;
     Pravougaonik brojevi;
+    std::vector<Natpis> natpisi;  // the names and the numbers' lines
 };
 const RasporedCrteza& rasporedCrteza();
 // The same as JSON: {"sirina": W, "visina": H, "imena": [[x0, y0, x1, y1], ...], "rucke": [...],
@@ -206,6 +214,10 @@ void pomeranjeIstrazivaca(int x, int y);
 void pasivnoIstrazivaca(int x, int y);
 void tasterIstrazivaca(unsigned char taster, int x, int y);
 void specijalniIstrazivaca(int taster, int x, int y);
+// The present picture as SVG (svg.h): the figure from its values in double, the handles, and
+// the words where the last frame put them. For a case program, its scene.
+std::string svgEkrana();
+
 // All that the screen shows, as the arguments that give it back: the handles, the program's own
 // number, whether the figure moves (KRECE=0 or 1), and the view (POGLED=...; zadat_pogled.h).
 // For a case program, the view alone.

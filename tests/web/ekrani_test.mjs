@@ -10,8 +10,8 @@ import test from "node:test";
 
 import { PALETA, boja, brojBoja, krugBoje, kvadrati } from "./slike.mjs";
 import {
-  dodir, gest, izracunaj, mirnaSlika, mis, otvoriPregledac, otvoriStranu, pauza, platno,
-  pokreniServer, postaviUredjaj, prevuci, stanjeStrane, taster, uStranu,
+  dodir, gest, izracunaj, mirnaSlika, mis, okviri, otvoriPregledac, otvoriStranu, platno,
+  pokreniServer, posleSlike, postaviUredjaj, prevuci, stanjeStrane, taster, uStranu,
 } from "./strana.mjs";
 
 const SAJT = process.env.SAJT;
@@ -190,14 +190,15 @@ test("the wheel zooms about the pointer and never scrolls the page", async () =>
   const o = await tacka(p);
   const c = await platno(p);
   const [ox, oy] = uStranu(c, o[0], o[1]);
+  let slika = await izracunaj(p, "window.__slika");
   await p.posalji("Input.dispatchMouseEvent", { type: "mouseWheel", x: ox, y: oy, deltaX: 0, deltaY: -100 });
-  await pauza(200);
+  slika = await posleSlike(p, slika);
   const r1 = krugBoje(await mirnaSlika(p), PALETA.plava).r;
   assert.ok(Math.abs(r1 / r0 - 1.2) < 0.02, `one step up: ${r1 / r0}`);
   const o1 = await tacka(p);
   assert.ok(Math.hypot(o1[0] - o[0], o1[1] - o[1]) <= 1.5, "the point under the pointer moved");
   await p.posalji("Input.dispatchMouseEvent", { type: "mouseWheel", x: c.x + 100, y: c.y + 100, deltaX: 0, deltaY: 300 });
-  await pauza(200);
+  await posleSlike(p, slika);
   assert.ok(krugBoje(await mirnaSlika(p), PALETA.plava).r < r1, "a step down did not shrink it");
   assert.deepEqual((await stanjeStrane(p)).slice(0, 2), [0, 0], "the page scrolled");
   assert.deepEqual(p.greske, []);
@@ -208,8 +209,11 @@ test("a turned phone shows the start view at the new size", async () => {
   const pre = await platno(p);
   await gest(p, [[100, 100]], [[160, 140]]);  // away from the start view first
   await postaviUredjaj(p, TELEFON_POLOZEN);
-  await pauza(300);
-  const c = await platno(p);
+  let c = await platno(p);
+  for (let i = 0; i < 100 && c.bafer.join() === pre.bafer.join(); ++i) {
+    await okviri(p, 1);
+    c = await platno(p);
+  }
   assert.notDeepEqual(c.bafer, pre.bafer, "the canvas kept its size");
   assert.ok(Math.abs(c.visina - c.sirina * 700 / 1024) <= 1, JSON.stringify(c));
   assert.deepEqual(c.bafer, bafer(TELEFON_POLOZEN, c.sirina, c.visina));
@@ -227,28 +231,27 @@ test("a turned phone shows the start view at the new size", async () => {
 test("with nothing happening, a page draws nothing", async () => {
   for (const ime of ["tacka_u_krugu", "istrazi_krug"]) {
     const p = await na(LAPTOP, ime);
-    // Once the start has settled (no frame for half a second), two seconds without a frame.
+    // Once the start has settled (no frame of ours in 30 of the browser's), 120 of the
+    // browser's frames, two seconds, without one.
     let pre = await izracunaj(p, "window.__slika");
-    for (let mirno = 0, i = 0; mirno < 5 && i < 200; ++i) {
-      await pauza(100);
+    for (let mirno = 0, i = 0; mirno < 6 && i < 400; ++i) {
+      await okviri(p, 5);
       const sada = await izracunaj(p, "window.__slika");
       mirno = sada === pre ? mirno + 1 : 0;
       pre = sada;
     }
-    for (let i = 0; i < 20; ++i) {
-      await pauza(100);
+    for (let i = 0; i < 24; ++i) {
+      await okviri(p, 5);
       assert.equal(await izracunaj(p, "window.__slika"), pre, `${ime} drew while idle`);
     }
     // And it still draws after an event.
     await prevuci(p, { dugme: 1, x0: 100, y0: 100, x1: 140, y1: 120, koraka: 4 });
-    await pauza(200);
-    assert.ok((await izracunaj(p, "window.__slika")) > pre, `${ime} no longer draws`);
+    assert.ok((await posleSlike(p, pre)) > pre, `${ime} no longer draws`);
     // r on a case page too.
     await izracunaj(p, "document.getElementById('platno').focus()");
     const slika = await izracunaj(p, "window.__slika");
     await taster(p, "r", "KeyR", 82);
-    await pauza(200);
-    assert.ok((await izracunaj(p, "window.__slika")) > slika, `${ime}: r drew nothing`);
+    assert.ok((await posleSlike(p, slika)) > slika, `${ime}: r drew nothing`);
   }
 });
 
@@ -313,7 +316,7 @@ async function dugmadNaTelefonu(pregledac) {
   const a = await izracunaj(p, "window.__slika");
   let posle = a;
   for (let i = 0; i < 50 && posle <= a + 2; ++i) {
-    await pauza(50);
+    await okviri(p, 3);
     posle = await izracunaj(p, "window.__slika");
   }
   assert.ok(posle > a + 2, "the chain does not move");
@@ -321,9 +324,9 @@ async function dugmadNaTelefonu(pregledac) {
   await tapni(p, "kretanje");
   assert.deepEqual(await kretanje(), [false, "Pokreni", "false"]);
   assert.equal(await izracunaj(p, "window.__najave"), 1, "the live region did not speak once it stopped");
-  await pauza(100);  // the frame of the last step, asked for before the stop
+  await okviri(p, 3);  // the frame of the last step, asked for before the stop
   const b = await izracunaj(p, "window.__slika");
-  await pauza(300);  // ten of its steps
+  await okviri(p, 30);  // many of its steps
   assert.equal(await izracunaj(p, "window.__slika"), b, "it drew after the button stopped it");
   const vise = await izracunaj(p, `[...document.querySelectorAll('#kontrole button')]
       .filter((d) => !d.id).map((d) => [d.textContent, d.getAttribute('aria-label')])`);
@@ -332,12 +335,12 @@ async function dugmadNaTelefonu(pregledac) {
   assert.match(await izracunaj(p, "document.getElementById('opis').textContent"), /^7 krugova/);
   await izracunaj(p, "[...document.querySelectorAll('#kontrole button')].find((d) => d.textContent === '\u2212').click()");
   assert.match(await izracunaj(p, "document.getElementById('opis').textContent"), /^6 krugova/);
-  await pauza(100);
+  await okviri(p, 3);
   const c2 = await izracunaj(p, "window.__slika");
   await tapni(p, "kretanje");
   let opet = c2;
   for (let i = 0; i < 50 && opet <= c2 + 2; ++i) {
-    await pauza(50);
+    await okviri(p, 3);
     opet = await izracunaj(p, "window.__slika");
   }
   assert.ok(opet > c2 + 2, "the button did not start it again");
@@ -373,8 +376,9 @@ test("a touchpad's pinch (the wheel with Ctrl) zooms by exp(-deltaY / 100) about
   const r0 = krugBoje(await mirnaSlika(p), PALETA.plava).r;
   const c = await platno(p);
   const [x, y] = uStranu(c, c.bafer[0] / 2, c.bafer[1] / 2);
+  const slika = await izracunaj(p, "window.__slika");
   await p.posalji("Input.dispatchMouseEvent", { type: "mouseWheel", x, y, deltaX: 0, deltaY: -40.5, modifiers: 2 });
-  await pauza(200);
+  await posleSlike(p, slika);
   const r1 = krugBoje(await mirnaSlika(p), PALETA.plava).r;
   assert.ok(Math.abs(r1 / r0 - 1.5) < 0.03, `a pinch of 1.5: ${r1 / r0}`);
   assert.deepEqual((await stanjeStrane(p)).slice(0, 3), [0, 0, 1], "the page zoomed or scrolled");

@@ -3,7 +3,7 @@
 // back into it, and the picture saved. SAJT is the site, REFERENCA the native pictures.
 
 import assert from "node:assert/strict";
-import { mkdtempSync, readFileSync, rmSync, existsSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import test from "node:test";
@@ -11,8 +11,8 @@ import test from "node:test";
 import { procitajPng } from "./cdp.mjs";
 import { PALETA, blizuBoje, boja, brojBoja, krugBoje, kvadrati, ocekujIstuSliku, procitajPpm } from "./slike.mjs";
 import {
-  izracunaj, mirnaSlika, mis, otvoriPregledac, otvoriStranu, pauza, platno, pokreniServer,
-  prevuci, slikajPlatno, taster,
+  izracunaj, mirnaSlika, mis, okviri, otvoriPregledac, otvoriStranu, platno, pokreniServer,
+  posleSlike, preuzeto, prevuci, slikajPlatno, taster,
 } from "./strana.mjs";
 
 const SAJT = process.env.SAJT;
@@ -46,7 +46,7 @@ async function ceka(p, uslov, izraz) {
   for (let i = 0; i < 100; ++i) {
     const v = await izracunaj(p, izraz);
     if (uslov(v)) return v;
-    await pauza(30);
+    await okviri(p, 2);
   }
   return izracunaj(p, izraz);
 }
@@ -161,7 +161,7 @@ test("the keys: Tab selects, the arrows step on the grid of 0.1 and 1, Esc lets 
   await taster(p, "Escape", "Escape", 27);
   const bilo = (await tekstovi(p)).izlaz;
   await taster(p, "ArrowLeft", "ArrowLeft", 37);
-  await pauza(200);
+  await okviri(p, 10);
   assert.equal((await tekstovi(p)).izlaz, bilo, "Esc did not let go of A");
   // After the last handle (A, then the circle's O and R), Tab goes on to the rest of the page.
   for (let i = 0; i < 4; ++i) await taster(p, "Tab", "Tab", 9);
@@ -194,8 +194,8 @@ test("a press 8 pixels from a handle's exact place grabs it, 8.5 pixels off does
     await mis(p, "mousePressed", a.x + dx, a.y + dy, 1, true);
     await mis(p, "mouseMoved", cilj.x, cilj.y, 1, true);
     await mis(p, "mouseReleased", cilj.x, cilj.y, 1, false);
-    await pauza(150);
-    const izlaz = (await tekstovi(p)).izlaz;
+    const izlaz = hvata ? await ceka(p, (v) => v !== bilo, "document.getElementById('izlaz').textContent")
+                        : (await okviri(p, 10), (await tekstovi(p)).izlaz);
     assert.equal(izlaz !== bilo, hvata, `a press ${Math.hypot(dx, dy)} pixels off: ${izlaz.slice(bilo.length)}`);
     if (hvata) assert.match(izlaz.slice(bilo.length), /^A\(2\.\d\d, -1\.\d\d\) -> A'/);
     assert.deepEqual(p.greske, []);
@@ -242,15 +242,59 @@ test("the address gives the positions and keeps them; the link and the saved pic
     const kadrovi = await slikajPlatno(p);
     await izracunaj(p, "document.getElementById('sacuvaj').click()");
     const fajl = join(folder, "istrazi_tacku.png");
-    for (let i = 0; i < 100 && !existsSync(fajl); ++i) await pauza(50);
-    await pauza(200);
-    const sacuvana = procitajPng(readFileSync(fajl));
+    const sacuvana = procitajPng(await preuzeto(fajl, (b) => b.length > 12 && b.toString("latin1", b.length - 8, b.length - 4) === "IEND"));
     assert.equal(sacuvana.sirina, 1024);
     assert.equal(sacuvana.visina, 700);
     assert.equal(Buffer.compare(Buffer.from(sacuvana.pikseli), Buffer.from(kadrovi.pikseli)), 0,
                  "the saved picture is not what the canvas shows");
   } finally {
     rmSync(folder, { recursive: true, force: true });
+  }
+
+  // As SVG: the same file the window's key s writes for the same position and view, but for
+  // the handles' colour (darker on the page) and what the last digits of sines may differ by.
+  {
+    await otvoriStranu(p, strana("istrazi_pravu.html?platno=1024x700&P=0.0001,5&Q=0.0001,-5"));
+    const folder = mkdtempSync(join(tmpdir(), "svg-"));
+    try {
+      await p.posalji("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder });
+      await izracunaj(p, "document.getElementById('sacuvajSvg').click()");
+      const fajl = join(folder, "istrazi_pravu.svg");
+      const web = (await preuzeto(fajl, (b) => b.toString().endsWith("</svg>\n")))
+        .toString().replaceAll("#bf00bf", "#ff00ff");
+      const nativno = readFileSync(join(REFERENCA, "istrazi_pravu.svg"), "utf8");
+      const delovi = (t) => t.split(/(-?\d+(?:\.\d+)?(?:e[+-]?\d+)?)/);
+      const a = delovi(web), b = delovi(nativno);
+      assert.equal(a.length, b.length, "the SVG of the page is not the window's");
+      for (let i = 0; i < a.length; ++i) {
+        if (i % 2 === 0) assert.equal(a[i], b[i], `the SVG of the page differs at ${a.slice(i - 3, i + 3).join("")}`);
+        else assert.ok(Math.abs(+a[i] - +b[i]) <= 1e-6 * Math.max(1, Math.abs(+b[i])), `${a[i]} against ${b[i]}`);
+      }
+      assert.match(web, /^<\?xml version="1.0" encoding="UTF-8"\?>\n<svg xmlns="http:\/\/www.w3.org\/2000\/svg" width="1024" height="700"/);
+      // Well-formed, and drawn by the browser as the canvas draws it: the circle of inversion
+      // where the canvas has it, within a pixel.
+      const u = await izracunaj(p, `new Promise((gotovo) => {
+        const svg = ${JSON.stringify(web)};
+        const greska = new DOMParser().parseFromString(svg, "image/svg+xml").querySelector("parsererror");
+        const slika = new Image();
+        slika.onload = () => {
+          const c = document.createElement("canvas");
+          c.width = 1024; c.height = 700;
+          const g = c.getContext("2d");
+          g.drawImage(slika, 0, 0);
+          gotovo({ greska: greska && greska.textContent, png: c.toDataURL("image/png") });
+        };
+        slika.onerror = () => gotovo({ greska: "the browser did not draw it" });
+        slika.src = "data:image/svg+xml;base64," + btoa(unescape(encodeURIComponent(svg)));
+      })`);
+      assert.equal(u.greska, null);
+      const nacrtano = procitajPng(Buffer.from(u.png.slice(u.png.indexOf(",") + 1), "base64"));
+      const k = krugBoje(nacrtano, PALETA.plava), kp = krugBoje(await mirnaSlika(p), PALETA.plava);
+      assert.ok(Math.hypot(k.x - kp.x, k.y - kp.y) <= 1 && Math.abs(k.r - kp.r) <= 1,
+                `the SVG's circle ${JSON.stringify(k)}, the canvas's ${JSON.stringify(kp)}`);
+    } finally {
+      rmSync(folder, { recursive: true, force: true });
+    }
   }
   assert.deepEqual(p.greske, []);
 });
@@ -335,17 +379,16 @@ test("a demonstration that moves draws while it moves, and not once Space has st
     await otvoriStranu(p, strana(`${ime}.html?platno=1024x700`));
     await izracunaj(p, "document.getElementById('platno').focus()");
     const a = await izracunaj(p, "window.__slika");
-    await pauza(1000);
+    await okviri(p, 60);
     const b = await izracunaj(p, "window.__slika");
-    assert.ok(b - a >= 10, `${ime}: ${b - a} frames in a second of motion`);
+    assert.ok(b - a >= 10, `${ime}: ${b - a} frames in 60 of the browser's`);
     await taster(p, " ", "Space", 32);
-    await pauza(300);
+    await okviri(p, 3);  // the frame of the last step, asked for before the stop
     const c = await izracunaj(p, "window.__slika");
-    await pauza(1500);
+    await okviri(p, 90);
     assert.equal(await izracunaj(p, "window.__slika"), c, `${ime} drew after Space`);
     await taster(p, " ", "Space", 32);
-    await pauza(500);
-    assert.ok((await izracunaj(p, "window.__slika")) > c, `${ime}: Space did not start it again`);
+    assert.ok((await posleSlike(p, c)) > c, `${ime}: Space did not start it again`);
   }
   // Steiner's + and -, as natively.
   await otvoriStranu(p, strana("stajnerov_lanac.html?platno=1024x700&S=7,2"));

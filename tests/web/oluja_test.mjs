@@ -9,8 +9,8 @@ import test from "node:test";
 
 import { brojBoja } from "./slike.mjs";
 import {
-  izracunaj, mirnaSlika, otvoriPregledac, otvoriStranu, pauza, platno, pokreniServer,
-  postaviUredjaj, taster,
+  izracunaj, mirnaSlika, otvoriPregledac, okviri, otvoriStranu, platno, pokreniServer,
+  posleSlike, postaviUredjaj, taster,
 } from "./strana.mjs";
 
 const { SAJT, IME, UREDJAJ } = process.env;
@@ -103,14 +103,13 @@ test(`a storm of touches, drags, wheel steps and resizes leaves ${IME} drawing o
                                                       button: ime_, buttons: 0, clickCount: 1 }).catch(() => {});
       await p.posalji("Input.dispatchTouchEvent", { type: "touchCancel", touchPoints: [] }).catch(() => {});
       await postaviUredjaj(p, u);
-      await pauza(300);
+      await okviri(p, 5);
       // Still drawing: r brings the start view. (Not the mouse: after the events DevTools refused,
       // the browser's own pointer state may hold the mouse back for a while.)
       const slika = await izracunaj(p, "window.__slika");
       await izracunaj(p, "document.getElementById('platno').focus()");
       await taster(p, "r", "KeyR", 82);
-      await pauza(300);
-      assert.ok((await izracunaj(p, "window.__slika")) > slika, `${ime}: no frame after the storm`);
+      assert.ok((await posleSlike(p, slika)) > slika, `${ime}: no frame after the storm`);
       assert.ok(brojBoja(await mirnaSlika(p)).pozadina > 0, `${ime}: the canvas is blank`);
       assert.deepEqual(p.greske, [], `${ime}`);
       await p.posalji("HeapProfiler.collectGarbage").catch(() => {});

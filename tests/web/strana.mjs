@@ -4,6 +4,7 @@
 
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
+import { existsSync, readFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 
 import { pokreniPregledac, procitajPng } from "./cdp.mjs";
@@ -71,6 +72,37 @@ export async function izracunaj(p, izraz) {
 
 export const POZADINA = [230, 230, 204];
 
+// The browser's own frames, n of them: the measure of "a while" on a page, which draws on them.
+export async function okviri(p, n) {
+  await izracunaj(p, `new Promise((gotovo) => {
+    let k = 0;
+    const dalje = () => (++k >= ${n} ? gotovo() : requestAnimationFrame(dalje));
+    requestAnimationFrame(dalje);
+  })`);
+}
+
+// The page's frame count once it has gone past `pre` (where it never does, what it is then).
+export async function posleSlike(p, pre, koliko = 1) {
+  for (let i = 0; i < 200; ++i) {
+    const sada = await izracunaj(p, "window.__slika");
+    if (sada >= pre + koliko) return sada;
+    await okviri(p, 1);
+  }
+  return izracunaj(p, "window.__slika");
+}
+
+// A downloaded file once the browser has written all of it: it is renamed into place whole.
+export async function preuzeto(fajl, kraj) {
+  for (let i = 0; i < 200; ++i) {
+    if (existsSync(fajl)) {
+      const sadrzaj = readFileSync(fajl);
+      if (kraj(sadrzaj)) return sadrzaj;
+    }
+    await pauza(25);
+  }
+  assert.fail(`${fajl} was not downloaded`);
+}
+
 // A program's page loaded, its statement shown and its first frame drawn.
 export async function otvoriStranu(p, url) {
   await p.posalji("Page.navigate", { url });
@@ -80,7 +112,7 @@ export async function otvoriStranu(p, url) {
     if (tekst && slika > 0) break;
     await pauza(50);
   }
-  await pauza(100);
+  await okviri(p, 2);
 }
 
 // Where the canvas stands on the page, in CSS pixels, and its drawing buffer's size.
@@ -116,7 +148,7 @@ export async function slikajPlatno(p) {
 export async function mirnaSlika(p) {
   let s = await slikajPlatno(p);
   for (let i = 0; i < 40; ++i) {
-    await pauza(100);
+    await okviri(p, 3);
     const sledeca = await slikajPlatno(p);
     if (Buffer.compare(Buffer.from(sledeca.pikseli), Buffer.from(s.pikseli)) === 0) break;
     s = sledeca;

@@ -9,7 +9,7 @@ import assert from "node:assert/strict";
 import test from "node:test";
 
 import {
-  izracunaj, mirnaSlika, mis, otvoriPregledac, otvoriStranu, pauza, platno, pokreniServer,
+  izracunaj, mirnaSlika, mis, otvoriPregledac, okviri, otvoriStranu, platno, posleSlike, pokreniServer,
   prevuci, taster,
 } from "./strana.mjs";
 
@@ -46,7 +46,7 @@ async function klikni(p, id) {
 async function veza(p) {
   await klikni(p, "veza");
   for (let i = 0; i < 50 && !(await izracunaj(p, "!document.getElementById('potvrda').hidden")); ++i)
-    await pauza(20);
+    await okviri(p, 1);
   return izracunaj(p, "location.pathname + location.search");
 }
 
@@ -62,7 +62,7 @@ test("the link reopens what is on the screen, pixel for pixel", async () => {
       await izracunaj(p, "document.getElementById('platno').focus()");
       await taster(p, "+", "Equal", 187, 8);
       await taster(p, "+", "Equal", 187, 8);
-      await pauza(300);
+      await posleSlike(p, await izracunaj(p, "window.__slika"), 10);
       await taster(p, " ", "Space", 32);
     }],
   ]) {
@@ -104,7 +104,7 @@ test("embedded in an iframe: it fits, a handle drags, the wheel zooms, the host 
   await otvoriStranu(p, `${server.adresa}istrazi_tacku.html?platno=1024x700`);
   await klikni(p, "ugradi");
   for (let i = 0; i < 50 && !(await izracunaj(p, "document.getElementById('potvrda').textContent")); ++i)
-    await pauza(20);
+    await okviri(p, 1);
   // The offered HTML, as a course page would hold it, below a long text so that it could scroll.
   const oznaka = await izracunaj(p, "document.getElementById('zaKopiranje').value");
   assert.match(await izracunaj(p, "document.getElementById('potvrda').textContent"), /^Oznaka za ugradnju je kopirana/);
@@ -122,7 +122,7 @@ test("embedded in an iframe: it fits, a handle drags, the wheel zooms, the host 
                  visina: d.documentElement.scrollHeight, nav: d.querySelector('nav').offsetParent === null,
                  opis: d.getElementById('opis').textContent }; })()`);
     if (unutra) break;
-    await pauza(50);
+    await okviri(p, 2);
   }
   assert.ok(unutra, "the embedded page did not start");
   assert.ok(unutra.nav, "the navigation shows in the iframe");
@@ -136,12 +136,15 @@ test("embedded in an iframe: it fits, a handle drags, the wheel zooms, the host 
                                  ["mouseMoved", ax - 60, ay + 40, 1], ["mouseReleased", ax - 60, ay + 40, 0]])
     await p.posalji("Input.dispatchMouseEvent", { type, x, y, button: type === "mouseMoved" && !b ? "none" : "left",
                                                   buttons: b, clickCount: type === "mouseMoved" ? 0 : 1 });
-  await pauza(200);
-  const posle = await izracunaj(p, "document.querySelector('iframe').contentDocument.getElementById('opis').textContent");
+  let posle = unutra.opis;
+  for (let i = 0; i < 100 && posle === unutra.opis; ++i) {
+    await okviri(p, 1);
+    posle = await izracunaj(p, "document.querySelector('iframe').contentDocument.getElementById('opis').textContent");
+  }
   assert.notEqual(posle, unutra.opis, "the handle did not move");
   await p.posalji("Input.dispatchMouseEvent", { type: "mouseWheel", x: okvir[0] + unutra.x + 100,
                                                 y: okvir[1] + unutra.y + 100, deltaX: 0, deltaY: 300 });
-  await pauza(200);
+  await okviri(p, 10);
   assert.equal(await izracunaj(p, "scrollY"), 0, "the host page scrolled");
   assert.deepEqual(p.greske, []);
 });

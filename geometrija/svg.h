@@ -1,0 +1,48 @@
+#pragma once
+
+// The picture as SVG, for worksheets and slides: the plane z = 0 as the present view shows it,
+// in the window's pixels (y down, as SVG counts), computed in double from the figure itself and
+// not from pixels. A circle wholly in view is a <circle>, one that only crosses it the arcs that
+// lie in it as <path>s; a line the segment across the view; points squares of their size; text
+// as <text> where the window draws it.
+
+#include "hvatanje.h"
+#include "primitivi.h"
+
+#include <string>
+#include <vector>
+
+struct Svg {
+    StanjePogleda pogled;
+    std::string telo;
+};
+
+// A picture of the view's size on the window's background.
+Svg pocniSvg(const StanjePogleda& p);
+std::string zavrsiSvg(const Svg& s);
+
+// "#rrggbb" of a colour given as three fractions.
+std::string bojaSvg(const float rgb[3]);
+
+// Figures of the plane, in its coordinates.
+void svgKrug(Svg& s, double cx, double cy, double r, const std::string& boja);
+void svgPrava(Svg& s, double x, double y, double ux, double uy, const std::string& boja);
+void svgDuz(Svg& s, double ax, double ay, double bx, double by, const std::string& boja);
+void svgLomljena(Svg& s, const std::vector<Tacka>& temena, const std::string& boja);
+// A point drawn as a square of that many pixels.
+void svgTacka(Svg& s, double x, double y, double piksela, const std::string& boja);
+
+// In window pixels from the bottom left, as GL counts them: text from its baseline's left end,
+// and a filled rectangle.
+void svgTekst(Svg& s, int x, int y, const std::string& tekst, int visina, const std::string& boja);
+void svgPodloga(Svg& s, int x0, int y0, int x1, int y1, const std::string& boja);
+
+// The case programs' scene (scena.h) as the viewer draws it: circles, the lines as their
+// segments of 100 directions either way, segments with their end points, points.
+std::string svgScene(const StanjePogleda& p);
+// Writes the text to the file; false if it cannot.
+bool upisiDatoteku(const std::string& putanja, const std::string& tekst);
+
+// What the key s does with a picture: in a window, writes PROG.svg in the current folder and
+// prints where; on a page, the page downloads it.
+void sacuvajSvg(const std::string& svg);

@@ -1,0 +1,22 @@
+// In a window the picture goes to a file beside the user: PROG.svg in the current folder.
+
+#include "pregled.h"
+#include "svg.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+void sacuvajSvg(const std::string& svg) {
+    char folder[4096];
+    const std::string gde = getcwd(folder, sizeof folder) != nullptr ? folder : ".";
+    const std::string putanja = gde + "/" + imeProgramaPrikaza() + ".svg";
+    if (upisiDatoteku(putanja, svg)) {
+        std::printf("slika: %s\n", putanja.c_str());
+    } else {
+        std::fprintf(stderr, "%s: ne mogu da upisem %s\n", imeProgramaPrikaza().c_str(),
+                     putanja.c_str());
+    }
+    std::fflush(stdout);
+}
