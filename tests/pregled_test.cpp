@@ -13,7 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <regex>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -339,15 +340,19 @@ TEST_F(Pregled, SvgScene) {
     dodajTacku(3, Tacka(NAN, NAN));
     dodajTacku(3, Tacka(1, 1));
     const auto elementi = [](const std::string& svg, const char* oznaka) {
+        // Each element's attributes that are a number, in order.
         std::vector<std::vector<double>> r;
-        const std::regex broj("[a-z0-9]+=\"(-?[0-9.e+-]+)\"");
         const std::string pocetak = std::string("<") + oznaka + " ";
         for (std::size_t i = svg.find(pocetak); i != std::string::npos;
              i = svg.find(pocetak, i + 1)) {
             const std::string el = svg.substr(i, svg.find('>', i) - i);
             std::vector<double> v;
-            for (std::sregex_iterator m(el.begin(), el.end(), broj), kraj; m != kraj; ++m)
-                v.push_back(std::stod((*m)[1]));
+            for (std::size_t j = el.find("=\""); j != std::string::npos;
+                 j = el.find("=\"", j + 1)) {
+                char* kraj = nullptr;
+                const double x = std::strtod(el.c_str() + j + 2, &kraj);
+                if (kraj != el.c_str() + j + 2 && *kraj == '"') v.push_back(x);
+            }
             r.push_back(v);
         }
         return r;
@@ -402,9 +407,10 @@ TEST_F(Pregled, SvgScene) {
     svg = svgScene(p);
     EXPECT_TRUE(elementi(svg, "circle").empty()) << svg;
     int lukova[2] = {0, 0};
-    const std::regex luk("<path d=\"M (\\S+) (\\S+) A (\\S+) ");
-    for (std::sregex_iterator m(svg.begin(), svg.end(), luk), kraj; m != kraj; ++m) {
-        const double x = std::stod((*m)[1]), y = std::stod((*m)[2]), r = std::stod((*m)[3]);
+    for (std::size_t i = svg.find("<path "); i != std::string::npos;
+         i = svg.find("<path ", i + 1)) {
+        double x, y, r;
+        ASSERT_EQ(3, std::sscanf(svg.c_str() + i, "<path d=\"M %lf %lf A %lf ", &x, &y, &r));
         const int c = std::fabs(r - 5 / velicinaPiksela(p)) < 1e-6 * r ? 0 : 1;
         const auto [cx, cy] = c == 0 ? piksel(p, 0, 0) : piksel(p, 8, 8);
         EXPECT_NEAR(c == 0 ? 5 / velicinaPiksela(p) : 3 / velicinaPiksela(p), r, 1e-6 * r);
