@@ -24,7 +24,8 @@ const sajt = mkdtempSync(join(tmpdir(), "sajt-"));
 cpSync(join(koren, "build-web", "site"), sajt, { recursive: true });
 for (const f of ["pod.js", "pod.wasm"]) cpSync(join(koren, "build-web", "merenje", f), join(sajt, f));
 writeFileSync(join(sajt, "pod.html"),
-              readFileSync(join(sajt, "tacka_u_krugu.html"), "utf8").replaceAll("tacka_u_krugu", "pod"));
+              readFileSync(join(sajt, "tacka_u_krugu.html"), "utf8").replaceAll("tacka_u_krugu", "pod")
+                .replaceAll('"inverzija.', '"pod.').replace('pokreni("pod")', 'pokreni("pod", "pod")'));
 
 const server = spawn("python3", ["-u", join(koren, "web", "posluzi.py"), sajt, "0"],
                      { stdio: ["ignore", "pipe", "ignore"] });
@@ -53,6 +54,8 @@ p.slusaj((m, a) => { if (m === "Network.responseReceived") ucitano.set(a.request
 for (const m of ["Page.enable", "Runtime.enable", "Network.enable"]) await p.posalji(m);
 await p.posalji("Emulation.setDeviceMetricsOverride", { width: 1100, height: 900, deviceScaleFactor: 1, mobile: false });
 await p.posalji("Network.setCacheDisabled", { cacheDisabled: true });
+// Every load cold: the site kept by its service worker would answer instead of the server.
+await p.posalji("Network.setBypassServiceWorker", { bypass: true });
 await p.posalji("Page.addScriptToEvaluateOnNewDocument", { source: brojac });
 const vrednost = async (izraz) => (await p.posalji("Runtime.evaluate", { expression: izraz, returnByValue: true })).result.value;
 const medijana = (niz) => [...niz].sort((a, b) => a - b)[Math.floor(niz.length / 2)];

@@ -55,12 +55,14 @@ for _ in $(seq 300); do
     sleep 0.1
 done
 grep -q "http://127.0.0.1:$port/" "$tmp/izlaz" || { echo "no address printed:"; cat "$tmp/izlaz"; exit 1; }
-for f in "" index.html tacka_u_krugu.html tacka_u_krugu.js tacka_u_krugu.wasm slike/tacka_u_krugu.png; do
+for f in "" index.html tacka_u_krugu.html inverzija.js inverzija.wasm slike/tacka_u_krugu.png \
+         posrednik.js manifest.webmanifest ikone/ikona-192.png; do
     [ "$(kod "$f")" = 200 ] || { echo "$f: HTTP $(kod "$f")"; exit 1; }
 done
 # The code compressed, each file with its type, and reused only after a check.
-for f in tacka_u_krugu.js:text/javascript tacka_u_krugu.wasm:application/wasm stil.css:text/css \
-         index.html:text/html; do
+for f in inverzija.js:text/javascript inverzija.wasm:application/wasm stil.css:text/css \
+         index.html:text/html posrednik.js:text/javascript \
+         manifest.webmanifest:application/manifest+json; do
     [ "$(kod "${f%%:*}" Content-Encoding)" = gzip ] || { echo "${f%%:*} is not compressed"; exit 1; }
     [[ "$(kod "${f%%:*}" Content-Type)" = "${f#*:}"* ]] ||
         { echo "${f%%:*}: $(kod "${f%%:*}" Content-Type)"; exit 1; }

@@ -1,8 +1,9 @@
 // Starts a program on its page. The page gives the program its canvas's size (fitted to the
 // screen, or ?platno=WxH), its arguments (the address's query, NAME=x,y), and shows what the
 // program prints and reports: the statement above the canvas, the newest numbers, a link to
-// the positions reached, and a sentence where it cannot run or an argument is wrong.
-function pokreni(ime) {
+// the positions reached, and a sentence where it cannot run or an argument is wrong. The
+// program runs from the suite's one module, inverzija.js, unless another is named.
+function pokreni(ime, modul) {
   // What the program reads of the page: set as the page learns it, before the program starts.
   var Module = window.Module = {};
   var izlaz = document.getElementById("izlaz");
@@ -300,6 +301,12 @@ function pokreni(ime) {
 
   Object.assign(Module, {
     canvas: platno,
+    // The first frame comes with the next animation frame: the rest of the site after it.
+    onRuntimeInitialized: function() {
+      requestAnimationFrame(function() {
+        requestAnimationFrame(function() { if (window.cuvajSajt) window.cuvajSajt(); });
+      });
+    },
     arguments: argumenti,
     print: function(red) {
       izlaz.textContent += red + "\n";
@@ -342,7 +349,9 @@ function pokreni(ime) {
       }
     }
   });
+  // The suite's one module, the same for every page: this page's program is its argv[0].
+  Module.thisProgram = ime;
   var skripta = document.createElement("script");
-  skripta.src = ime + ".js";
+  skripta.src = (modul || "inverzija") + ".js";
   document.body.appendChild(skripta);
 }
