@@ -5,13 +5,33 @@
 
 PROGRAMI_JSON is what the programs say of themselves (PROG --opis, collected in the order of
 zadaci/programi.txt): each page and index entry takes its statement and group from there, and
-the site keeps a copy as programi.json. The pictures are the README's.
+the site keeps a copy as programi.json. The pictures are the README's. The module
+(inverzija.js and .wasm) is in SITE_DIR already; what an earlier build left there goes. Last,
+the service worker gets the list of every file and a version made of their contents.
 """
+import hashlib
 import html
 import json
 import pathlib
 import shutil
 import sys
+
+# The module every page runs, and the two files of the site that stay.
+MODUL = {"inverzija.js", "inverzija.wasm", "pokretanje.js", "mreza.js", "posrednik.js"}
+
+# For a phone's home screen: the index, standing alone, in the pictures' colours.
+MANIFEST = {
+    "name": "Inverzija u odnosu na krug",
+    "short_name": "Inverzija",
+    "lang": "sr",
+    "start_url": "index.html",
+    "scope": "./",
+    "display": "standalone",
+    "background_color": "#e6e6cc",
+    "theme_color": "#e6e6cc",
+    "icons": [{"src": f"ikone/ikona-{v}.png", "sizes": f"{v}x{v}", "type": "image/png",
+               "purpose": "any"} for v in (192, 512)],
+}
 
 # The index's groups, in this order: the table of cases, the explorers, the classic uses.
 GRUPE = [("slucaj", "Slučajevi"), ("istrazivanje", "Istraživanja"), ("primena", "Primene")]
@@ -23,8 +43,11 @@ def main() -> None:
     sajt = pathlib.Path(sys.argv[3])
     web = koren / "web"
     (sajt / "slike").mkdir(parents=True, exist_ok=True)
-    for ime in ("stil.css", "pokretanje.js"):
+    (sajt / "ikone").mkdir(exist_ok=True)
+    for ime in ("stil.css", "pokretanje.js", "mreza.js"):
         shutil.copyfile(web / ime, sajt / ime)
+    for ikona in sorted((web / "ikone").glob("*.png")):
+        shutil.copyfile(ikona, sajt / "ikone" / ikona.name)
     shutil.copyfile(sys.argv[2], sajt / "programi.json")
 
     stranica = (web / "stranica.html").read_text(encoding="utf-8")
@@ -43,6 +66,29 @@ def main() -> None:
               for g, naslov in GRUPE if grupe[g]]
     indeks = (web / "indeks.html").read_text(encoding="utf-8").replace("@GRUPE@", "\n".join(delovi))
     (sajt / "index.html").write_text(indeks, encoding="utf-8")
+    (sajt / "manifest.webmanifest").write_text(json.dumps(MANIFEST, ensure_ascii=False, indent=1),
+                                               encoding="utf-8")
+
+    # Only what this build makes: a page or a module of an earlier one would be kept offline.
+    stranice = {"index.html"} | {f"{o['ime']}.html" for o in opisi}
+    slike = {f"slike/{o['ime']}.png" for o in opisi}
+    for f in sajt.iterdir():
+        if f.is_file() and ((f.suffix in (".js", ".wasm") and f.name not in MODUL)
+                            or (f.suffix == ".html" and f.name not in stranice)):
+            f.unlink()
+    for f in (sajt / "slike").iterdir():
+        if f"slike/{f.name}" not in slike:
+            f.unlink()
+
+    datoteke = sorted(str(f.relative_to(sajt)) for f in sajt.rglob("*")
+                      if f.is_file() and f.name != "posrednik.js")
+    verzija = hashlib.sha256()
+    for d in datoteke:
+        verzija.update(d.encode() + b"\0" + (sajt / d).read_bytes())
+    posrednik = (web / "posrednik.js").read_text(encoding="utf-8")
+    posrednik = posrednik.replace("@VERZIJA@", verzija.hexdigest()[:16])
+    posrednik = posrednik.replace("@DATOTEKE@", json.dumps(["./"] + datoteke))
+    (sajt / "posrednik.js").write_text(posrednik, encoding="utf-8")
 
 
 if __name__ == "__main__":

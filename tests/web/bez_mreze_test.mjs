@@ -1,0 +1,124 @@
+// The site without a network: after a visit to the index alone, the service worker has kept
+// the whole site, so that with the network gone every page opens and draws its start picture,
+// the same as online, and says that it runs offline; a new build of the site replaces the kept
+// one on the next visit. Served from a copy of SAJT, which the last test builds anew.
+
+import assert from "node:assert/strict";
+import { cpSync, mkdtempSync, readFileSync, rmSync, symlinkSync, writeFileSync } from "node:fs";
+import { spawnSync } from "node:child_process";
+import { tmpdir } from "node:os";
+import { dirname, join } from "node:path";
+import test from "node:test";
+import { fileURLToPath } from "node:url";
+
+import { izracunaj, mirnaSlika, okviri, otvoriPregledac, otvoriStranu, pauza, pokreniServer } from "./strana.mjs";
+
+const SAJT = process.env.SAJT;
+assert.ok(SAJT, "set SAJT (ctest does)");
+const izvor = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
+const opisi = JSON.parse(readFileSync(join(SAJT, "programi.json"), "utf8"));
+
+const folder = mkdtempSync(join(tmpdir(), "sajt-"));
+const sajt = join(folder, "site");
+cpSync(SAJT, sajt, { recursive: true });
+const server = await pokreniServer(sajt);
+const naMrezi = await otvoriPregledac();
+const bezMreze = await otvoriPregledac();
+test.after(async () => {
+  await naMrezi.zatvori();
+  await bezMreze.zatvori();
+  server.zaustavi();
+  rmSync(folder, { recursive: true, force: true });
+});
+
+const adresa = (o) => `${server.adresa}${o.ime}.html?platno=1024x700${o.krece ? "&KRECE=0" : ""}`;
+const isto = (a, b) => Buffer.compare(Buffer.from(a.pikseli), Buffer.from(b.pikseli)) === 0;
+
+async function mreza(p, ima) {
+  await p.posalji("Network.emulateNetworkConditions",
+                  { offline: !ima, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+}
+
+// What the service worker keeps: the names of its caches and how many files each holds.
+async function kes(p) {
+  return izracunaj(p, `caches.keys().then((imena) => Promise.all(imena.map((i) =>
+      caches.open(i).then((k) => k.keys()).then((r) => [i, r.length]))))`);
+}
+
+// The worker in charge of the page, and its cache filled.
+async function sacuvano(p) {
+  for (let i = 0; i < 400; ++i) {
+    const [vodi, k] = [await izracunaj(p, "!!navigator.serviceWorker.controller"), await kes(p)];
+    if (vodi && k.length === 1) return k[0];
+    await okviri(p, 2);
+  }
+  assert.fail(`the site was not kept: ${JSON.stringify(await kes(bezMreze))}`);
+}
+
+test("after the index alone, every page opens offline, draws as online, and says it is offline", async () => {
+  const slike = {};
+  for (const o of opisi) {
+    await otvoriStranu(naMrezi, adresa(o));
+    slike[o.ime] = await mirnaSlika(naMrezi);
+  }
+  assert.deepEqual(naMrezi.greske, []);
+
+  const p = bezMreze;
+  // Offline before any visit, nothing opens: the network's emulation holds.
+  await mreza(p, false);
+  await p.posalji("Page.navigate", { url: server.adresa });
+  await pauza(200);
+  assert.equal(await izracunaj(p, "document.body.className"), "neterror", "offline before a visit");
+  await mreza(p, true);
+
+  await otvoriStranu(p, server.adresa);
+  const [ime, broj] = await sacuvano(p);
+  assert.match(ime, /^inverzija-[0-9a-f]{16}$/);
+  const datoteke = JSON.parse(/var DATOTEKE = (\[.*\]);/.exec(readFileSync(join(sajt, "posrednik.js"), "utf8"))[1]);
+  assert.equal(broj, datoteke.length);
+  assert.equal(await izracunaj(p, "document.getElementById('mreza').hidden"), true, "offline said while online");
+
+  await mreza(p, false);
+  try {
+    await otvoriStranu(p, server.adresa);
+    assert.equal(await izracunaj(p, "document.querySelectorAll('li img').length"), opisi.length);
+    assert.equal(await izracunaj(p, "[...document.querySelectorAll('li img')].every((i) => i.naturalWidth === 1024)"),
+                 true, "the index's pictures offline");
+    for (const o of opisi) {
+      await otvoriStranu(p, adresa(o));
+      assert.ok(isto(await mirnaSlika(p), slike[o.ime]), `${o.ime}: offline it draws another picture`);
+      assert.equal(await izracunaj(p, "document.getElementById('mreza').hidden"), false, `${o.ime}: offline not said`);
+      assert.match(await izracunaj(p, "document.getElementById('mreza').textContent"), /^Bez mreže/);
+    }
+  } finally {
+    await mreza(p, true);
+  }
+  assert.deepEqual(p.greske, []);
+});
+
+test("a new build replaces the kept site on the next visit", async () => {
+  const p = bezMreze;
+  await otvoriStranu(p, `${server.adresa}tacka_u_krugu.html`);
+  const [staro] = await sacuvano(p);
+  // The site built again from sources whose page template has one line more.
+  const koren = join(folder, "izvor");
+  cpSync(join(izvor, "web"), join(koren, "web"), { recursive: true });
+  symlinkSync(join(izvor, "docs"), join(koren, "docs"));
+  const sablon = join(koren, "web", "stranica.html");
+  writeFileSync(sablon, readFileSync(sablon, "utf8").replace("<p id=\"tekst\">", "<p id=\"novo\">Nova gradnja.</p>\n<p id=\"tekst\">"));
+  cpSync(join(sajt, "programi.json"), join(folder, "programi.json"));
+  const gradnja = spawnSync("python3", [join(koren, "web", "napravi_sajt.py"), koren, join(folder, "programi.json"), sajt],
+                            { encoding: "utf8" });
+  assert.equal(gradnja.status, 0, gradnja.stderr);
+
+  await p.posalji("Page.navigate", { url: `${server.adresa}tacka_u_krugu.html` });
+  let novo = false;
+  for (let i = 0; i < 400 && !novo; ++i) {
+    await pauza(25);
+    novo = await izracunaj(p, "!!document.getElementById('novo')").catch(() => false);
+  }
+  assert.ok(novo, "the page of the new build did not come");
+  const [ime] = await sacuvano(p);
+  assert.notEqual(ime, staro, "the cache kept its version");
+  assert.deepEqual(p.greske, []);
+});
