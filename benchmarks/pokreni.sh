@@ -49,3 +49,9 @@ echo
 echo '```'
 "$b/racun_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>&1
 echo '```'
+echo
+echo "### A stroke of 10,000 vertices: its figure built, its image sampled for a frame (Google Benchmark)"
+echo
+echo '```'
+"$b/crtez_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>&1
+echo '```'

@@ -146,6 +146,146 @@ bool odsecakPrave(double x, double y, double ux, double uy, const Oblast& o, dou
     return true;
 }
 
+Lomljene luciLuka(double cx, double cy, double r, double od, double raspon, const Oblast& oblast,
+                  double odstupanje) {
+    Lomljene luci;
+    r = std::fabs(r);
+    if (!std::isfinite(od) || !(raspon > 0)) return luci;
+    raspon = std::min(raspon, PUN_KRUG);
+    od = std::fmod(od, PUN_KRUG);
+    if (od < 0) od += PUN_KRUG;
+    // The arc against each arc of the circle in the region, a turn either way.
+    std::vector<LukKruga> delovi;
+    for (const LukKruga& l : lukoviUOblasti(cx, cy, r, oblast)) {
+        for (const double pomak : {-PUN_KRUG, 0.0, PUN_KRUG}) {
+            const double a = std::max(od, l.od + pomak);
+            const double b = std::min(od + raspon, l.od + l.raspon + pomak);
+            if (b > a) delovi.push_back({a, b - a});
+        }
+    }
+    std::sort(delovi.begin(), delovi.end(),
+              [](const LukKruga& a, const LukKruga& b) { return a.od < b.od; });
+    const double korak = najveciKorak(r, odstupanje);
+    for (std::size_t i = 0; i < delovi.size(); ++i) {
+        double a = delovi[i].od, b = a + delovi[i].raspon;
+        // Parts that meet where the region's arcs were cut at angle 0 are one.
+        while (i + 1 < delovi.size() && delovi[i + 1].od <= b) {
+            b = std::max(b, delovi[i + 1].od + delovi[i + 1].raspon);
+            ++i;
+        }
+        const double n = std::min(NAJVISE_TEMENA, std::max(1.0, std::ceil((b - a) / korak)));
+        std::vector<TacnaTacka> l;
+        l.reserve(static_cast<std::size_t>(n) + 1);
+        for (int j = 0; j <= static_cast<int>(n); ++j) {
+            const double u = a + (b - a) * j / n;
+            l.push_back({cx + r * std::cos(u), cy + r * std::sin(u)});
+        }
+        luci.push_back(std::move(l));
+    }
+    return luci;
+}
+
+namespace {
+
+bool konacna(const TacnaTacka& t) { return std::isfinite(t.x) && std::isfinite(t.y); }
+
+double odstupanjeOdTetive(const TacnaTacka& t, const TacnaTacka& a, const TacnaTacka& b) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double d2 = dx * dx + dy * dy;
+    double u = d2 > 0 ? ((t.x - a.x) * dx + (t.y - a.y) * dy) / d2 : 0;
+    u = std::clamp(u, 0.0, 1.0);
+    return std::hypot(t.x - (a.x + u * dx), t.y - (a.y + u * dy));
+}
+
+// Points on one side outside the region (or at infinity, which is outside on every side).
+bool vanSaIsteStrane(const Oblast& o, std::initializer_list<const TacnaTacka*> tacke) {
+    bool levo = true, desno = true, dole = true, gore = true;
+    for (const TacnaTacka* t : tacke) {
+        if (!konacna(*t)) continue;
+        levo = levo && t->x < o.minX;
+        desno = desno && t->x > o.maxX;
+        dole = dole && t->y < o.minY;
+        gore = gore && t->y > o.maxY;
+    }
+    return levo || desno || dole || gore;
+}
+
+struct Uzorkovanje {
+    const TackaKrive& kriva;
+    const Oblast& oblast;
+    double odstupanje;
+    Lomljene luci;
+    bool otvorena = false;
+    std::size_t temena = 0;
+
+    TacnaTacka u(double t) const {
+        TacnaTacka p{NAN, NAN};
+        if (!kriva(t, p)) p = {NAN, NAN};
+        return p;
+    }
+    void tetiva(const TacnaTacka& a, const TacnaTacka& b) {
+        if (!otvorena) {
+            luci.push_back({a});
+            otvorena = true;
+            ++temena;
+        }
+        luci.back().push_back(b);
+        ++temena;
+    }
+    void deli(double a, const TacnaTacka& pa, double b, const TacnaTacka& pb, int dubina) {
+        if (static_cast<double>(temena) >= NAJVISE_TEMENA) return;
+        const double m = a + (b - a) / 2;
+        const TacnaTacka pm = u(m);
+        if (vanSaIsteStrane(oblast, {&pa, &pm, &pb})) {
+            otvorena = false;
+            return;
+        }
+        const bool sve = konacna(pa) && konacna(pb) && konacna(pm);
+        if (sve && odstupanjeOdTetive(pm, pa, pb) <= odstupanje) {
+            const TacnaTacka p1 = u(a + (m - a) / 2), p3 = u(m + (b - m) / 2);
+            if (konacna(p1) && konacna(p3) && odstupanjeOdTetive(p1, pa, pb) <= odstupanje &&
+                odstupanjeOdTetive(p3, pa, pb) <= odstupanje) {
+                tetiva(pa, pb);
+                return;
+            }
+        }
+        // So deep, a piece that still strays spans a jump (a pole, where the curve leaves for
+        // infinity and comes back from the other side): a break, never a chord across.
+        if (dubina >= 60 || !(m > a && m < b)) {
+            otvorena = false;
+            return;
+        }
+        deli(a, pa, m, pm, dubina + 1);
+        deli(m, pm, b, pb, dubina + 1);
+    }
+};
+
+}  // namespace
+
+Lomljene uzorciKrive(const TackaKrive& kriva, double od, double dokle, double korak,
+                     const Oblast& oblast, double odstupanje) {
+    Uzorkovanje z{kriva, oblast, odstupanje, {}};
+    if (!(dokle > od) || !(korak > 0) || !std::isfinite(od) || !std::isfinite(dokle)) return {};
+    const double n = std::min(NAJVISE_TEMENA / 2, std::ceil((dokle - od) / korak));
+    TacnaTacka pa = z.u(od);
+    for (int i = 1; i <= static_cast<int>(n); ++i) {
+        const double a = od + (dokle - od) * (i - 1) / n, b = od + (dokle - od) * i / n;
+        const TacnaTacka pb = z.u(b);
+        z.deli(a, pa, b, pb, 0);
+        pa = pb;
+    }
+    return std::move(z.luci);
+}
+
+void crtajLomljene(const Lomljene& luci, Boja boja) {
+    postaviBoju(boja);
+    for (const std::vector<TacnaTacka>& l : luci) {
+        glBegin(GL_LINE_STRIP);
+        for (const TacnaTacka& t : l) glVertex3f(jednostruko(t.x), jednostruko(t.y), 0);
+        glEnd();
+    }
+}
+
 void crtajLukoveKruga(double cx, double cy, double r, Boja boja, const Oblast& oblast,
                       double odstupanje) {
     postaviBoju(boja);

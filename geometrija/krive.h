@@ -7,6 +7,7 @@
 
 #include "primitivi.h"
 
+#include <functional>
 #include <vector>
 
 // An axis-parallel rectangle of the plane z = 0.
@@ -36,6 +37,30 @@ bool odsecakPrave(double x, double y, double ux, double uy, const Oblast& oblast
 // The same in double precision, unrounded.
 bool odsecakPrave(double x, double y, double ux, double uy, const Oblast& oblast, double& ax,
                   double& ay, double& bx, double& by);
+
+// A point in double precision, before it is rounded to be drawn.
+struct TacnaTacka {
+    double x, y;
+};
+using Lomljene = std::vector<std::vector<TacnaTacka>>;
+
+// The parts of the arc of the circle (cx, cy, |r|) from the angle od, raspon long
+// counterclockwise, that lie in the region, each a polyline whose chords stray at most
+// odstupanje from the circle.
+Lomljene luciLuka(double cx, double cy, double r, double od, double raspon, const Oblast& oblast,
+                  double odstupanje);
+
+// A curve given by its points at a parameter: false where it has none (at infinity).
+using TackaKrive = std::function<bool(double t, TacnaTacka& tacka)>;
+// The curve for t from od to dokle as polylines inside the region whose chords stray at most
+// odstupanje from it: the parameter is halved until each chord's middle lies that near the
+// curve's, from steps no longer than korak; a part wholly on one side outside the region, or at
+// infinity, breaks the line. Never more than a fixed number of vertices in all.
+Lomljene uzorciKrive(const TackaKrive& kriva, double od, double dokle, double korak,
+                     const Oblast& oblast, double odstupanje);
+
+// Polylines drawn in the colour code, each vertex rounded once.
+void crtajLomljene(const Lomljene& l, Boja boja);
 
 // The same, drawn in the colour code: each arc as a line strip, the line as one segment.
 void crtajLukoveKruga(double cx, double cy, double r, Boja boja, const Oblast& oblast,

@@ -164,6 +164,21 @@ void svgLomljena(Svg& s, const std::vector<Tacka>& temena, const std::string& bo
                   "\" stroke-width=\"1\"/>\n";
 }
 
+void svgLomljene(Svg& s, const Lomljene& luci, const std::string& boja) {
+    const Preslikavanje p = preslikavanje(s.pogled);
+    for (const std::vector<TacnaTacka>& l : luci) {
+        std::string niz;
+        for (const TacnaTacka& t : l) {
+            double x, y;
+            if (uSliku(p, t.x, t.y, x, y))
+                niz += (niz.empty() ? "" : " ") + broj(x) + "," + broj(y);
+        }
+        if (!niz.empty())
+            s.telo += "<polyline points=\"" + niz + "\" fill=\"none\" stroke=\"" + boja +
+                      "\" stroke-width=\"1\"/>\n";
+    }
+}
+
 void svgTacka(Svg& s, double x, double y, double piksela, const std::string& boja) {
     const Preslikavanje p = preslikavanje(s.pogled);
     double sx, sy;

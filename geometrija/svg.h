@@ -7,6 +7,7 @@
 // as <text> where the window draws it.
 
 #include "hvatanje.h"
+#include "krive.h"
 #include "primitivi.h"
 
 #include <string>
@@ -29,6 +30,7 @@ void svgKrug(Svg& s, double cx, double cy, double r, const std::string& boja);
 void svgPrava(Svg& s, double x, double y, double ux, double uy, const std::string& boja);
 void svgDuz(Svg& s, double ax, double ay, double bx, double by, const std::string& boja);
 void svgLomljena(Svg& s, const std::vector<Tacka>& temena, const std::string& boja);
+void svgLomljene(Svg& s, const Lomljene& luci, const std::string& boja);
 // A point drawn as a square of that many pixels.
 void svgTacka(Svg& s, double x, double y, double piksela, const std::string& boja);
 

@@ -16,6 +16,7 @@
 #include "matrica.h"
 #include "pregled.h"
 #include "primene.h"
+#include "prozor_istrazivaca.h"
 #include "scena.h"
 #include "svg.h"
 #include "tekst.h"
@@ -32,49 +33,14 @@
 
 namespace {
 
-struct Piksel {
-    int x, y;
-};
-
-// The GLUT pixel (rows from the top) nearest to where the scene point is drawn, moved by (dx, dy).
-Piksel piksel(const Tacka& t, double dx = 0, double dy = 0) {
-    const StanjePogleda p = procitajPogled();
-    PolozajUProzoru w;
-    EXPECT_TRUE(gdeSeCrta(p, t, w));
-    return {static_cast<int>(std::lround(w.x + dx)),
-            static_cast<int>(std::lround(p.viewport[3] - 1 - w.y - dy))};
-}
-
 Matrica projekcija() {
     Matrica m;
     glGetDoublev(GL_PROJECTION_MATRIX, m.data());
     return m;
 }
 
-class Istrazivac : public ::testing::Test {
+class Istrazivac : public ProzorIstrazivaca {
 protected:
-    void pokreni(const ::Istrazivac& i) {
-        ASSERT_TRUE(imaEkrana());
-        otvoriProzorPregleda();
-        vratiScenuNaPocetak();
-        levoPritisnuto = desnoPritisnuto = srednjePritisnuto = false;
-        ::testing::internal::CaptureStdout();
-        pripremiIstrazivanje("", i);
-        ::testing::internal::GetCapturedStdout();
-        podesiPrikaz(Ravni::PO_KAMERI);
-        glutDisplayFunc([] {});
-        glutIdleFunc(nullptr);
-        obradiDogadjaje(20);
-        promenaVelicine(1024, 700);
-    }
-
-    // A release, and what it printed.
-    static std::string otpusti(int dugme, Piksel p) {
-        ::testing::internal::CaptureStdout();
-        klikIstrazivaca(dugme, GLUT_UP, p.x, p.y);
-        return bezNaredbi(::testing::internal::GetCapturedStdout());
-    }
-
     static const TackaCrteza* tacka(const std::string& ime) {
         for (const TackaCrteza& t : crtez().tacke)
             if (t.ime == ime) return &t;

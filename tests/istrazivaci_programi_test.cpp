@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -46,8 +47,9 @@ protected:
     // for the line the release prints.
     std::string prevuci(double ax, double ay, double bx, double by) {
         const Piksel a = px(ax, ay), b = px(bx, by);
+        const std::size_t bilo = izlaz().size();
         ekran->prevuci(prozor, LEVO, a.x, a.y, b.x, b.y, 20);
-        return cekajIzlaz(tekst.size());
+        return cekajIzlaz(bilo);
     }
 
     // What the program printed, once it is more than `vise` characters and ends a line.
@@ -423,6 +425,87 @@ TEST_F(Istrazivaci, PolozajiSaKomandneLinije) {
     const double k = 25.0 / 14;
     ocekujBoju(s, 4 * k - k * std::sqrt(18.0), 4 * k, CRVENA, 1, "the image");
     ocekujBoju(s, 25.0 / 8, 25.0 / 8, CRVENA, 1, "C'");
+}
+
+// Every red pixel is the image of a point of what was drawn (the segments from a to b given),
+// as far as a pixel magnified there goes, but for the names beside the named red points; and
+// there are red pixels.
+void ocekujSlikuCrteza(const Slika& s, Pogled p, const std::vector<std::array<double, 4>>& duzi,
+                       const std::vector<Piksel>& imena = {}) {
+    const double piksel = 2 * p.udaljenost * std::tan(M_PI / 6) / 700;
+    int crvenih = 0;
+    for (int y = 0; y < s.visina; ++y)
+        for (int x = 0; x < s.sirina; ++x) {
+            if (!(s.u(x, y) == CRVENA)) continue;
+            // A name goes round its point where it covers nothing else.
+            const auto uImenu = [&](const Piksel& t) {
+                return std::abs(x - t.x) <= 45 && std::abs(y - t.y) <= 35;
+            };
+            if (std::any_of(imena.begin(), imena.end(), uImenu)) continue;
+            ++crvenih;
+            // The scene point under the pixel's middle, and its inverse.
+            const double sx = p.centarX + (x + 0.5 - 512) * piksel;
+            const double sy = p.centarY + (349.5 - y) * piksel;
+            const double d2 = sx * sx + sy * sy;
+            if (d2 == 0) continue;
+            const double wx = 25 * sx / d2, wy = 25 * sy / d2;
+            double najblize = INFINITY;
+            for (const auto& d : duzi) {
+                const double dx = d[2] - d[0], dy = d[3] - d[1];
+                const double t = std::clamp(
+                    ((wx - d[0]) * dx + (wy - d[1]) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+                najblize = std::min(najblize, std::hypot(wx - d[0] - t * dx, wy - d[1] - t * dy));
+            }
+            ASSERT_LE(najblize * d2 / 25, 3 * piksel) << "a red pixel at " << x << "," << y;
+        }
+    EXPECT_GT(crvenih, 100);
+}
+
+TEST_F(Istrazivaci, CrtezPotezISlikaPonistiIObrisi) {
+    ASSERT_NO_FATAL_FAILURE(otvoriIstrazivaca("istrazi_crtez", {0, 0, 10}, {"A=2,4", "B=5,1"}));
+    const std::array<double, 4> ab{2, 4, 5, 1};
+    EXPECT_EQ(0, pritisni("d").rfind("crtanje (d): ukljuceno; potezi: 0; duz A(2.00, 4.00)", 0));
+    // Along y = 0.3 from x = -6 to 6, past O: the image a circle through O, out of the window.
+    const Piksel a = px(-6, 0.3), b = px(6, 0.3);
+    std::size_t bilo = izlaz().size();
+    ekran->prevuci(prozor, LEVO, a.x, a.y, b.x, b.y, 60);
+    cekajIzlaz(bilo);
+    EXPECT_EQ(0, zadnjiRed().rfind("crtanje (d): ukljuceno; potezi: 1;", 0)) << zadnjiRed();
+    // The drag's row, as the scene has it under the pixel's middle.
+    const double red = (349.5 - a.y) * 20 * std::tan(M_PI / 6) / 700;
+    // A' and B', named.
+    const std::vector<Piksel> imena = {px(25 * 2.0 / 20, 25 * 4.0 / 20),
+                                       px(25 * 5.0 / 26, 25.0 / 26)};
+    ocekujSlikuCrteza(slikaj(), pogled, {ab, {-6, red, 6, red}}, imena);
+    ocekujBoju(slikaj(), 25 * -4 / 16.09, 25 * 0.3 / 16.09, CRVENA, 2, "the image of (-4, 0.3)");
+    EXPECT_EQ(0, pritisni("u").rfind("crtanje (d): ukljuceno; potezi: 0;", 0));
+    ocekujSlikuCrteza(slikaj(), pogled, {ab}, imena);
+    // Out of drawing mode, A dragged onto O: the image of AB runs out of the window.
+    pritisni("d");
+    prevuci(2, 4, 0.05, 0.05);
+    EXPECT_NE(std::string::npos, zadnjiRed().find("A je centar kruga, nema slike")) << zadnjiRed();
+    ocekujSlikuCrteza(slikaj(), pogled, {{0, 0, 5, 1}}, {imena[1]});
+    EXPECT_EQ(0, pritisni("x").rfind("crtanje (d): iskljuceno; potezi: 0\n", 0));
+    EXPECT_FALSE(imaBoju(slikaj(), CRVENA));
+}
+
+TEST_F(Istrazivaci, KriveInverzijeTasterimaISlike) {
+    // The parabola's start view: the circle, V(3, 0) and the cardioid's far point (8.33, 0).
+    const float doKraja = static_cast<float>(25.0 / 3);
+    ASSERT_NO_FATAL_FAILURE(otvoriIstrazivaca(
+        "krive_inverzije", {static_cast<float>((double(doKraja) - 5) / 2), 0, doKraja + 5}));
+    ocekujBoju(slikaj(), 25.0 / 6 * (1 + std::cos(2.0)) * std::cos(2.0),
+               25.0 / 6 * (1 + std::cos(2.0)) * std::sin(2.0), CRVENA, 1, "the cardioid");
+    EXPECT_NE(std::string::npos,
+              pritisni("2").find("-> Bernulijeva lemniskata: r^2 = 69.44 cos(2(t))"));
+    const Slika s = slikaj();
+    const double r = 25.0 / 3 * std::sqrt(std::cos(M_PI / 3));
+    ocekujBoju(s, r * std::cos(M_PI / 6), r * std::sin(M_PI / 6), CRVENA, 1, "the lemniscate");
+    const double h = 3 / std::sqrt(std::cos(M_PI / 4));
+    ocekujBoju(s, h * std::cos(M_PI / 8), h * std::sin(M_PI / 8), LJUBICASTA, 1, "the hyperbola");
+    for (const char* t : {"3", "4", "5"}) EXPECT_NE(std::string::npos, pritisni(t).find("->"));
+    EXPECT_NE(std::string::npos, zadnjiRed().find("logaritamska spirala r = 5.00 e^(-0.10 t)"))
+        << zadnjiRed();
 }
 
 TEST(IstrazivaciArgumenti, LosArgumentJedanRedIStatusDva) {

@@ -1,6 +1,7 @@
 #include "opisi_programa.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include <cstdlib>
 #include <fstream>
@@ -49,6 +50,11 @@ public:
     }
     double broj() {
         razmak();
+        // null: a handle that is not in the start figure.
+        if (s_.compare(i_, 4, "null") == 0) {
+            i_ += 4;
+            return NAN;
+        }
         std::size_t n = 0;
         const double v = std::stod(s_.substr(i_), &n);
         i_ += n;

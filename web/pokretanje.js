@@ -161,7 +161,9 @@ function pokreni(ime, modul) {
       if (!d) return;
       var dugme = document.createElement("button");
       dugme.type = "button";
-      dugme.textContent = d.charAt(0) === "-" ? "\u2212" : d.charAt(0);
+      // A sign is its own label (+, -); a letter or a digit says little to a finger: the words.
+      var znak = d.charAt(0);
+      dugme.textContent = /[A-Za-z0-9]/.test(znak) ? d.slice(2) : znak === "-" ? "\u2212" : znak;
       dugme.setAttribute("aria-label", d.slice(2));
       dugme.title = d.slice(2) + " (" + d.charAt(0) + ")";
       dugme.addEventListener("click", function() { pritisni(d.charCodeAt(0)); });

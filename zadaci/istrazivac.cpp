@@ -32,6 +32,8 @@ RasporedCrteza zadnjiRaspored;
 int uhvacena = -1;
 int izabrana = -1;
 int kursorNadRuckom = -1;
+bool crtaSePotez = false;
+PolozajUProzoru zadnjeTeme{0, 0};  // where the stroke's last vertex was taken, in window pixels
 bool animacija = false;
 bool tajmer = false;  // a timer is pending
 bool kreniNaPocetku = true;
@@ -72,7 +74,10 @@ void obuhvatiCrtez() {
     }
     for (const TackaCrteza& t : tekuciCrtez.tacke)
         if (t.boja != CRVENA) obuhvatiTacku(t.t);
-    for (const Tacka& r : tekuci.rucke) obuhvatiTacku(r);
+    for (const Tacka& r : tekuci.rucke)
+        if (broj(r)) obuhvatiTacku(r);
+    for (const TragCrteza& t : tekuciCrtez.potezi)
+        for (const Tacka& v : t.temena) obuhvatiTacku(v);
     for (const Tacka& t : tekuciCrtez.uPogledu) obuhvatiTacku(t);
 }
 
@@ -254,6 +259,74 @@ void zumirajMisem(int x, int y) {
     misY = y;
 }
 
+Lomljene luciLukaCrteza(const LukCrteza& l, const Oblast& o, double odstupanje) {
+    return luciLuka(l.l.k.x, l.l.k.y, l.l.k.r, l.l.od, l.l.raspon, o, odstupanje);
+}
+
+Lomljene uzorciKriveCrteza(const KrivaCrteza& k, const Oblast& o, double odstupanje) {
+    return uzorciKrive(k.tacka, k.od, k.dokle, k.korak, o, odstupanje);
+}
+
+// A stroke from the plane point under the pointer; false where there is none.
+bool zapocniPotez(PolozajUProzoru polozaj) {
+    const StanjePogleda p = procitajPogled();
+    const PolozajUProzoru k = unutarProzora(p, polozaj);
+    Tacka t;
+    if (!tackaRavniPodKursorom(p, k, t)) return false;
+    crtaSePotez = true;
+    zadnjeTeme = k;
+    tekuci.crtanje.pocni(t);
+    sagradi();
+    glutPostRedisplay();
+    return true;
+}
+
+void nastaviPotez(PolozajUProzoru polozaj) {
+    const StanjePogleda p = procitajPogled();
+    const PolozajUProzoru k = unutarProzora(p, polozaj);
+    Tacka t;
+    if (rastojanje(k, zadnjeTeme) < KORAK_POTEZA * gustinaPiksela() ||
+        !tackaRavniPodKursorom(p, k, t))
+        return;
+    zadnjeTeme = k;
+    tekuci.crtanje.dodaj(t);
+    sagradi();
+    glutPostRedisplay();
+}
+
+void zavrsiPotez() {
+    crtaSePotez = false;
+    tekuci.crtanje.zavrsi();
+    sagradi();
+    ispisiOpis();
+    glutPostRedisplay();
+}
+
+bool crtaRukom() { return tekuci.crtanje.ukljuceno != nullptr && tekuci.crtanje.ukljuceno(); }
+
+// A finger takes a handle, or draws where the program is drawing; -1 when it does neither.
+int uhvatiPrstom(PolozajUProzoru polozaj, double granica) {
+    const int i = uhvatiRucku(polozaj, granica);
+    if (i >= 0 || !crtaRukom() || !zapocniPotez(polozaj)) return i;
+    return static_cast<int>(tekuci.rucke.size());
+}
+
+void pomeriPrstom(PolozajUProzoru polozaj) {
+    if (crtaSePotez) {
+        nastaviPotez(polozaj);
+    } else {
+        pomeriUhvacenu(polozaj);
+    }
+}
+
+void pustiPrst() {
+    if (crtaSePotez) {
+        zavrsiPotez();
+    } else {
+        pustiRucku();
+    }
+}
+
 void pomeriIzabranu(double korak, int smerX, int smerY) {
     if (izabrana < 0) return;
     const Tacka& t = tekuci.rucke[static_cast<std::size_t>(izabrana)];
@@ -271,8 +344,8 @@ void pripremiIstrazivanje(const char* tekst, const Istrazivac& istrazivac) {
     ispisiTekst(tekst);
     tekuci = istrazivac;
     uhvacena = izabrana = kursorNadRuckom = -1;
-    animacija = tajmer = false;
-    postaviRuckeZaDodir({uhvatiRucku, pomeriUhvacenu, pustiRucku});
+    animacija = tajmer = crtaSePotez = false;
+    postaviRuckeZaDodir({uhvatiPrstom, pomeriPrstom, pustiPrst});
     sagradi();
     obuhvatiCrtez();
 }
@@ -469,12 +542,22 @@ std::string svgEkrana() {
     };
     const Crtez& c = tekuciCrtez;
     // In the order the frame draws: the images over their objects, then segments, traces, points.
+    const Oblast o = oblastCrtanja(p);
+    const double odstupanje = odstupanjeCrtanja(p);
     for (const bool slike : {false, true}) {
         for (const KrugCrteza& k : c.krugovi)
             if ((k.boja == CRVENA) == slike) svgKrug(s, k.k.x, k.k.y, k.k.r, boja(k.boja));
         for (const PravaCrteza& l : c.prave)
             if ((l.boja == CRVENA) == slike)
                 svgPrava(s, l.p.x, l.p.y, l.p.ux, l.p.uy, boja(l.boja));
+        if (!slike)
+            for (const TragCrteza& t : c.potezi) svgLomljena(s, t.temena, boja(t.boja));
+        for (const LukCrteza& l : c.lukovi)
+            if ((l.boja == CRVENA) == slike)
+                svgLomljene(s, luciLukaCrteza(l, o, odstupanje), boja(l.boja));
+        for (const KrivaCrteza& k : c.krive)
+            if ((k.boja == CRVENA) == slike)
+                svgLomljene(s, uzorciKriveCrteza(k, o, odstupanje), boja(k.boja));
     }
     for (const DuzCrteza& d : c.duzi) svgDuz(s, d.ax, d.ay, d.bx, d.by, boja(d.boja));
     for (const TragCrteza& t : c.tragovi) svgLomljena(s, t.temena, boja(t.boja));
@@ -490,6 +573,7 @@ std::string svgEkrana() {
     float rucka[3];
     bojaRucke(rucka);
     for (std::size_t i = 0; i < tekuci.rucke.size(); ++i) {
+        if (!broj(tekuci.rucke[i])) continue;
         if (static_cast<int>(i) == izabrana)
             svgTacka(s, tekuci.rucke[i].x, tekuci.rucke[i].y, VELICINA_OZNAKE * g, "#000000");
         svgTacka(s, tekuci.rucke[i].x, tekuci.rucke[i].y, VELICINA_RUCKE * g, bojaSvg(rucka));
@@ -533,6 +617,7 @@ const std::vector<std::string>& imenaRucki() { return tekuci.imena; }
 const Crtez& crtez() { return tekuciCrtez; }
 std::string opisIstrazivanja() { return tekuciCrtez.opis; }
 int uhvacenaRucka() { return uhvacena; }
+bool potezTece() { return crtaSePotez; }
 int izabranaRucka() { return izabrana; }
 bool animira() { return animacija; }
 
@@ -629,6 +714,19 @@ void prikazIstrazivaca() {
         for (const PravaCrteza& l : c.prave)
             if ((l.boja == CRVENA) == slike)
                 crtajOdsecakPrave(l.p.x, l.p.y, l.p.ux, l.p.uy, l.boja, o);
+        if (!slike)
+            for (const TragCrteza& t : c.potezi) {
+                postaviBoju(t.boja);
+                glBegin(GL_LINE_STRIP);
+                for (const Tacka& v : t.temena) glVertex3f(v.x, v.y, 0);
+                glEnd();
+            }
+        for (const LukCrteza& l : c.lukovi)
+            if ((l.boja == CRVENA) == slike)
+                crtajLomljene(luciLukaCrteza(l, o, odstupanje), l.boja);
+        for (const KrivaCrteza& k : c.krive)
+            if ((k.boja == CRVENA) == slike)
+                crtajLomljene(uzorciKriveCrteza(k, o, odstupanje), k.boja);
     }
     for (const DuzCrteza& d : c.duzi) {
         postaviBoju(d.boja);
@@ -658,6 +756,7 @@ void prikazIstrazivaca() {
     bojaRucke(rucka);
     const auto gustina = static_cast<float>(gustinaPiksela());
     for (std::size_t i = 0; i < tekuci.rucke.size(); ++i) {
+        if (!broj(tekuci.rucke[i])) continue;
         if (static_cast<int>(i) == izabrana)
             crtajTackuVelicine(tekuci.rucke[i], CRNA, VELICINA_OZNAKE * gustina);
         glColor3f(rucka[0], rucka[1], rucka[2]);
@@ -672,6 +771,7 @@ void prikazIstrazivaca() {
     }
     // The handles' names first: what a student takes in hand is named where it stands.
     for (std::size_t i = 0; i < tekuci.rucke.size(); ++i) {
+        if (!broj(tekuci.rucke[i])) continue;
         glColor3f(rucka[0], rucka[1], rucka[2]);
         crtajIme(p, tekuci.rucke[i], tekuci.imena[i], BEZ_BOJE, raspored, rucka);
     }
@@ -687,6 +787,11 @@ void prikazIstrazivaca() {
 }
 
 void klikIstrazivaca(int dugme, int stanje, int x, int y) {
+    // As with a handle: only the left release ends a stroke, a lost one at the next left press.
+    if (crtaSePotez) {
+        if (dugme == GLUT_LEFT_BUTTON) zavrsiPotez();
+        if (dugme != GLUT_LEFT_BUTTON || stanje != GLUT_DOWN) return;
+    }
     // A left press while a handle is held: the release that should have let it go was lost (a
     // page's, outside the browser), so this press starts afresh.
     if (uhvacena >= 0 && dugme == GLUT_LEFT_BUTTON && stanje == GLUT_DOWN) pustiRucku();
@@ -702,10 +807,17 @@ void klikIstrazivaca(int dugme, int stanje, int x, int y) {
                     HVATANJE_PIKSELA * gustinaPiksela()) >= 0) {
         return;
     }
+    if (stanje == GLUT_DOWN && dugme == GLUT_LEFT_BUTTON && slobodno && crtaRukom() &&
+        zapocniPotez(tacanPolozajMisa(procitajPogled(), x, y)))
+        return;
     klikMisa(dugme, stanje, x, y);
 }
 
 void pomeranjeIstrazivaca(int x, int y) {
+    if (crtaSePotez) {
+        nastaviPotez(tacanPolozajMisa(procitajPogled(), x, y));
+        return;
+    }
     if (uhvacena < 0 &&
         izaberiRadnju(levoPritisnuto, desnoPritisnuto, srednjePritisnuto) == Radnja::ZUM) {
         zumirajMisem(x, y);
@@ -731,11 +843,14 @@ void pritisniTaster(unsigned char taster, bool shift) {
     const int n = static_cast<int>(tekuci.rucke.size());
     if (taster == '\t') {
         // After the last handle, none: on a page the next Tab then leaves the picture.
-        if (shift) {
-            izabrana = izabrana < 0 ? n - 1 : izabrana - 1;
-        } else {
-            izabrana = izabrana + 1 >= n ? -1 : izabrana + 1;
-        }
+        // Past the handles that are not in the figure.
+        do {
+            if (shift) {
+                izabrana = izabrana < 0 ? n - 1 : izabrana - 1;
+            } else {
+                izabrana = izabrana + 1 >= n ? -1 : izabrana + 1;
+            }
+        } while (izabrana >= 0 && !broj(tekuci.rucke[static_cast<std::size_t>(izabrana)]));
         javiIzbor(izabrana);
         glutPostRedisplay();
     } else if (taster == 27) {
@@ -752,6 +867,10 @@ void pritisniTaster(unsigned char taster, bool shift) {
             pokreniAnimaciju();
         }
     } else if (tekuci.taster != nullptr && tekuci.taster(taster, tekuci.rucke)) {
+        if (izabrana >= 0 && !broj(tekuci.rucke[static_cast<std::size_t>(izabrana)])) {
+            izabrana = -1;
+            javiIzbor(izabrana);
+        }
         sagradi();
         ispisiOpis();
         glutPostRedisplay();

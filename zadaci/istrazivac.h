@@ -20,6 +20,7 @@
 #include "ispis_brojeva.h"
 #include "krive.h"
 #include "primitivi.h"
+#include "slika_duzi.h"
 #include "tacna_inverzija.h"
 
 #include <string>
@@ -54,10 +55,24 @@ struct TragCrteza {
     std::vector<Tacka> temena;
     Boja boja;
 };
+// Pieces of images, drawn where the view shows them: an arc, a curve by its points at a
+// parameter, sampled from steps no longer than korak.
+struct LukCrteza {
+    TacanLuk l;
+    Boja boja;
+};
+struct KrivaCrteza {
+    TackaKrive tacka;
+    double od, dokle, korak;
+    Boja boja;
+};
 
 struct Crtez {
     std::vector<KrugCrteza> krugovi;
     std::vector<PravaCrteza> prave;
+    std::vector<LukCrteza> lukovi;
+    std::vector<KrivaCrteza> krive;
+    std::vector<TragCrteza> potezi;  // drawn with the objects, under the images
     std::vector<DuzCrteza> duzi;
     std::vector<TragCrteza> tragovi;
     std::vector<TackaCrteza> tacke;
@@ -77,7 +92,20 @@ using Korak = void (*)(std::vector<Tacka>& rucke, double sekundi);
 // A key of the program's own: true when it changed the figure (it may move the handles).
 using SvojTaster = bool (*)(unsigned char taster, std::vector<Tacka>& rucke);
 
+// A figure drawn by hand: while ukljuceno() says so, a left drag or one finger that takes no
+// handle draws a stroke through the plane points under it, a vertex whenever the pointer has
+// moved KORAK_POTEZA pixels from the last one.
+struct CrtanjeRukom {
+    bool (*ukljuceno)() = nullptr;
+    void (*pocni)(Tacka t) = nullptr;
+    void (*dodaj)(Tacka t) = nullptr;
+    void (*zavrsi)() = nullptr;
+};
+constexpr double KORAK_POTEZA = 2;
+
 struct Istrazivac {
+    // A handle whose position is not a number is not in the figure: not drawn, taken, selected
+    // or given in the arguments (the program's own number decides which are).
     std::vector<Tacka> rucke;
     std::vector<std::string> imena;  // of the handles, one each
     Gradnja gradnja;
@@ -100,6 +128,7 @@ struct Istrazivac {
     // The circle of inversion in hand: its centre and a point of it are the last two handles,
     // O and R (see saKrugomURuci); otherwise it is the suite's, O(0, 0) with radius R.
     bool krugURuci = false;
+    CrtanjeRukom crtanje{};
 };
 
 // The program's figure with the circle of inversion in hand: two more handles, O at the
@@ -153,6 +182,7 @@ const std::vector<std::string>& imenaRucki();
 const Crtez& crtez();
 std::string opisIstrazivanja();
 int uhvacenaRucka();  // -1 when none
+bool potezTece();     // a stroke is being drawn
 int izabranaRucka();  // the one the keys move, -1 when none
 bool animira();
 // A step of the figure's own motion, as the timer takes it: false when it does not move (it

@@ -2,6 +2,7 @@
 
 #include "argumenti.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -27,6 +28,7 @@ std::string niska(const std::string& s) {
 }
 
 std::string broj(float v) {
+    if (!std::isfinite(v)) return "null";  // a handle not in the start figure
     char s[32];
     std::snprintf(s, sizeof s, "%.9g", static_cast<double>(v));
     return s;

@@ -11,7 +11,8 @@ import test from "node:test";
 import { procitajPng } from "./cdp.mjs";
 import { PALETA, blizuBoje, boja, brojBoja, krugBoje, kvadrati, ocekujIstuSliku, procitajPpm } from "./slike.mjs";
 import {
-  izracunaj, mirnaSlika, mis, okviri, otvoriPregledac, otvoriStranu, platno, pokreniServer,
+  LAPTOP, gest, izracunaj, mirnaSlika, mis, okviri, otvoriPregledac, otvoriStranu, platno, pokreniServer,
+  postaviUredjaj,
   posleSlike, preuzeto, prevuci, slikajPlatno, taster,
 } from "./strana.mjs";
 
@@ -400,5 +401,67 @@ test("a demonstration that moves draws while it moves, and not once Space has st
   await taster(p, "-", "Minus", 189);
   assert.match(await ceka(p, (v) => v.startsWith("5"), "document.getElementById('opis').textContent"),
                /^5 krugova/);
+  assert.deepEqual(p.greske, []);
+});
+
+// Every red pixel of the picture is the image of a point of the segments given (scene
+// coordinates), as far as a pixel magnified there goes, away from the named red points; there
+// are red pixels. The start view of a camera at (0, 0, 10).
+function ocekujSlikuCrteza(s, duzi, imena, sta) {
+  const piksel = (20 * Math.tan(Math.PI / 6)) / 700;
+  let crvenih = 0;
+  for (let y = 0; y < s.visina; ++y)
+    for (let x = 0; x < s.sirina; ++x) {
+      const c = boja(s, x, y);
+      if (c[0] !== 255 || c[1] !== 0 || c[2] !== 0) continue;
+      if (imena.some(([ix, iy]) => Math.abs(x - ix) <= 45 && Math.abs(y - iy) <= 35)) continue;
+      ++crvenih;
+      const sx = (x + 0.5 - 512) * piksel, sy = (349.5 - y) * piksel, d2 = sx * sx + sy * sy;
+      if (d2 === 0) continue;
+      const wx = (25 * sx) / d2, wy = (25 * sy) / d2;
+      let najblize = Infinity;
+      for (const [ax, ay, bx, by] of duzi) {
+        const dx = bx - ax, dy = by - ay;
+        const t = Math.min(1, Math.max(0, ((wx - ax) * dx + (wy - ay) * dy) / (dx * dx + dy * dy)));
+        najblize = Math.min(najblize, Math.hypot(wx - ax - t * dx, wy - ay - t * dy));
+      }
+      assert.ok((najblize * d2) / 25 <= 3 * piksel, `${sta}: a red pixel at ${x},${y} is the image of nothing drawn`);
+    }
+  assert.ok(crvenih > 100, `${sta}: ${crvenih} red pixels`);
+}
+
+test("a stroke drawn by the mouse and by a finger, its image red as it is drawn; the buttons undo and clear", async () => {
+  const p = pregledac;
+  p.greske.length = 0;
+  await otvoriStranu(p, strana("istrazi_crtez.html?platno=1024x700&OBLIK=0"));
+  const opis = () => izracunaj(p, "document.getElementById('opis').textContent");
+  const dugme = (ime) => izracunaj(p, `[...document.querySelectorAll('button')]
+    .find((b) => b.getAttribute('aria-label') === ${JSON.stringify(ime)}).click()`);
+  await dugme("Crtanje");
+  assert.equal(await ceka(p, (v) => v.includes("ukljuceno"), "document.getElementById('opis').textContent"),
+               "crtanje (d): ukljuceno; potezi: 0");
+  // The mouse along y = 0.3, past O, as natively.
+  const a = gdeSeCrta(0, 0, 10, -6, 0.3), b = gdeSeCrta(0, 0, 10, 6, 0.3);
+  await prevuci(p, { dugme: 1, x0: Math.floor(a.x), y0: Math.floor(a.y), x1: Math.floor(b.x), y1: Math.floor(b.y), koraka: 60 });
+  assert.match(await ceka(p, (v) => v.includes("potezi: 1"), "document.getElementById('opis').textContent"), /potezi: 1$/);
+  const red = (349.5 - Math.floor(a.y)) * (20 * Math.tan(Math.PI / 6)) / 700;
+  const mis_ = [-6, red, 6, red];
+  ocekujSlikuCrteza(await mirnaSlika(p), [mis_], [], "the mouse's stroke");
+  // A finger, along y = -2.
+  await postaviUredjaj(p, { ...LAPTOP, mobile: true });
+  await okviri(p, 3);
+  const c = gdeSeCrta(0, 0, 10, -7, -2), d = gdeSeCrta(0, 0, 10, 7, -2);
+  await gest(p, [[c.x, c.y]], [[d.x, d.y]], 40);
+  assert.match(await ceka(p, (v) => v.includes("potezi: 2"), "document.getElementById('opis').textContent"), /potezi: 2$/);
+  ocekujSlikuCrteza(await mirnaSlika(p), [mis_, [-7, -2, 7, -2]], [], "the finger's stroke");
+  await postaviUredjaj(p, LAPTOP);
+  await dugme("Poništi potez");
+  assert.match(await ceka(p, (v) => v.includes("potezi: 1"), "document.getElementById('opis').textContent"), /potezi: 1$/);
+  ocekujSlikuCrteza(await mirnaSlika(p), [mis_], [], "after undo");
+  await dugme("Obriši sve");
+  assert.match(await ceka(p, (v) => v.includes("potezi: 0"), "document.getElementById('opis').textContent"), /potezi: 0$/);
+  const s = await mirnaSlika(p);
+  assert.equal(brojBoja(s).crvena, 0, "an image is left after Obriši sve");
+  assert.match(await opis(), /^crtanje \(d\): ukljuceno; potezi: 0$/);
   assert.deepEqual(p.greske, []);
 });

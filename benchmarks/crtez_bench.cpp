@@ -1,0 +1,65 @@
+// A stroke of 10,000 vertices, a spiral of ten turns about O across the circle of inversion, a
+// vertex every 2 pixels of the start view: the figure built from it (every segment's image), and
+// the image sampled for the start view as a frame draws it, with Google Benchmark.
+
+#include "slobodan_crtez.h"
+#include "stanje_pogleda.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr int TEMENA = 10000;
+
+void pripremiPotez() {
+    Istrazivac i = istrazivacSlobodnogCrteza();
+    double u = 0;
+    for (int k = 0; k < TEMENA; ++k) {
+        const double r = 0.5 + 8.5 * k / TEMENA;
+        const Tacka t(static_cast<float>(r * std::cos(u)), static_cast<float>(r * std::sin(u)));
+        if (k == 0) {
+            i.crtanje.pocni(t);
+        } else {
+            i.crtanje.dodaj(t);
+        }
+        u += 0.033 / r;  // 2 pixels of the start view along the spiral
+    }
+    pripremiIstrazivanje("", i);
+}
+
+void GradnjaPoteza(benchmark::State& stanje) {
+    pripremiPotez();
+    for (auto _ : stanje) {
+        pomeriRucku(0, rucke()[0]);  // the whole figure rebuilt, as at each vertex drawn
+        benchmark::DoNotOptimize(crtez().lukovi.data());
+    }
+    stanje.counters["lukova"] = static_cast<double>(crtez().lukovi.size());
+}
+BENCHMARK(GradnjaPoteza)->Unit(benchmark::kMillisecond);
+
+void UzorciSlikePoteza(benchmark::State& stanje) {
+    pripremiPotez();
+    const StanjePogleda p = pocetniPogled(0, 0, 10);
+    const Oblast o = oblastCrtanja(p);
+    const double odstupanje = odstupanjeCrtanja(p);
+    std::size_t temena = 0;
+    for (auto _ : stanje) {
+        temena = 0;
+        for (const LukCrteza& l : crtez().lukovi)
+            for (const auto& deo :
+                 luciLuka(l.l.k.x, l.l.k.y, l.l.k.r, l.l.od, l.l.raspon, o, odstupanje))
+                temena += deo.size();
+        for (const KrivaCrteza& k : crtez().krive)
+            for (const auto& deo : uzorciKrive(k.tacka, k.od, k.dokle, k.korak, o, odstupanje))
+                temena += deo.size();
+        benchmark::DoNotOptimize(temena);
+    }
+    stanje.counters["temena"] = static_cast<double>(temena);
+}
+BENCHMARK(UzorciSlikePoteza)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,205 @@
+#include "klasicne_krive.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+enum { V, D, H, K };
+constexpr int KRIVIH = 5;
+constexpr double NAJMANJE_OV = 0.05;  // the vertex never on O
+constexpr double KORAK = M_PI / 64;   // the longest step of the polar angle before halving
+
+int kriva = 1;
+// The circle of inversion is the suite's, about O: its radius, before the frame sets R.
+constexpr double POLUPRECNIK = KrugInverzije{}.r;
+
+std::string tacka(const Tacka& t) { return tackaZaIspis(t.x, t.y); }
+std::string broj(double v) { return brojZaIspis(v); }
+
+// The point at polar angle t and distance r (negative: on the opposite side).
+bool polarno(double t, double r, TacnaTacka& p) {
+    p = {r * std::cos(t), r * std::sin(t)};
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
+// The object from t od to dokle, and its image, the inverse of each of its points.
+void dodajKrivu(Crtez& c, const KrugInverzije& k, const TackaKrive& predmet, double od,
+                double dokle) {
+    c.krive.push_back({predmet, od, dokle, KORAK, BOJA_PREDMETA});
+    const TackaKrive slika = [predmet, k](double t, TacnaTacka& p) {
+        TacnaTacka q;
+        return predmet(t, q) && slikaTacke(q.x, q.y, k, p.x, p.y);
+    };
+    c.krive.push_back({slika, od, dokle, KORAK, CRVENA});
+}
+
+// The spirals' parameters from their handles.
+double parametarA(const Tacka& h) { return double(h.x) / (2 * M_PI); }
+double parametarB(const Tacka& kk) { return 2 / M_PI * std::log(double(kk.y) / POLUPRECNIK); }
+
+void gradnja(const std::vector<Tacka>& r, const KrugInverzije& k, Crtez& c) {
+    const double q = k.r * k.r;
+    const Tacka& v = r[V];
+    const double ov = std::hypot(double(v.x), double(v.y)), fi = std::atan2(double(v.y), v.x);
+    const std::string osa = fi == 0  ? std::string("(t)")
+                            : fi > 0 ? "(t - " + broj(fi) + ")"
+                                     : "(t + " + broj(-fi) + ")";
+    switch (kriva) {
+        case 1: {
+            const double l = 2 * ov;
+            dodajKrivu(
+                c, k,
+                [l, fi](double t, TacnaTacka& p) {
+                    return polarno(t, l / (1 + std::cos(t - fi)), p);
+                },
+                fi - M_PI, fi + M_PI);
+            c.uPogledu.emplace_back(jednostruko(2 * q / l * std::cos(fi)),
+                                    jednostruko(2 * q / l * std::sin(fi)));
+            c.opis = "parabola sa zizom u O i temenom V" + tacka(v) + ": r = " + broj(l) +
+                     " / (1 + cos" + osa + ") -> kardioida sa siljkom u O: r = " + broj(q / l) +
+                     " (1 + cos" + osa + ")";
+            return;
+        }
+        case 2: {
+            const double a = ov;
+            const auto grana = [a, fi](double t, TacnaTacka& p) {
+                return polarno(t, a / std::sqrt(std::cos(2 * (t - fi))), p);
+            };
+            dodajKrivu(c, k, grana, fi - M_PI / 4, fi + M_PI / 4);
+            dodajKrivu(c, k, grana, fi + 3 * M_PI / 4, fi + 5 * M_PI / 4);
+            c.uPogledu.emplace_back(jednostruko(q / a * std::cos(fi)),
+                                    jednostruko(q / a * std::sin(fi)));
+            c.opis = "jednakostrana hiperbola sa centrom u O i temenom V" + tacka(v) +
+                     ": r^2 = " + broj(a * a) + " / cos(2" + osa +
+                     ") -> Bernulijeva lemniskata: r^2 = " + broj(q * q / (a * a)) + " cos(2" +
+                     osa + ")";
+            return;
+        }
+        case 3: {
+            const double vd = std::hypot(double(r[D].x) - v.x, double(r[D].y) - v.y);
+            const double e = ov / vd, l = e * (ov + vd);
+            dodajKrivu(
+                c, k,
+                [l, e, fi](double t, TacnaTacka& p) {
+                    return polarno(t, l / (1 + e * std::cos(t - fi)), p);
+                },
+                fi - M_PI, fi + M_PI);
+            c.uPogledu.emplace_back(jednostruko(q / ov * std::cos(fi)),
+                                    jednostruko(q / ov * std::sin(fi)));
+            const char* ime = e < 1 ? "elipsa" : e > 1 ? "hiperbola" : "parabola";
+            c.opis = std::string(ime) + " sa zizom u O, ekscentricitet e = " + broj(e) +
+                     ", teme V" + tacka(v) + ", direktrisa kroz D" + tacka(r[D]) +
+                     ": r = " + broj(l) + " / (1 + " + broj(e) + " cos" + osa +
+                     ") -> Paskalov puz: r = " + broj(q / l) + " (1 + " + broj(e) + " cos" + osa +
+                     ")";
+            return;
+        }
+        case 4: {
+            const double a = parametarA(r[H]);
+            dodajKrivu(
+                c, k, [a](double t, TacnaTacka& p) { return polarno(t, a * t, p); }, 0, 6 * M_PI);
+            c.opis = "Arhimedova spirala r = " + broj(a) + " t, tacka H" + tacka(r[H]) +
+                     " za t = 2 pi -> hiperbolicka spirala r = " + broj(q / a) + " / t";
+            return;
+        }
+        default: {
+            const double b = parametarB(r[K]);
+            double od = 0, dokle = 2 * M_PI;
+            if (b != 0) {
+                // From where it is far below a pixel to far beyond the view, at most 100 turns.
+                const double t1 = std::log(NAJMANJI_POLUPRECNIK_SPIRALE / POLUPRECNIK) / b;
+                const double t2 = std::log(NAJVECI_POLUPRECNIK_SPIRALE / POLUPRECNIK) / b;
+                od = std::max(std::min(t1, t2), -100 * M_PI);
+                dokle = std::min(std::max(t1, t2), 100 * M_PI);
+            }
+            const double rr = k.r;
+            dodajKrivu(
+                c, k,
+                [rr, b](double t, TacnaTacka& p) { return polarno(t, rr * std::exp(b * t), p); },
+                od, dokle);
+            c.opis = "logaritamska spirala r = " + broj(k.r) + " e^(" + broj(b) + " t), tacka K" +
+                     tacka(r[K]) + " za t = pi/2 -> logaritamska spirala r = " + broj(q / k.r) +
+                     " e^(" + broj(-b) + " t), njen odraz u osi x";
+            return;
+        }
+    }
+}
+
+void postaviKrivu(int n, std::vector<Tacka>& r) {
+    kriva = n;
+    const Tacka nema(NAN, NAN);
+    r[V] = n == 1 ? Tacka(3, 0) : n == 2 ? Tacka(3, 0) : n == 3 ? Tacka(2, 0) : nema;
+    r[D] = n == 3 ? Tacka(6, 0) : nema;
+    r[H] = n == 4 ? Tacka(jednostruko(2 * M_PI * 0.5), 0) : nema;
+    r[K] = n == 5 ? Tacka(0, jednostruko(POLUPRECNIK * std::exp(0.1 * M_PI / 2))) : nema;
+}
+
+// D where the directrix keeps the eccentricity e, on the ray OV beyond V.
+Tacka direktrisa(const Tacka& v, double e) {
+    const double s = 1 + 1 / e;
+    return Tacka(jednostruko(v.x * s), jednostruko(v.y * s));
+}
+
+void pomeranje(std::vector<Tacka>& r, int i, Tacka t) {
+    Tacka& h = r[static_cast<std::size_t>(i)];
+    if (!std::isfinite(h.x)) return;  // a handle of another curve
+    if (i == V) {
+        const double d = std::hypot(double(t.x), double(t.y));
+        if (d < NAJMANJE_OV) {
+            const double u = d > 0 ? std::atan2(double(t.y), t.x) : 0;
+            t = Tacka(jednostruko(NAJMANJE_OV * std::cos(u)),
+                      jednostruko(NAJMANJE_OV * std::sin(u)));
+        }
+        // The directrix goes along, the eccentricity kept.
+        if (std::isfinite(r[D].x)) {
+            const double ov = std::hypot(double(h.x), double(h.y));
+            const double e = ov / std::hypot(double(r[D].x) - h.x, double(r[D].y) - h.y);
+            r[D] = direktrisa(t, e);
+        }
+        h = t;
+    } else if (i == D) {
+        // Onto the axis beyond V, e from its least to its greatest.
+        const Tacka& v = r[V];
+        const double ov = std::hypot(double(v.x), double(v.y));
+        const double ux = v.x / ov, uy = v.y / ov;
+        const double vd = std::clamp((t.x - double(v.x)) * ux + (t.y - double(v.y)) * uy,
+                                     ov / NAJVECI_EKSCENTRICITET, ov / NAJMANJI_EKSCENTRICITET);
+        h = direktrisa(v, ov / vd);
+    } else if (i == H) {
+        h = Tacka(std::max(t.x, jednostruko(2 * M_PI * NAJMANJE_A)), 0);
+    } else {
+        h = Tacka(0, std::clamp(t.y, jednostruko(POLUPRECNIK * std::exp(-NAJVECE_B * M_PI / 2)),
+                                jednostruko(POLUPRECNIK * std::exp(NAJVECE_B * M_PI / 2))));
+    }
+}
+
+bool taster(unsigned char t, std::vector<Tacka>& r) {
+    if (t < '1' || t > '5') return false;
+    postaviKrivu(t - '0', r);
+    return true;
+}
+
+}  // namespace
+
+Istrazivac istrazivacKrivih() {
+    Istrazivac i{std::vector<Tacka>(4), {"V", "D", "H", "K"}, gradnja, pomeranje};
+    postaviKrivu(1, i.rucke);
+    i.taster = taster;
+    i.opisTastera = "1:Parabola|2:Hiperbola|3:Elipsa|4:Arhimedova spirala|5:Logaritamska spirala";
+    i.imeStanja = "KRIVA";
+    i.stanje = [] { return kriva; };
+    i.postaviStanje = [](int n, std::vector<Tacka>& r) {
+        if (n < 1 || n > KRIVIH) return false;
+        postaviKrivu(n, r);
+        return true;
+    };
+    i.opisStanja =
+        "KRIVA je 1 (parabola), 2 (jednakostrana hiperbola), 3 (elipsa ili "
+        "hiperbola), 4 (Arhimedova spirala) ili 5 (logaritamska spirala)";
+    i.opsezi = {"teme krive (KRIVA=1, 2 ili 3), dalje od O nego 0.05",
+                "na osi iza temena V, e od 0.05 do 10 (KRIVA=3)",
+                "na pozitivnom delu ose x, a = x / (2 pi) od 0.01 (KRIVA=4)",
+                "na pozitivnom delu ose y, b od -1 do 1 (KRIVA=5)"};
+    return i;
+}

@@ -1,0 +1,178 @@
+#include "slobodan_crtez.h"
+
+#include <cmath>
+
+namespace {
+
+// The handles: the segment's and the triangle's A, B, C, the square's S and T; then O and R.
+enum { A, B, C, S, T };
+constexpr int OBLIKA = 4;  // none, segment, triangle, square
+
+std::vector<std::vector<Tacka>> potezi;
+bool crtanje = false;
+int oblik = 1;
+
+std::string tacka(const Tacka& t) { return tackaZaIspis(t.x, t.y); }
+bool uCrtezu(const Tacka& t) { return std::isfinite(t.x) && std::isfinite(t.y); }
+
+void postaviOblik(int n, std::vector<Tacka>& r) {
+    oblik = n;
+    const Tacka nema(NAN, NAN);
+    r[A] = n == 1 ? Tacka(2, 7) : n == 2 ? Tacka(3, 6) : nema;
+    r[B] = n == 1 ? Tacka(8, 2) : n == 2 ? Tacka(8, 1) : nema;
+    r[C] = n == 2 ? Tacka(9, 7) : nema;
+    r[S] = n == 3 ? Tacka(6, 6) : nema;
+    r[T] = n == 3 ? Tacka(8, 6) : nema;
+}
+
+// The shape's corners in order, as a closed outline but for the segment.
+std::vector<Tacka> temenaOblika(const std::vector<Tacka>& r) {
+    switch (oblik) {
+        case 1:
+            return {r[A], r[B]};
+        case 2:
+            return {r[A], r[B], r[C], r[A]};
+        case 3: {
+            // T turned about S by quarter turns, in double and rounded once.
+            const double dx = double(r[T].x) - r[S].x, dy = double(r[T].y) - r[S].y;
+            std::vector<Tacka> v;
+            const double smer[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+            for (int i = 0; i <= 4; ++i) {
+                const double c = smer[i % 4][0], s = smer[i % 4][1];
+                v.emplace_back(jednostruko(r[S].x + c * dx - s * dy),
+                               jednostruko(r[S].y + s * dx + c * dy));
+            }
+            return v;
+        }
+        default:
+            return {};
+    }
+}
+
+// The image of a polyline, segment by segment, in red; of a single point, the point's.
+void dodajSliku(const std::vector<Tacka>& temena, const KrugInverzije& k, Crtez& c) {
+    if (temena.size() == 1) {
+        double x, y;
+        if (slikaTacke(temena[0].x, temena[0].y, k, x, y))
+            c.tacke.push_back({Tacka(jednostruko(x), jednostruko(y)), CRVENA, ""});
+        return;
+    }
+    for (std::size_t i = 0; i + 1 < temena.size(); ++i) {
+        const SlikaDuzi s = slikaDuzi(temena[i], temena[i + 1], k);
+        for (const TacanLuk& l : s.lukovi) c.lukovi.push_back({l, CRVENA});
+        if (s.tackuPoTacku)
+            c.krive.push_back(
+                {tackeSlikeDuzi(temena[i], temena[i + 1], k), 0, 1, KORAK_DUZI, CRVENA});
+    }
+}
+
+// Each corner's image as a named red point, and its words for the numbers.
+std::string slikeTemena(const std::vector<Tacka>& r, const std::vector<int>& rucke,
+                        const KrugInverzije& k, Crtez& c) {
+    static const char* const IMENA[] = {"A", "B", "C", "S", "T"};
+    std::string s;
+    for (const int i : rucke) {
+        const std::string ime = IMENA[i];
+        double x, y;
+        s += s.empty() ? "" : ", ";
+        if (!slikaTacke(r[static_cast<std::size_t>(i)].x, r[static_cast<std::size_t>(i)].y, k, x,
+                        y)) {
+            s += ime + " je centar kruga, nema slike";
+            continue;
+        }
+        const Tacka slika(jednostruko(x), jednostruko(y));
+        if (uCrtezu(slika)) c.tacke.push_back({slika, CRVENA, ime + "'"});
+        s += ime + "'" + tackaZaIspis(x, y);
+    }
+    return s;
+}
+
+void gradnja(const std::vector<Tacka>& r, const KrugInverzije& k, Crtez& c) {
+    for (const std::vector<Tacka>& p : potezi) {
+        c.potezi.push_back({p, BOJA_PREDMETA});
+        if (p.size() == 1) c.tacke.push_back({p[0], BOJA_PREDMETA, ""});
+        dodajSliku(p, k, c);
+    }
+    const std::vector<Tacka> temena = temenaOblika(r);
+    c.opis = std::string("crtanje (d): ") + (crtanje ? "ukljuceno" : "iskljuceno") +
+             "; potezi: " + std::to_string(potezi.size());
+    if (temena.empty()) return;
+    c.potezi.push_back({temena, BOJA_PREDMETA});
+    dodajSliku(temena, k, c);
+    if (oblik == 1) {
+        c.opis +=
+            "; duz A" + tacka(r[A]) + " B" + tacka(r[B]) + " -> " + slikeTemena(r, {A, B}, k, c);
+    } else if (oblik == 2) {
+        c.opis += "; trougao A" + tacka(r[A]) + " B" + tacka(r[B]) + " C" + tacka(r[C]) + " -> " +
+                  slikeTemena(r, {A, B, C}, k, c);
+    } else {
+        c.opis += "; kvadrat sa centrom S" + tacka(r[S]) + " i temenom T" + tacka(r[T]) + " -> " +
+                  slikeTemena(r, {S, T}, k, c);
+    }
+}
+
+// A handle of another shape stays out of the figure.
+void pomeranje(std::vector<Tacka>& r, int i, Tacka zeljena) {
+    if (uCrtezu(r[static_cast<std::size_t>(i)])) r[static_cast<std::size_t>(i)] = zeljena;
+}
+
+bool taster(unsigned char t, std::vector<Tacka>& r) {
+    switch (t) {
+        case 'd':
+        case 'D':
+            crtanje = !crtanje;
+            return true;
+        case 'u':
+        case 'U':
+            if (potezi.empty()) return false;
+            potezi.pop_back();
+            return true;
+        case 'x':
+        case 'X':
+            // All of it, and the memory with it.
+            std::vector<std::vector<Tacka>>().swap(potezi);
+            postaviOblik(0, r);
+            return true;
+        case '1':
+        case '2':
+        case '3':
+            postaviOblik(t - '0', r);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool ukljuceno() { return crtanje; }
+void pocni(Tacka t) { potezi.push_back({t}); }
+void dodaj(Tacka t) {
+    if (!potezi.empty()) potezi.back().push_back(t);
+}
+void zavrsi() {}
+
+}  // namespace
+
+Istrazivac istrazivacSlobodnogCrteza() {
+    potezi.clear();
+    crtanje = false;
+    Istrazivac i{std::vector<Tacka>(5), {"A", "B", "C", "S", "T"}, gradnja, pomeranje};
+    postaviOblik(1, i.rucke);
+    i.taster = taster;
+    i.opisTastera = "d:Crtanje|u:Poništi potez|x:Obriši sve|1:Duž|2:Trougao|3:Kvadrat";
+    i.imeStanja = "OBLIK";
+    i.stanje = [] { return oblik; };
+    i.postaviStanje = [](int n, std::vector<Tacka>& r) {
+        if (n < 0 || n >= OBLIKA) return false;
+        postaviOblik(n, r);
+        return true;
+    };
+    i.opisStanja =
+        "OBLIK je 0 (nista), 1 (duz AB), 2 (trougao ABC) ili 3 (kvadrat sa centrom S i "
+        "temenom T)";
+    i.opsezi = {"teme duzi ili trougla (OBLIK=1 ili 2)", "teme duzi ili trougla (OBLIK=1 ili 2)",
+                "teme trougla (OBLIK=2)", "centar kvadrata (OBLIK=3)", "teme kvadrata (OBLIK=3)"};
+    i.crtanje = {ukljuceno, pocni, dodaj, zavrsi};
+    return saKrugomURuci(i);
+}
+
+const std::vector<std::vector<Tacka>>& poteziCrteza() { return potezi; }
