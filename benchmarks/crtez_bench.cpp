@@ -1,7 +1,9 @@
 // A stroke of 10,000 vertices, a spiral of ten turns about O across the circle of inversion, a
 // vertex every 2 pixels of the start view: the figure built from it (every segment's image), and
-// the image sampled for the start view as a frame draws it, with Google Benchmark.
+// the image sampled for the start view as a frame draws it; and the costliest classic curve
+// sampled; with Google Benchmark.
 
+#include "klasicne_krive.h"
 #include "slobodan_crtez.h"
 #include "stanje_pogleda.h"
 
@@ -59,6 +61,27 @@ void UzorciSlikePoteza(benchmark::State& stanje) {
     stanje.counters["temena"] = static_cast<double>(temena);
 }
 BENCHMARK(UzorciSlikePoteza)->Unit(benchmark::kMillisecond);
+
+// The classic curve that costs most to sample: the logarithmic spiral of krive_inverzije, a
+// hundred turns and more each way, and its image, for the start view.
+void UzorciSpirale(benchmark::State& stanje) {
+    Istrazivac i = istrazivacKrivih();
+    i.postaviStanje(5, i.rucke);
+    pripremiIstrazivanje("", i);
+    const StanjePogleda p = pocetniPogled(0, 0, 10);
+    const Oblast o = oblastCrtanja(p);
+    const double odstupanje = odstupanjeCrtanja(p);
+    std::size_t temena = 0;
+    for (auto _ : stanje) {
+        temena = 0;
+        for (const KrivaCrteza& k : crtez().krive)
+            for (const auto& deo : uzorciKrive(k.tacka, k.od, k.dokle, k.korak, o, odstupanje))
+                temena += deo.size();
+        benchmark::DoNotOptimize(temena);
+    }
+    stanje.counters["temena"] = static_cast<double>(temena);
+}
+BENCHMARK(UzorciSpirale)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -170,12 +170,18 @@ void svgLomljene(Svg& s, const Lomljene& luci, const std::string& boja) {
         std::string niz;
         for (const TacnaTacka& t : l) {
             double x, y;
-            if (uSliku(p, t.x, t.y, x, y))
-                niz += (niz.empty() ? "" : " ") + broj(x) + "," + broj(y);
+            if (!uSliku(p, t.x, t.y, x, y)) continue;
+            if (!niz.empty()) niz += ' ';
+            niz += broj(x);
+            niz += ',';
+            niz += broj(y);
         }
-        if (!niz.empty())
-            s.telo += "<polyline points=\"" + niz + "\" fill=\"none\" stroke=\"" + boja +
-                      "\" stroke-width=\"1\"/>\n";
+        if (niz.empty()) continue;
+        s.telo += "<polyline points=\"";
+        s.telo += niz;
+        s.telo += "\" fill=\"none\" stroke=\"";
+        s.telo += boja;
+        s.telo += "\" stroke-width=\"1\"/>\n";
     }
 }
 

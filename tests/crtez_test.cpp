@@ -25,7 +25,7 @@ double doDuzi(double px, double py, const Tacka& a, const Tacka& b) {
 
 // How far the plane point is from every polyline given.
 double doPoteza(double x, double y, const std::vector<std::vector<Tacka>>& potezi) {
-    double d = INFINITY;
+    double d = HUGE_VAL;
     for (const auto& p : potezi) {
         if (p.size() == 1) d = std::min(d, std::hypot(x - p[0].x, y - p[0].y));
         for (std::size_t i = 0; i + 1 < p.size(); ++i)
@@ -59,8 +59,8 @@ protected:
                             double& maxX) {
         const StanjePogleda p = procitajPogled();
         const double piksel = velicinaPiksela(p);
-        minX = INFINITY;
-        maxX = -INFINITY;
+        minX = HUGE_VAL;
+        maxX = -HUGE_VAL;
         int crvenih = 0;
         for (const Primitiv& pr : snimiJednom(prikazIstrazivaca)) {
             if (pr.vrsta != Primitiv::LINIJA || pr.temena[0].r != 1 || pr.temena[0].g != 0)

@@ -449,7 +449,7 @@ void ocekujSlikuCrteza(const Slika& s, Pogled p, const std::vector<std::array<do
             const double d2 = sx * sx + sy * sy;
             if (d2 == 0) continue;
             const double wx = 25 * sx / d2, wy = 25 * sy / d2;
-            double najblize = INFINITY;
+            double najblize = HUGE_VAL;
             for (const auto& d : duzi) {
                 const double dx = d[2] - d[0], dy = d[3] - d[1];
                 const double t = std::clamp(

@@ -37,7 +37,7 @@ double doDuzi(double px, double py, double ax, double ay, double bx, double by) 
 }
 
 double doLomljenih(double x, double y, const Lomljene& l) {
-    double d = INFINITY;
+    double d = HUGE_VAL;
     for (const auto& v : l)
         for (std::size_t i = 0; i + 1 < v.size(); ++i)
             d = std::min(d, doDuzi(x, y, v[i].x, v[i].y, v[i + 1].x, v[i + 1].y));
@@ -208,7 +208,7 @@ double odstupanjeOdJednacine(int kriva, bool slika, double r, double u, const st
         }
         case 4: {
             const double a = h[2].x / (2 * M_PI);
-            double najmanje = INFINITY;
+            double najmanje = HUGE_VAL;
             s = slika ? q / (a * u) : a * 6 * M_PI;
             for (int k = 0; k <= 3; ++k) {
                 const double t = u < 0 ? u + 2 * M_PI * (k + 1) : u + 2 * M_PI * k;

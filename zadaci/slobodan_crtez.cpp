@@ -108,6 +108,16 @@ void gradnja(const std::vector<Tacka>& r, const KrugInverzije& k, Crtez& c) {
     } else {
         c.opis += "; kvadrat sa centrom S" + tacka(r[S]) + " i temenom T" + tacka(r[T]) + " -> " +
                   slikeTemena(r, {S, T}, k, c);
+        // The other three corners, as the outline has them after T.
+        std::string ostala;
+        for (std::size_t i = 1; i < 4; ++i) {
+            double x, y;
+            ostala += ostala.empty() ? "" : ", ";
+            ostala += tacka(temena[i]) + " -> " +
+                      (slikaTacke(temena[i].x, temena[i].y, k, x, y) ? tackaZaIspis(x, y)
+                                                                     : std::string("nema slike"));
+        }
+        c.opis += "; ostala temena " + ostala;
     }
 }
 

@@ -463,5 +463,12 @@ test("a stroke drawn by the mouse and by a finger, its image red as it is drawn;
   const s = await mirnaSlika(p);
   assert.equal(brojBoja(s).crvena, 0, "an image is left after Obriši sve");
   assert.match(await opis(), /^crtanje \(d\): ukljuceno; potezi: 0$/);
+  // The segment dragged by A onto O: its image from B' out of the canvas, B' named beside it.
+  await otvoriStranu(p, strana("istrazi_crtez.html?platno=1024x700&A=2,4&B=5,1"));
+  const pa = gdeSeCrta(0, 0, 10, 2, 4), po = gdeSeCrta(0, 0, 10, 0, 0), pb = gdeSeCrta(0, 0, 10, 25 * 5 / 26, 25 / 26);
+  await prevuci(p, { dugme: 1, x0: Math.round(pa.x), y0: Math.round(pa.y), x1: Math.round(po.x), y1: Math.round(po.y), koraka: 20 });
+  assert.match(await ceka(p, (v) => v.includes("centar"), "document.getElementById('opis').textContent"),
+               /A je centar kruga, nema slike/);
+  ocekujSlikuCrteza(await mirnaSlika(p), [[0, 0, 5, 1]], [[pb.x, pb.y]], "A on O");
   assert.deepEqual(p.greske, []);
 });
