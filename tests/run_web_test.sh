@@ -50,7 +50,7 @@ set -m
 env -u DISPLAY "$izvor/run.sh" --web "0$port" >"$tmp/izlaz" 2>&1 &
 pid=$!
 set +m
-for _ in $(seq 300); do
+for _ in $(seq 1800); do  # run.sh may have to build the site first
     grep -q "http://127.0.0.1:$port/" "$tmp/izlaz" && [ "$(kod index.html)" = 200 ] && break
     sleep 0.1
 done
