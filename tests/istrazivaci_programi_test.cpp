@@ -508,6 +508,29 @@ TEST_F(Istrazivaci, KriveInverzijeTasterimaISlike) {
         << zadnjiRed();
 }
 
+// A construction from its third step: Right prints the fourth's caption, Left goes back through
+// the same pictures, and the last step names A' where the formula puts it.
+TEST_F(Istrazivaci, KonstrukcijaKorakPoKorak) {
+    // The start view fits the figure of step 3: the circle on OA reaches 3.5 + |OA| / 2.
+    const auto f = [](double v) { return static_cast<float>(v); };
+    const float desno = f(3.5 + std::sqrt(53.0) / 2);
+    ASSERT_NO_FATAL_FAILURE(otvoriIstrazivaca("konstrukcija_tacke",
+                                              {f((double(desno) - 5) / 2), 0, f(desno + 5.0)},
+                                              {"A=7,2", "KORAK=3"}));
+    const Slika treci = slikaj();
+    ocekujBoju(treci, 7, 2, RUCKA, 1, "A");
+    const std::string cetvrti = pritisni("Right");
+    EXPECT_EQ(0u, cetvrti.rfind("korak 4 od 4: Tetiva T1T2 sece OA u A'", 0)) << cetvrti;
+    EXPECT_NE(std::string::npos, cetvrti.find("A'(3.30, 0.94)")) << cetvrti;
+    ocekujBoju(slikaj(), 25 * 7 / 53.0, 25 * 2 / 53.0, CRVENA, 1, "A'");
+    EXPECT_EQ(0u, pritisni("Left").rfind("korak 3 od 4: On sece krug inverzije u T1 i T2", 0));
+    EXPECT_EQ(0, slikaj().razlika(treci)) << "step 3 again is not step 3";
+    EXPECT_EQ(0u, pritisni("Home").rfind("korak 1 od 4: Poluprava iz centra O kroz A", 0));
+    const std::size_t bilo = izlaz().size();
+    ekran->taster("Left");  // before the first: nothing
+    EXPECT_EQ(bilo, cekajIzlaz(bilo, 50).size());
+}
+
 TEST(IstrazivaciArgumenti, LosArgumentJedanRedIStatusDva) {
     for (const bool saEkranom : {true, false}) {
         for (const std::vector<std::string>& a :

@@ -79,14 +79,15 @@ TEST_F(Oluja, ProgramIzdrzava) {
     ASSERT_TRUE(program->radi()) << program->greske();
     if (!opisPrograma(ime).rucke.empty()) {
         // A drag that starts on a handle moves the object: the scene is not the start scene
-        // any more, but the frame is still drawn.
-        long pozadine = 0, plavih = 0;
+        // any more, but the frame is still drawn (the circle of inversion, or the object where
+        // the figure inverts in circles of its own).
+        long pozadine = 0, figure = 0;
         for (const Rgb& p : kraj.pikseli) {
             if (p == POZADINA) ++pozadine;
-            if (p == PLAVA) ++plavih;
+            if (p == PLAVA || p == LJUBICASTA) ++figure;
         }
         EXPECT_GT(pozadine, static_cast<long>(kraj.pikseli.size()) / 2);
-        EXPECT_GT(plavih, 0);
+        EXPECT_GT(figure, 0);
     } else {
         EXPECT_EQ(0, kraj.razlika(pocetna)) << "the final resize does not show the start view";
     }

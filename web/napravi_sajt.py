@@ -33,8 +33,10 @@ MANIFEST = {
                "purpose": "any"} for v in (192, 512)],
 }
 
-# The index's groups, in this order: the table of cases, the explorers, the classic uses.
-GRUPE = [("slucaj", "Slučajevi"), ("istrazivanje", "Istraživanja"), ("primena", "Primene")]
+# The index's groups, in this order: the table of cases, the explorers, the classic uses, the
+# constructions step by step.
+GRUPE = [("slucaj", "Slučajevi"), ("istrazivanje", "Istraživanja"), ("primena", "Primene"),
+         ("konstrukcija", "Konstrukcije")]
 
 
 def main() -> None:

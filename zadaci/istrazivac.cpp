@@ -50,9 +50,10 @@ bool broj(const Tacka& t) { return std::isfinite(t.x) && std::isfinite(t.y); }
 void sagradi() {
     Crtez c;
     const KrugInverzije k = krugInverzije(tekuci, tekuci.rucke);
-    c.krugovi.push_back({{k.x, k.y, k.r}, PLAVA});
+    if (tekuci.saKrugomInverzije) c.krugovi.push_back({{k.x, k.y, k.r}, PLAVA});
     // In hand, the centre is the handle O.
-    if (!tekuci.krugURuci) c.tacke.push_back({O, CRNA, tekuci.imeCentra});
+    if (!tekuci.krugURuci && tekuci.saKrugomInverzije)
+        c.tacke.push_back({O, CRNA, tekuci.imeCentra});
     tekuci.gradnja(tekuci.rucke, k, c);
     if (tekuci.krugURuci && (k.x != 0 || k.y != 0 || k.r != R))
         c.opis += "; krug inverzije O" + tackaZaIspis(k.x, k.y) + ", r = " + brojZaIspis(k.r);
@@ -69,7 +70,8 @@ void sagradi() {
 // away, would show nothing at all.
 void obuhvatiCrtez() {
     for (const KrugCrteza& k : tekuciCrtez.krugovi) {
-        if (k.boja == CRVENA) continue;
+        // Nor what a figure finds (drawn in shades of its own), as large as it may be.
+        if (k.boja == CRVENA || k.boja == BEZ_BOJE) continue;
         obuhvatiKrug(Krug(Tacka(jednostruko(k.k.x), jednostruko(k.k.y)), jednostruko(k.k.r)));
     }
     for (const TackaCrteza& t : tekuciCrtez.tacke)
@@ -546,7 +548,9 @@ std::string svgEkrana() {
     const double odstupanje = odstupanjeCrtanja(p);
     for (const bool slike : {false, true}) {
         for (const KrugCrteza& k : c.krugovi)
-            if ((k.boja == CRVENA) == slike) svgKrug(s, k.k.x, k.k.y, k.k.r, boja(k.boja));
+            if ((k.boja == CRVENA) == slike)
+                svgKrug(s, k.k.x, k.k.y, k.k.r,
+                        k.boja == BEZ_BOJE ? bojaSvg(k.nijansa) : boja(k.boja));
         for (const PravaCrteza& l : c.prave)
             if ((l.boja == CRVENA) == slike)
                 svgPrava(s, l.p.x, l.p.y, l.p.ux, l.p.uy, boja(l.boja));
@@ -708,9 +712,11 @@ void prikazIstrazivaca() {
     const Crtez& c = tekuciCrtez;
     // The images over what they are images of: where the two meet, the red shows.
     for (const bool slike : {false, true}) {
-        for (const KrugCrteza& k : c.krugovi)
-            if ((k.boja == CRVENA) == slike)
-                crtajLukoveKruga(k.k.x, k.k.y, k.k.r, k.boja, o, odstupanje);
+        for (const KrugCrteza& k : c.krugovi) {
+            if ((k.boja == CRVENA) != slike) continue;
+            if (k.boja == BEZ_BOJE) glColor3f(k.nijansa[0], k.nijansa[1], k.nijansa[2]);
+            crtajLukoveKruga(k.k.x, k.k.y, k.k.r, k.boja, o, odstupanje);
+        }
         for (const PravaCrteza& l : c.prave)
             if ((l.boja == CRVENA) == slike)
                 crtajOdsecakPrave(l.p.x, l.p.y, l.p.ux, l.p.uy, l.boja, o);
@@ -776,10 +782,12 @@ void prikazIstrazivaca() {
         crtajIme(p, tekuci.rucke[i], tekuci.imena[i], BEZ_BOJE, raspored, rucka);
     }
     for (const TackaCrteza& t : c.tacke) crtajIme(p, t.t, t.ime, t.boja, raspored);
-    for (const KrugCrteza& k : c.krugovi)
-        if (!k.ime.empty())
-            crtajIme(p, Tacka(jednostruko(k.k.x), jednostruko(k.k.y + std::fabs(k.k.r))), k.ime,
-                     k.boja, raspored);
+    for (const KrugCrteza& k : c.krugovi) {
+        if (k.ime.empty()) continue;
+        if (k.boja == BEZ_BOJE) glColor3f(k.nijansa[0], k.nijansa[1], k.nijansa[2]);
+        crtajIme(p, Tacka(jednostruko(k.k.x), jednostruko(k.k.y + std::fabs(k.k.r))), k.ime, k.boja,
+                 raspored, k.nijansa);
+    }
     zadnjiRaspored = raspored;
     glPopMatrix();
     glFlush();
@@ -881,6 +889,16 @@ void pritisniTaster(unsigned char taster, bool shift) {
 
 void pritisniSpecijalni(int taster, bool shift) {
     const double korak = shift ? KORAK_TASTERA_SA_SHIFTOM : KORAK_TASTERA;
+    // The arrows move a selected handle; otherwise the program may take the key.
+    const bool strelica = taster == GLUT_KEY_LEFT || taster == GLUT_KEY_RIGHT ||
+                          taster == GLUT_KEY_UP || taster == GLUT_KEY_DOWN;
+    if (tekuci.specijalni != nullptr && !(strelica && izabrana >= 0) &&
+        tekuci.specijalni(taster, tekuci.rucke)) {
+        sagradi();
+        ispisiOpis();
+        glutPostRedisplay();
+        return;
+    }
     switch (taster) {
         case GLUT_KEY_LEFT:
             pomeriIzabranu(korak, -1, 0);

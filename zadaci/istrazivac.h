@@ -41,7 +41,8 @@ struct TackaCrteza {
 struct KrugCrteza {
     TacanKrug k;
     Boja boja;
-    std::string ime{};  // drawn beside its topmost point, unless empty
+    std::string ime{};             // drawn beside its topmost point, unless empty
+    float nijansa[3] = {0, 0, 0};  // its colour when boja is BEZ_BOJE
 };
 struct PravaCrteza {
     TacnaPrava p;
@@ -91,6 +92,8 @@ using Pomeranje = void (*)(std::vector<Tacka>& rucke, int i, Tacka zeljena);
 using Korak = void (*)(std::vector<Tacka>& rucke, double sekundi);
 // A key of the program's own: true when it changed the figure (it may move the handles).
 using SvojTaster = bool (*)(unsigned char taster, std::vector<Tacka>& rucke);
+// The same for GLUT's special keys (the arrows while no handle is selected, Home, ...).
+using SvojSpecijalni = bool (*)(int taster, std::vector<Tacka>& rucke);
 
 // A figure drawn by hand: while ukljuceno() says so, a left drag or one finger that takes no
 // handle draws a stroke through the plane points under it, a vertex whenever the pointer has
@@ -112,6 +115,7 @@ struct Istrazivac {
     Pomeranje pomeranje = nullptr;  // none: a handle goes where it is dragged
     Korak korak = nullptr;          // none: nothing moves by itself
     SvojTaster taster = nullptr;
+    SvojSpecijalni specijalni = nullptr;
     // The program's own keys and what each does, for a page's buttons: "+:Vise krugova|...".
     std::string opisTastera{};
     // A number of the program's own that the figure depends on (Steiner's count of circles),
@@ -129,6 +133,8 @@ struct Istrazivac {
     // O and R (see saKrugomURuci); otherwise it is the suite's, O(0, 0) with radius R.
     bool krugURuci = false;
     CrtanjeRukom crtanje{};
+    // A figure that inverts in circles of its own draws neither the suite's circle nor O.
+    bool saKrugomInverzije = true;
 };
 
 // The program's figure with the circle of inversion in hand: two more handles, O at the

@@ -472,3 +472,29 @@ test("a stroke drawn by the mouse and by a finger, its image red as it is drawn;
   ocekujSlikuCrteza(await mirnaSlika(p), [[0, 0, 5, 1]], [[pb.x, pb.y]], "A on O");
   assert.deepEqual(p.greske, []);
 });
+
+test("a construction opens at the step its address gives; the buttons step, the address and the live region follow", async () => {
+  const p = pregledac;
+  p.greske.length = 0;
+  await otvoriStranu(p, strana("konstrukcija_tacke.html?platno=1024x700&A=7,2&KORAK=3"));
+  const stanje = () => izracunaj(p, `({ opis: document.getElementById('opis').textContent,
+    najava: document.getElementById('najava').textContent, adresa: location.search })`);
+  assert.match((await stanje()).opis, /^korak 3 od 4: On sece krug inverzije u T1 i T2/);
+  const treci = await mirnaSlika(p);
+  const dugme = (ime) => izracunaj(p, `[...document.querySelectorAll('button')]
+    .find((b) => b.getAttribute('aria-label') === ${JSON.stringify(ime)}).click()`);
+  await dugme("Sledeći korak");
+  const s = await ceka(p, (v) => v.opis.startsWith("korak 4"), `({ opis: document.getElementById('opis').textContent,
+    najava: document.getElementById('najava').textContent, adresa: location.search })`);
+  assert.match(s.opis, /^korak 4 od 4: Tetiva T1T2 sece OA u A'.*A'\(3\.30, 0\.94\)/);
+  assert.equal(s.najava, s.opis, "the live region reads the new step");
+  assert.match(s.adresa, /KORAK=4/);
+  await dugme("Prethodni korak");
+  await ceka(p, (v) => v.startsWith("korak 3"), "document.getElementById('opis').textContent");
+  const opet = await mirnaSlika(p);
+  assert.equal(Buffer.compare(Buffer.from(opet.pikseli), Buffer.from(treci.pikseli)), 0, "step 3 again differs");
+  await dugme("Prvi korak");
+  assert.match(await ceka(p, (v) => v.startsWith("korak 1"), "document.getElementById('opis').textContent"),
+               /^korak 1 od 4: Poluprava iz centra O kroz A/);
+  assert.deepEqual(p.greske, []);
+});

@@ -125,7 +125,8 @@ export function ocekujIstuSliku(web, nativnaUProzoru, sta) {
   assert.equal(web.sirina, nativna.sirina);
   assert.equal(web.visina, nativna.visina);
   const n = brojBoja(nativna);
-  assert.ok(n.plava > 0 && n.pozadina > 0, `${sta}: the native picture shows nothing`);
+  // Something of the figure: the circle of inversion, or the object where it inverts in its own.
+  assert.ok(n.plava + n.ljubicasta > 0 && n.pozadina > 0, `${sta}: the native picture shows nothing`);
   const bezWeba = nedostaju(nativna, web, DOZVOLA);
   const bezNativne = nedostaju(web, nativna, DOZVOLA);
   assert.ok(bezWeba.length <= PROMASENIH,

@@ -1,0 +1,303 @@
+// The constructions step by step and the two proofs, without a window: every constructed point
+// against its formula, the images of a line and a circle against the explorers' constructions,
+// Ptolemy's two sides, and the solutions of Apollonius against the three circles and against
+// the algebra that finds them another way.
+
+#include "apolonijevi_krugovi.h"
+#include "dokazi_inverzijom.h"
+#include "inverzna_tacka.h"
+#include "konstrukcije_inverzije.h"
+#include "koraci.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+const KrugInverzije KRUG{0, 0, 5};
+
+double relativno(double a, double b, double velicina) { return std::fabs(a - b) / velicina; }
+
+// The program's figure at the step its handles and number give; it prints nothing.
+void pripremi(const Istrazivac& i) {
+    ::testing::internal::CaptureStdout();
+    pripremiIstrazivanje("", i);
+    EXPECT_EQ("", ::testing::internal::GetCapturedStdout());
+}
+
+TEST(InverznaTacka, KonstrukcijaProtivFormule) {
+    const struct {
+        double x, y;
+        PolozajTacke polozaj;
+    } TACKE[] = {
+        {3, 1, PolozajTacke::UNUTRA},        {-1, -2, PolozajTacke::UNUTRA},
+        {7, 2, PolozajTacke::SPOLJA},        {-40, 25, PolozajTacke::SPOLJA},
+        {5 - 1e-3, 0, PolozajTacke::UNUTRA}, {0, 5 + 1e-3, PolozajTacke::SPOLJA},
+        {3, 4, PolozajTacke::NA_KRUGU},      {5 + 1e-6, 0, PolozajTacke::NA_KRUGU},
+        {1e-3, 1e-3, PolozajTacke::UNUTRA},  {1e-4, 0, PolozajTacke::UNUTRA},
+        {1e-5, 0, PolozajTacke::CENTAR},     {0, 0, PolozajTacke::CENTAR},
+    };
+    for (const auto& t : TACKE) {
+        SCOPED_TRACE(std::to_string(t.x) + "," + std::to_string(t.y));
+        const InverznaTacka c = konstruisiInverznu({t.x, t.y}, KRUG);
+        EXPECT_EQ(t.polozaj, c.polozaj);
+        if (c.polozaj == PolozajTacke::CENTAR) continue;
+        const double d2 = t.x * t.x + t.y * t.y, v = 25 / std::sqrt(d2);
+        const double sx = 25 * t.x / d2, sy = 25 * t.y / d2;
+        if (c.polozaj == PolozajTacke::NA_KRUGU) {
+            EXPECT_EQ(t.x, c.slika.x);
+            continue;
+        }
+        EXPECT_LE(relativno(sx, c.slika.x, v), 1e-9);
+        EXPECT_LE(relativno(sy, c.slika.y, v), 1e-9);
+        // T on the circle, and what makes the step right: inside, T on the perpendicular at A
+        // and the tangent at T through A'; outside, the angle OTA a right one.
+        for (const TacnaTacka& x : {c.t1, c.t2})
+            EXPECT_LE(relativno(std::hypot(x.x, x.y), 5, 5), 1e-12);
+        const TacnaTacka& tt = c.t1;
+        if (c.polozaj == PolozajTacke::UNUTRA) {
+            EXPECT_LE(std::fabs((tt.x - t.x) * t.x + (tt.y - t.y) * t.y) / d2, 1e-9);
+            EXPECT_LE(std::fabs((c.slika.x - tt.x) * tt.x + (c.slika.y - tt.y) * tt.y) / 25 / v,
+                      1e-9);
+        } else {
+            EXPECT_LE(std::fabs((t.x - tt.x) * tt.x + (t.y - tt.y) * tt.y) / d2, 1e-9);
+        }
+    }
+}
+
+TEST(KorakPoKorak, SlikePraveIKrugaKaoKodIstrazivaca) {
+    // The line through P and Q at the last step: the red circle is slikaPrave's.
+    const Tacka PRAVE[][2] = {{Tacka(-5, 4), Tacka(6, 1)},
+                              {Tacka(-6, 3), Tacka(6, 3)},
+                              {Tacka(1, 8), Tacka(2, -9)},
+                              {Tacka(-3, 5), Tacka(3, 5)},
+                              {Tacka(0.001f, 5), Tacka(0.001f, -5)}};
+    for (const auto& pq : PRAVE) {
+        Istrazivac i = konstrukcijaPrave(pq[0], pq[1]);
+        ASSERT_TRUE(i.postaviStanje(5, i.rucke));
+        pripremi(i);
+        TacnaPrava p;
+        ASSERT_TRUE(pravaKroz(pq[0], pq[1], KRUG, p));
+        const SlikaKrive s = slikaPrave(p, KRUG);
+        ASSERT_EQ(VrstaSlike::KRUG, s.vrsta);
+        const auto crveni = std::find_if(crtez().krugovi.begin(), crtez().krugovi.end(),
+                                         [](const KrugCrteza& k) { return k.boja == CRVENA; });
+        ASSERT_NE(crtez().krugovi.end(), crveni) << opisIstrazivanja();
+        EXPECT_LE(relativno(s.krug.x, crveni->k.x, s.krug.r), 1e-9);
+        EXPECT_LE(relativno(s.krug.y, crveni->k.y, s.krug.r), 1e-9);
+        EXPECT_LE(relativno(s.krug.r, crveni->k.r, s.krug.r), 1e-9);
+        // The fixed points: where the line crosses the circle, on both.
+        const double d = rastojanjeOdCentra(p, KRUG);
+        std::size_t fiksnih = 0;
+        for (const TackaCrteza& t : crtez().tacke)
+            if (t.boja == CRVENA && t.ime.empty()) {
+                ++fiksnih;
+                EXPECT_NEAR(5, std::hypot(t.t.x, t.t.y), 1e-5);
+                EXPECT_NEAR(s.krug.r, std::hypot(t.t.x - s.krug.x, t.t.y - s.krug.y),
+                            1e-6 * s.krug.r);
+            }
+        EXPECT_EQ(d < 5 ? 2u : d == 5 ? 1u : 0u, fiksnih) << opisIstrazivanja();
+    }
+    // The circle about C through T at the last step: slikaKruga's, and C' apart from its centre.
+    const Tacka KRUGOVI[][2] = {{Tacka(7, 2), Tacka(9, 2)},
+                                {Tacka(1, 1), Tacka(1, 2)},
+                                {Tacka(0, 0), Tacka(2, 0)},
+                                {Tacka(-3, 6), Tacka(-3, 0)},
+                                {Tacka(4, 0), Tacka(4, 3)}};
+    for (const auto& ct : KRUGOVI) {
+        Istrazivac i = konstrukcijaKruga(ct[0], ct[1]);
+        ASSERT_TRUE(i.postaviStanje(5, i.rucke));
+        pripremi(i);
+        const double rho = std::hypot(double(ct[1].x) - ct[0].x, double(ct[1].y) - ct[0].y);
+        const SlikaKrive s = slikaKruga({ct[0].x, ct[0].y, rho}, KRUG);
+        ASSERT_EQ(VrstaSlike::KRUG, s.vrsta);
+        const auto crveni = std::find_if(crtez().krugovi.begin(), crtez().krugovi.end(),
+                                         [](const KrugCrteza& k) { return k.boja == CRVENA; });
+        ASSERT_NE(crtez().krugovi.end(), crveni) << opisIstrazivanja();
+        EXPECT_LE(relativno(s.krug.x, crveni->k.x, s.krug.r), 1e-9);
+        EXPECT_LE(relativno(s.krug.y, crveni->k.y, s.krug.r), 1e-9);
+        EXPECT_LE(relativno(s.krug.r, crveni->k.r, s.krug.r), 1e-9);
+        const std::string& o = opisIstrazivanja();
+        EXPECT_NE(std::string::npos,
+                  o.find(ct[0].x == 0 && ct[0].y == 0 ? "nema sliku" : "nije centar"))
+            << o;
+    }
+}
+
+TEST(KorakPoKorak, KoraciINatpisi) {
+    Istrazivac i = konstrukcijaTacke(Tacka(7, 2));
+    EXPECT_FALSE(i.postaviStanje(0, i.rucke));
+    EXPECT_FALSE(i.postaviStanje(5, i.rucke));
+    std::vector<std::size_t> elemenata;
+    for (int n = 1; n <= 4; ++n) {
+        ASSERT_TRUE(i.postaviStanje(n, i.rucke));
+        pripremi(i);
+        EXPECT_EQ(0u, opisIstrazivanja().rfind("korak " + std::to_string(n) + " od 4: ", 0));
+        elemenata.push_back(crtez().krugovi.size() + crtez().duzi.size() + crtez().tacke.size());
+    }
+    // Each step draws more than the one before, and only the last A'.
+    EXPECT_TRUE(std::is_sorted(elemenata.begin(), elemenata.end()));
+    EXPECT_LT(elemenata.front(), elemenata.back());
+    EXPECT_NE(std::string::npos, opisIstrazivanja().find("A'(3.30, 0.94)"));
+    // On the circle and on O, said so at every step.
+    for (const Tacka& a : {Tacka(3, 4), Tacka(0, 0)}) {
+        Istrazivac j = konstrukcijaTacke(a);
+        ASSERT_TRUE(j.postaviStanje(3, j.rucke));
+        pripremi(j);
+        EXPECT_NE(std::string::npos,
+                  opisIstrazivanja().find(a.x == 0 ? "nema slike" : "sama sebi slika"))
+            << opisIstrazivanja();
+    }
+}
+
+TEST(Ptolomej, StraneIJednakostTacnoNaKrugu) {
+    const auto naKrugu = [](double cx, double cy, double r, double u) {
+        return Tacka(static_cast<float>(cx + r * std::cos(u)),
+                     static_cast<float>(cy + r * std::sin(u)));
+    };
+    // On a circle in the order A, B, C, D: equality (but for the rounding of the handles).
+    const struct {
+        Tacka a, b, c, d;
+        bool jednakost;
+    } CETVOROUGLOVI[] = {
+        {Tacka(-5, 0), Tacka(-3, 4), Tacka(3, 4), Tacka(4, -3), true},  // exact on r = 5
+        {Tacka(0, 5), Tacka(5, 0), Tacka(0, -5), Tacka(-5, 0), true},
+        {Tacka(-5, 0), Tacka(3, 4), Tacka(-3, 4), Tacka(4, -3), false},  // on it, out of order
+        {Tacka(-5, 0), Tacka(-1, 5), Tacka(6, 3), Tacka(1, -3), false},
+        {Tacka(0, 0), Tacka(1, 0), Tacka(2, 0), Tacka(3, 0), true},  // on a line, in order
+        {Tacka(0, 0), Tacka(4, 1), Tacka(2, 7), Tacka(-1, 3), false},
+    };
+    for (const auto& q : CETVOROUGLOVI) {
+        double leva, desna;
+        straneNejednakosti(q.a, q.b, q.c, q.d, leva, desna);
+        EXPECT_LE(leva, desna * (1 + 1e-12));
+        if (q.jednakost) {
+            EXPECT_LE(desna - leva, 1e-9 * desna);
+        } else {
+            EXPECT_GT(desna - leva, 1e-3 * desna);
+        }
+    }
+    // Random points of random circles, in order: equality within what their rounding allows.
+    std::mt19937 slucaj(27);
+    std::uniform_real_distribution<double> u(0, 2 * M_PI);
+    for (int i = 0; i < 100; ++i) {
+        std::vector<double> uglovi = {u(slucaj), u(slucaj), u(slucaj), u(slucaj)};
+        std::sort(uglovi.begin(), uglovi.end());
+        const double cx = u(slucaj), cy = -u(slucaj), r = 1 + u(slucaj);
+        double leva, desna;
+        straneNejednakosti(naKrugu(cx, cy, r, uglovi[0]), naKrugu(cx, cy, r, uglovi[1]),
+                           naKrugu(cx, cy, r, uglovi[2]), naKrugu(cx, cy, r, uglovi[3]), leva,
+                           desna);
+        EXPECT_LE(std::fabs(desna - leva), 1e-6 * desna);
+    }
+    // The page's words: equality said where it holds.
+    Istrazivac p = dokazPtolomeja();
+    pomeriURukama(p, p.rucke, 0, Tacka(-5, 0));
+    pomeriURukama(p, p.rucke, 1, Tacka(-3, 4));
+    pomeriURukama(p, p.rucke, 2, Tacka(3, 4));
+    pomeriURukama(p, p.rucke, 3, Tacka(4, -3));
+    ASSERT_TRUE(p.postaviStanje(4, p.rucke));
+    pripremi(p);
+    EXPECT_NE(std::string::npos, opisIstrazivanja().find("jednakost, ABCD lezi na krugu"));
+    EXPECT_EQ(1u, crtez().prave.size());  // the circle's image, the line B'D'
+}
+
+// The solutions another way: for each choice of signs, |X - Ci| = r + si ri is linear in x, y
+// and r after subtracting the first from the others, and then a quadratic in r.
+std::vector<TacanKrug> algebarski(const TacanKrug k[3]) {
+    std::vector<TacanKrug> s;
+    for (int znaci = 0; znaci < 8; ++znaci) {
+        double z[3];
+        for (int i = 0; i < 3; ++i) z[i] = (znaci >> i & 1) != 0 ? -k[i].r : k[i].r;
+        double a[2], b[2], c[2], d[2];
+        for (int i = 1; i < 3; ++i) {
+            a[i - 1] = 2 * (k[i].x - k[0].x);
+            b[i - 1] = 2 * (k[i].y - k[0].y);
+            c[i - 1] = 2 * (z[i] - z[0]);
+            d[i - 1] = (k[i].x * k[i].x + k[i].y * k[i].y - z[i] * z[i]) -
+                       (k[0].x * k[0].x + k[0].y * k[0].y - z[0] * z[0]);
+        }
+        const double det = a[0] * b[1] - a[1] * b[0];
+        // x = x0 + x1 r, y = y0 + y1 r.
+        const double x0 = (d[0] * b[1] - d[1] * b[0]) / det, x1 = (c[1] * b[0] - c[0] * b[1]) / det;
+        const double y0 = (a[0] * d[1] - a[1] * d[0]) / det, y1 = (a[1] * c[0] - a[0] * c[1]) / det;
+        const double px = x0 - k[0].x, py = y0 - k[0].y;
+        const double qa = x1 * x1 + y1 * y1 - 1, qb = 2 * (px * x1 + py * y1 - z[0]),
+                     qc = px * px + py * py - z[0] * z[0];
+        const double disk = qb * qb - 4 * qa * qc;
+        if (disk < 0) continue;
+        for (const double sgn : {1.0, -1.0}) {
+            const double r = (-qb + sgn * std::sqrt(disk)) / (2 * qa);
+            if (r > 0) s.push_back({x0 + x1 * r, y0 + y1 * r, r});
+        }
+    }
+    std::vector<TacanKrug> bez;
+    for (const TacanKrug& a : s)
+        if (std::none_of(bez.begin(), bez.end(), [&](const TacanKrug& b) {
+                return std::hypot(a.x - b.x, a.y - b.y) + std::fabs(a.r - b.r) < 1e-6 * (1 + a.r);
+            }))
+            bez.push_back(a);
+    return bez;
+}
+
+TEST(Apolonije, ResenjaDodirujuSvaTriIBrojSeSlaze) {
+    const struct {
+        const char* ime;
+        TacanKrug k[3];
+        int resenja;
+    } SLUCAJEVI[] = {
+        {"tri odvojena", {{-6, -3, 1.5}, {5, -2, 2}, {0, 5, 1}}, 8},
+        {"jednaki odvojeni", {{-4, 0, 1}, {4, 0.5, 1}, {0, 6, 1}}, 8},
+        {"jedan u drugom u trecem", {{0, 0, 1}, {0.5, 0, 3}, {1, 0.2, 6}}, 0},
+        {"jedan u drugom, treci van", {{0, 0, 1}, {0.3, 0, 3}, {9, 1, 2}}, 0},
+        {"dva u trecem", {{-2, 0, 1}, {2, 0.5, 1.5}, {0, 0.3, 6}}, -1},
+        {"dva se seku, treci van", {{-1, 0, 2}, {1.5, 0.5, 2}, {0, 8, 1}}, -1},
+    };
+    for (const auto& s : SLUCAJEVI) {
+        SCOPED_TRACE(s.ime);
+        const std::vector<TacanKrug> r = resenjaApolonija(s.k);
+        for (const TacanKrug& x : r)
+            for (const TacanKrug& k : s.k) EXPECT_LE(odstupanjeOdDodira(x, k), 1e-9);
+        const std::vector<TacanKrug> a = algebarski(s.k);
+        EXPECT_EQ(a.size(), r.size());
+        if (s.resenja >= 0) {
+            EXPECT_EQ(s.resenja, static_cast<int>(r.size()));
+        }
+        // The same circles either way.
+        for (const TacanKrug& x : a)
+            EXPECT_TRUE(std::any_of(r.begin(), r.end(),
+                                    [&](const TacanKrug& y) {
+                                        return std::hypot(x.x - y.x, x.y - y.y) +
+                                                   std::fabs(x.r - y.r) <
+                                               1e-6 * (1 + x.r);
+                                    }))
+                << x.x << "," << x.y << " r " << x.r;
+    }
+    // Random circles apart from one another: eight every time.
+    std::mt19937 slucaj(1834);
+    std::uniform_real_distribution<double> u(-10, 10), p(0.3, 2);
+    int provereno = 0;
+    while (provereno < 50) {
+        const TacanKrug k[3] = {{u(slucaj), u(slucaj), p(slucaj)},
+                                {u(slucaj), u(slucaj), p(slucaj)},
+                                {u(slucaj), u(slucaj), p(slucaj)}};
+        bool odvojeni = true;
+        for (int i = 0; i < 3; ++i)
+            for (int j = i + 1; j < 3; ++j)
+                odvojeni = odvojeni &&
+                           std::hypot(k[i].x - k[j].x, k[i].y - k[j].y) > k[i].r + k[j].r + 0.5;
+        if (!odvojeni) continue;
+        ++provereno;
+        const std::vector<TacanKrug> r = resenjaApolonija(k);
+        EXPECT_EQ(8u, r.size());
+        for (const TacanKrug& x : r)
+            for (const TacanKrug& kk : k) EXPECT_LE(odstupanjeOdDodira(x, kk), 1e-9);
+    }
+}
+
+}  // namespace

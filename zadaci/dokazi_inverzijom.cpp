@@ -1,0 +1,208 @@
+#include "dokazi_inverzijom.h"
+
+#include "apolonijevi_krugovi.h"
+#include "inverzna_tacka.h"
+#include "koraci.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+Tacka jednostruka(double x, double y) { return Tacka(jednostruko(x), jednostruko(y)); }
+double duzina(const Tacka& a, const Tacka& b) {
+    return std::hypot(double(b.x) - a.x, double(b.y) - a.y);
+}
+std::string broj(double v) { return brojZaIspis(v); }
+
+void gradnjaPtolomeja(const std::vector<Tacka>& r, const KrugInverzije&, Crtez& c) {
+    const int n = korak();
+    const Tacka &a = r[0], &b = r[1], &cc = r[2], &d = r[3];
+    c.potezi.push_back({{a, b, cc, d, a}, BOJA_PREDMETA});
+    c.duzi.push_back({a.x, a.y, cc.x, cc.y, POMOCNA});
+    c.duzi.push_back({b.x, b.y, d.x, d.y, POMOCNA});
+    double leva, desna;
+    straneNejednakosti(a, b, cc, d, leva, desna);
+    const bool jednakost = std::fabs(desna - leva) <= 1e-9 * desna;
+    std::string brojevi = "; |AC| |BD| = " + broj(leva) +
+                          ", |AB| |CD| + |AD| |BC| = " + broj(desna) +
+                          (jednakost ? ": jednakost, ABCD lezi na krugu tim redom" : ": manje");
+    // About A: the images of B, C and D.
+    const KrugInverzije okoA{a.x, a.y, POLUPRECNIK_PTOLOMEJA};
+    const Tacka* tacke[3] = {&b, &cc, &d};
+    const char* const imena[3] = {"B", "C", "D"};
+    double slike[3][2];
+    for (int i = 0; i < 3; ++i)
+        if (!slikaTacke(tacke[i]->x, tacke[i]->y, okoA, slike[i][0], slike[i][1])) {
+            c.opis = natpisKoraka(std::string(imena[i]) +
+                                  " je u A, centru inverzije: nema slike, a nejednakost je "
+                                  "tu ocigledna.") +
+                     brojevi;
+            return;
+        }
+    if (n >= 2) {
+        c.krugovi.push_back({{a.x, a.y, POLUPRECNIK_PTOLOMEJA}, PLAVA});
+        for (int i = 0; i < 3; ++i) {
+            c.duzi.push_back({a.x, a.y, slike[i][0], slike[i][1], POMOCNA});
+            c.tacke.push_back(
+                {jednostruka(slike[i][0], slike[i][1]), CRVENA, std::string(imena[i]) + "'"});
+        }
+    }
+    if (n >= 3)
+        c.potezi.push_back(
+            {{jednostruka(slike[0][0], slike[0][1]), jednostruka(slike[1][0], slike[1][1]),
+              jednostruka(slike[2][0], slike[2][1]), jednostruka(slike[0][0], slike[0][1])},
+             CRVENA});
+    const double k2 = POLUPRECNIK_PTOLOMEJA * POLUPRECNIK_PTOLOMEJA;
+    const double bc = k2 * duzina(b, cc) / (duzina(a, b) * duzina(a, cc));
+    const double cd = k2 * duzina(cc, d) / (duzina(a, cc) * duzina(a, d));
+    const double bd = k2 * duzina(b, d) / (duzina(a, b) * duzina(a, d));
+    if (n >= 4 && jednakost) {
+        // The circle through A, B, C, D, and its image, the line B'D'.
+        TacnaPrava p;
+        if (pravaKroz(jednostruka(slike[0][0], slike[0][1]), jednostruka(slike[2][0], slike[2][1]),
+                      okoA, p))
+            c.prave.push_back({p, CRVENA});
+    }
+    std::string natpis;
+    switch (n) {
+        case 1:
+            natpis =
+                "Cetiri tacke A, B, C, D; Ptolomejeva nejednakost: |AC| |BD| <= |AB| |CD| + "
+                "|AD| |BC|.";
+            break;
+        case 2:
+            natpis =
+                "Inverzija oko A poluprecnikom k = 5: B', C' i D' leze na polupravama iz A, "
+                "i |AB| |AB'| = k^2.";
+            break;
+        case 3:
+            natpis =
+                "Duzine slike iz rastojanja: |B'C'| = k^2 |BC| / (|AB| |AC|), i tako |C'D'| i "
+                "|B'D'|.";
+            break;
+        default:
+            natpis =
+                "Nejednakost trougla |B'C'| + |C'D'| >= |B'D'|, pomnozena sa |AB| |AC| |AD| "
+                "/ k^2, je Ptolomejeva; jednakost je tacno kada C' lezi na duzi B'D', tj. "
+                "kada A, B, C, D leze tim redom na krugu, cija je slika prava B'D'.";
+    }
+    c.opis = natpisKoraka(natpis) + brojevi;
+    if (n >= 3)
+        c.opis += "; |B'C'| = " + broj(bc) + ", |C'D'| = " + broj(cd) + ", |B'D'| = " + broj(bd);
+}
+
+// The eight shades of the solutions: apart from the object's purple, the handles' magenta and
+// the background, and from one another.
+constexpr float NIJANSE[8][3] = {{0.8f, 0, 0},     {0.9f, 0.45f, 0},  {0, 0.55f, 0},
+                                 {0, 0.55f, 0.6f}, {0, 0.2f, 0.9f},   {0.45f, 0.25f, 0},
+                                 {0.6f, 0.6f, 0},  {0.2f, 0.2f, 0.2f}};
+
+void gradnjaApolonija(const std::vector<Tacka>& r, const KrugInverzije&, Crtez& c) {
+    const int n = korak();
+    TacanKrug k[3];
+    for (int i = 0; i < 3; ++i) {
+        const Tacka &m = r[2 * std::size_t(i)], &t = r[2 * std::size_t(i) + 1];
+        k[i] = {m.x, m.y, duzina(m, t)};
+        c.krugovi.push_back({k[i], BOJA_PREDMETA, "K" + std::to_string(i + 1)});
+    }
+    for (const TacanKrug& kk : k)
+        if (!(kk.r > TOLERANCIJA * 5)) {
+            c.opis = natpisKoraka("Poluprecnik kruga je 0: tacka T je na centru.");
+            return;
+        }
+    RedukcijaApolonija red{};
+    const std::vector<TacanKrug> resenja = resenjaApolonija(k, &red);
+    const std::string koliko = " Resenja: " + std::to_string(resenja.size()) + ".";
+    if (resenja.empty() && n > 1) {
+        c.opis = natpisKoraka(
+                     "Nijedan krug ne dodiruje sva tri: kod ovih krugova nema resenja "
+                     "(na primer, jedan je unutar drugog, a treci van njega).") +
+                 koliko;
+        return;
+    }
+    const double r3 = std::min({k[0].r, k[1].r, k[2].r});
+    if (n >= 2 && n <= 5) {
+        for (const TacanKrug& s : red.smanjeni)
+            if (s.r > 0) c.krugovi.push_back({s, POMOCNA});
+        c.tacke.push_back({jednostruka(red.okoP.x, red.okoP.y), CRNA, "P"});
+    }
+    if (n >= 3 && n <= 4) {
+        c.krugovi.push_back({{red.okoP.x, red.okoP.y, red.okoP.r}, PLAVA});
+        for (const SlikaKrive& s : red.slike) {
+            if (s.vrsta == VrstaSlike::PRAVA) c.prave.push_back({s.prava, POMOCNA});
+            if (s.vrsta == VrstaSlike::KRUG && s.krug.r > 0) c.krugovi.push_back({s.krug, POMOCNA});
+            if (s.vrsta == VrstaSlike::KRUG && s.krug.r == 0)
+                c.tacke.push_back({jednostruka(s.krug.x, s.krug.y), POMOCNA, ""});
+        }
+    }
+    if (n == 4) c.prave.push_back({red.tangenta, CRVENA});
+    if (n == 5) {
+        c.krugovi.push_back({red.krozP, POMOCNA});
+        c.krugovi.push_back({red.resenje, CRVENA});
+    }
+    if (n >= 6)
+        for (std::size_t i = 0; i < resenja.size(); ++i) {
+            KrugCrteza s{resenja[i], BEZ_BOJE, std::to_string(i + 1)};
+            std::copy(NIJANSE[i % 8], NIJANSE[i % 8] + 3, s.nijansa);
+            c.krugovi.push_back(s);
+        }
+    std::string natpis;
+    switch (n) {
+        case 1:
+            natpis = "Tri kruga K1, K2 i K3; trazimo svaki krug koji dodiruje sva tri.";
+            break;
+        case 2:
+            natpis = "Poluprecnicima dodamo ili oduzmemo najmanji, r = " + broj(r3) +
+                     ": najmanji krug postaje tacka P, a trazeni krug, promenjen za r, prolazi "
+                     "kroz P i dodiruje druga dva.";
+            break;
+        case 3:
+            natpis =
+                "Inverzija oko P: druga dva kruga postaju krugovi (ili prave), a krug kroz P "
+                "postaje prava.";
+            break;
+        case 4:
+            natpis =
+                "Zajednicka tangenta te dve slike je slika trazenog kruga: prava koja dodiruje "
+                "obe.";
+            break;
+        case 5:
+            natpis =
+                "Inverzija nazad daje krug kroz P; promenjen nazad za r, to je krug koji "
+                "dodiruje sva tri: jedno resenje.";
+            break;
+        default:
+            natpis =
+                "Isto sa ostalim znacima i ostalim tangentama: sva resenja, svako svojom "
+                "bojom.";
+    }
+    c.opis = natpisKoraka(natpis) + koliko;
+}
+
+}  // namespace
+
+void straneNejednakosti(const Tacka& a, const Tacka& b, const Tacka& c, const Tacka& d,
+                        double& leva, double& desna) {
+    leva = duzina(a, c) * duzina(b, d);
+    desna = duzina(a, b) * duzina(c, d) + duzina(a, d) * duzina(b, c);
+}
+
+Istrazivac dokazPtolomeja() {
+    Istrazivac i = saKoracima({{Tacka(-4, 1), Tacka(0, 5), Tacka(5, 2), Tacka(2, -4)},
+                               {"A", "B", "C", "D"},
+                               gradnjaPtolomeja},
+                              4);
+    i.saKrugomInverzije = false;
+    return i;
+}
+
+Istrazivac problemApolonija() {
+    Istrazivac i = saKoracima(
+        {{Tacka(-6, -3), Tacka(-4.5f, -3), Tacka(5, -2), Tacka(7, -2), Tacka(0, 5), Tacka(1, 5)},
+         {"C1", "T1", "C2", "T2", "C3", "T3"},
+         gradnjaApolonija},
+        6);
+    i.saKrugomInverzije = false;
+    return i;
+}

@@ -1,0 +1,184 @@
+#include "konstrukcije_inverzije.h"
+
+#include "inverzna_tacka.h"
+#include "koraci.h"
+
+#include <cmath>
+
+namespace {
+
+TacnaTacka tacna(const Tacka& t) { return {t.x, t.y}; }
+Tacka jednostruka(TacnaTacka t) { return Tacka(jednostruko(t.x), jednostruko(t.y)); }
+std::string zapis(TacnaTacka t) { return tackaZaIspis(t.x, t.y); }
+
+void gradnjaTacke(const std::vector<Tacka>& r, const KrugInverzije& k, Crtez& c) {
+    const InverznaTacka t = konstruisiInverznu(tacna(r[0]), k);
+    nacrtajInverznu(t, korak(), k, "A", c);
+    // The start view shows where the construction ends.
+    if (t.polozaj != PolozajTacke::CENTAR) c.uPogledu.push_back(jednostruka(t.slika));
+    c.opis = natpisKoraka(natpisInverzne(t, korak(), "A")) + " A" + zapis(t.a);
+    if (t.polozaj != PolozajTacke::CENTAR && korak() == KORAKA_TACKE)
+        c.opis += " -> A'" + zapis(t.slika) + ", |OA| |OA'| = " +
+                  brojZaIspis(std::hypot(t.a.x - k.x, t.a.y - k.y) *
+                              std::hypot(t.slika.x - k.x, t.slika.y - k.y));
+}
+
+void gradnjaPrave(const std::vector<Tacka>& r, const KrugInverzije& k, Crtez& c) {
+    const int n = korak();
+    TacnaPrava p;
+    if (!pravaKroz(r[0], r[1], k, p)) {
+        c.opis = natpisKoraka("P i Q se poklapaju: nema prave.");
+        return;
+    }
+    c.prave.push_back({p, BOJA_PREDMETA});
+    const std::string pq =
+        " P" + tackaZaIspis(r[0].x, r[0].y) + " Q" + tackaZaIspis(r[1].x, r[1].y);
+    if (rastojanjeOdCentra(p, k) <= TOLERANCIJA * k.r) {
+        c.prave.push_back({p, CRVENA});
+        c.opis = natpisKoraka("Prava prolazi kroz O: ona je sama sebi slika (bez tacke O).") + pq;
+        return;
+    }
+    const TacnaTacka o{k.x, k.y};
+    // The perpendicular from O, and its foot F.
+    const TacnaPrava okomita = normala(o, p.ux, p.uy);
+    TacnaTacka f;
+    presekPravih(okomita, p, f);
+    if (n >= 2) {
+        c.prave.push_back({okomita, POMOCNA});
+        c.tacke.push_back({jednostruka(f), POMOCNA, "F"});
+    }
+    const InverznaTacka fc = konstruisiInverznu(f, k);
+    c.uPogledu.push_back(jednostruka(fc.slika));
+    if (n >= 3) nacrtajInverznu(fc, KORAKA_TACKE, k, "F", c);
+    // The circle on the diameter OF'.
+    const TacanKrug slika{(o.x + fc.slika.x) / 2, (o.y + fc.slika.y) / 2,
+                          rastojanje(o, fc.slika) / 2};
+    if (n >= 4) c.krugovi.push_back({slika, CRVENA});
+    TacnaTacka x[2];
+    const int preseka = presekPraveIKruga(p, {k.x, k.y, k.r}, x);
+    if (n >= 5)
+        for (int i = 0; i < preseka; ++i) c.tacke.push_back({jednostruka(x[i]), CRVENA, ""});
+    std::string natpis;
+    switch (n) {
+        case 1:
+            natpis = "Prava kroz P i Q; ne prolazi kroz O.";
+            break;
+        case 2:
+            natpis = "Normala iz O na pravu; njeno podnozje je F, tacka prave najbliza centru.";
+            break;
+        case 3:
+            natpis = "F' je slika tacke F, konstruisana kao u konstrukcija_tacke: " +
+                     ukratkoInverzna(fc) + ".";
+            break;
+        case 4:
+            natpis =
+                "Krug nad precnikom OF' je slika prave: za svaku tacku X prave trouglovi "
+                "OFX i OX'F' su slicni, pa je ugao OX'F' prav.";
+            break;
+        default:
+            natpis = preseka == 2   ? "Prava sece krug inverzije u dve tacke: one su same sebi "
+                                      "slike, pa leze i na slici."
+                     : preseka == 1 ? "Prava dodiruje krug inverzije: tacka dodira je sama sebi "
+                                      "slika, i slika tu dodiruje krug inverzije."
+                                    : "Prava ne sece krug inverzije: nijedna njena tacka nije "
+                                      "sama sebi slika, slika je cela unutar kruga.";
+    }
+    c.opis = natpisKoraka(natpis) + pq;
+    if (n >= 3) c.opis += ", F" + zapis(f) + " -> F'" + zapis(fc.slika);
+    if (n >= 4)
+        c.opis += "; slika: krug sa centrom " + tackaZaIspis(slika.x, slika.y) +
+                  " i poluprecnikom " + brojZaIspis(slika.r);
+}
+
+void gradnjaKruga(const std::vector<Tacka>& r, const KrugInverzije& k, Crtez& c) {
+    const int n = korak();
+    const TacnaTacka m = tacna(r[0]), t = tacna(r[1]), o{k.x, k.y};
+    const double rho = rastojanje(m, t);
+    const std::string ct = " C" + zapis(m) + " T" + zapis(t);
+    if (!(rho > TOLERANCIJA * k.r)) {
+        c.opis = natpisKoraka("T je na C: nema kruga.") + ct;
+        return;
+    }
+    c.krugovi.push_back({{m.x, m.y, rho}, BOJA_PREDMETA});
+    if (std::fabs(rastojanje(o, m) - rho) <= TOLERANCIJA * k.r) {
+        c.opis = natpisKoraka(
+                     "Krug prolazi kroz O: slika mu je prava (vidi istrazi_krug), a ne "
+                     "krug; ova konstrukcija je za krug koji ne prolazi kroz O.") +
+                 ct;
+        return;
+    }
+    // The line OC; for C on O, any line through O: the x axis.
+    const double d = rastojanje(o, m);
+    const TacnaPrava oc = d > 0 ? pravaKrozTacke(o, m) : TacnaPrava{o.x, o.y, 1, 0};
+    TacnaTacka x[2];
+    presekPraveIKruga(oc, {m.x, m.y, rho}, x);
+    const TacnaTacka u = x[0], v = x[1];
+    if (n >= 2) {
+        c.prave.push_back({oc, POMOCNA});
+        c.tacke.push_back({jednostruka(u), POMOCNA, "U"});
+        c.tacke.push_back({jednostruka(v), POMOCNA, "V"});
+    }
+    const InverznaTacka uc = konstruisiInverznu(u, k), vc = konstruisiInverznu(v, k);
+    const bool slike = uc.polozaj != PolozajTacke::CENTAR && vc.polozaj != PolozajTacke::CENTAR;
+    if (slike) {
+        c.uPogledu.push_back(jednostruka(uc.slika));
+        c.uPogledu.push_back(jednostruka(vc.slika));
+    }
+    if (n >= 3 && slike) {
+        c.tacke.push_back({jednostruka(uc.slika), CRVENA, "U'"});
+        c.tacke.push_back({jednostruka(vc.slika), CRVENA, "V'"});
+    }
+    const TacanKrug slika{(uc.slika.x + vc.slika.x) / 2, (uc.slika.y + vc.slika.y) / 2,
+                          rastojanje(uc.slika, vc.slika) / 2};
+    if (n >= 4) c.krugovi.push_back({slika, CRVENA});
+    double cx, cy;
+    const bool imaC = slikaTacke(m.x, m.y, k, cx, cy);
+    if (n >= 5) {
+        if (imaC) c.tacke.push_back({Tacka(jednostruko(cx), jednostruko(cy)), CRVENA, "C'"});
+        c.tacke.push_back({jednostruka({slika.x, slika.y}), POMOCNA, "S'"});
+    }
+    std::string natpis;
+    switch (n) {
+        case 1:
+            natpis = "Krug sa centrom C kroz T; ne prolazi kroz O.";
+            break;
+        case 2:
+            natpis = d > 0 ? "Prava OC sece krug u krajevima precnika U i V."
+                           : "C je u O: svaka prava kroz O sece krug u krajevima precnika U i V; "
+                             "uzimamo osu x.";
+            break;
+        case 3:
+            natpis =
+                "U' i V', slike tacaka U i V, konstruisane kao u konstrukcija_tacke; leze "
+                "na pravoj OC.";
+            break;
+        case 4:
+            natpis =
+                "Krug nad precnikom U'V' je slika kruga: slika je krug simetrican u odnosu "
+                "na OC, a na OC ima samo tacke U' i V'.";
+            break;
+        default:
+            natpis = imaC ? "C', slika centra C, nije centar slike: centar slike je S', sredina "
+                            "duzi U'V'."
+                          : "C je u O i nema sliku; centar slike je S', sredina duzi U'V', opet "
+                            "u O.";
+    }
+    c.opis = natpisKoraka(natpis) + ct;
+    if (n >= 3) c.opis += ", U'" + zapis(uc.slika) + " V'" + zapis(vc.slika);
+    if (n >= 4)
+        c.opis += "; slika: krug sa centrom " + tackaZaIspis(slika.x, slika.y) +
+                  " i poluprecnikom " + brojZaIspis(slika.r);
+    if (n >= 5 && imaC) c.opis += "; C'" + tackaZaIspis(cx, cy);
+}
+
+}  // namespace
+
+Istrazivac konstrukcijaTacke(Tacka a) {
+    return saKoracima({{a}, {"A"}, gradnjaTacke}, KORAKA_TACKE);
+}
+Istrazivac konstrukcijaPrave(Tacka p, Tacka q) {
+    return saKoracima({{p, q}, {"P", "Q"}, gradnjaPrave}, 5);
+}
+Istrazivac konstrukcijaKruga(Tacka c, Tacka t) {
+    return saKoracima({{c, t}, {"C", "T"}, gradnjaKruga}, 5);
+}
