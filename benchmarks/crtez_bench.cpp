@@ -15,6 +15,31 @@ namespace {
 
 constexpr int TEMENA = 10000;
 
+// The vertices of the figure's arcs and curves as a frame samples them for the view.
+std::size_t temenaZaPogled(const StanjePogleda& p) {
+    const Oblast o = oblastCrtanja(p);
+    const double odstupanje = odstupanjeCrtanja(p);
+    std::size_t temena = 0;
+    for (const LukCrteza& l : crtez().lukovi)
+        for (const auto& deo :
+             luciLuka(l.l.k.x, l.l.k.y, l.l.k.r, l.l.od, l.l.raspon, o, odstupanje))
+            temena += deo.size();
+    for (const KrivaCrteza& k : crtez().krive)
+        for (const auto& deo : uzorciKrive(k.tacka, k.od, k.dokle, k.korak, o, odstupanje))
+            temena += deo.size();
+    return temena;
+}
+
+void uzorkuj(benchmark::State& stanje) {
+    const StanjePogleda p = pocetniPogled(0, 0, 10);
+    std::size_t temena = 0;
+    for (auto _ : stanje) {
+        temena = temenaZaPogled(p);
+        benchmark::DoNotOptimize(temena);
+    }
+    stanje.counters["temena"] = static_cast<double>(temena);
+}
+
 void pripremiPotez() {
     Istrazivac i = istrazivacSlobodnogCrteza();
     double u = 0;
@@ -43,43 +68,17 @@ BENCHMARK(GradnjaPoteza)->Unit(benchmark::kMillisecond);
 
 void UzorciSlikePoteza(benchmark::State& stanje) {
     pripremiPotez();
-    const StanjePogleda p = pocetniPogled(0, 0, 10);
-    const Oblast o = oblastCrtanja(p);
-    const double odstupanje = odstupanjeCrtanja(p);
-    std::size_t temena = 0;
-    for (auto _ : stanje) {
-        temena = 0;
-        for (const LukCrteza& l : crtez().lukovi)
-            for (const auto& deo :
-                 luciLuka(l.l.k.x, l.l.k.y, l.l.k.r, l.l.od, l.l.raspon, o, odstupanje))
-                temena += deo.size();
-        for (const KrivaCrteza& k : crtez().krive)
-            for (const auto& deo : uzorciKrive(k.tacka, k.od, k.dokle, k.korak, o, odstupanje))
-                temena += deo.size();
-        benchmark::DoNotOptimize(temena);
-    }
-    stanje.counters["temena"] = static_cast<double>(temena);
+    uzorkuj(stanje);
 }
 BENCHMARK(UzorciSlikePoteza)->Unit(benchmark::kMillisecond);
 
-// The classic curve that costs most to sample: the logarithmic spiral of krive_inverzije, a
-// hundred turns and more each way, and its image, for the start view.
+// The classic curve that costs most to sample: the logarithmic spiral of krive_inverzije, up to
+// fifty turns each way, and its image, for the start view.
 void UzorciSpirale(benchmark::State& stanje) {
     Istrazivac i = istrazivacKrivih();
     i.postaviStanje(5, i.rucke);
     pripremiIstrazivanje("", i);
-    const StanjePogleda p = pocetniPogled(0, 0, 10);
-    const Oblast o = oblastCrtanja(p);
-    const double odstupanje = odstupanjeCrtanja(p);
-    std::size_t temena = 0;
-    for (auto _ : stanje) {
-        temena = 0;
-        for (const KrivaCrteza& k : crtez().krive)
-            for (const auto& deo : uzorciKrive(k.tacka, k.od, k.dokle, k.korak, o, odstupanje))
-                temena += deo.size();
-        benchmark::DoNotOptimize(temena);
-    }
-    stanje.counters["temena"] = static_cast<double>(temena);
+    uzorkuj(stanje);
 }
 BENCHMARK(UzorciSpirale)->Unit(benchmark::kMillisecond);
 

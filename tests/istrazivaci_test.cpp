@@ -244,18 +244,6 @@ TEST_F(Istrazivanje, KrugBezPoluprecnikaIKoncentrican) {
     EXPECT_EQ("T(0.00, 0.00) je na C(0.00, 0.00), nema kruga", opisIstrazivanja());
 }
 
-// The limits, seen in the start view of a camera 10 from the plane and ten times nearer (a zoom
-// by S = 10 / 19 shows the picture S / (2S - 1) = 10 times as large); the drawing must keep
-// within half of each view's pixel.
-struct Pogled_ {
-    StanjePogleda stanje;
-    double polaPiksela;
-};
-const Pogled_ POGLEDI[] = {
-    {pocetniPogled(0, 0, 10), 10 * std::tan(M_PI / 6) / 700},
-    {pocetniPogled(0, 0, 10, zumOkoKamere(0, 0, 10, 10.0 / 19)), std::tan(M_PI / 6) / 700},
-};
-
 const double RASTOJANJA[] = {1, 0.1, 0.01, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7, 0};
 
 TEST_F(Istrazivanje, PravaKaCentruIKrozNjega) {
@@ -270,7 +258,7 @@ TEST_F(Istrazivanje, PravaKaCentruIKrozNjega) {
         EXPECT_EQ(prava, opisIstrazivanja().find("prolazi kroz centar") != std::string::npos);
         if (prava != bilaPrava) ++promena;
         bilaPrava = prava;
-        for (const Pogled_& v : POGLEDI) {
+        for (const PogledGranice& v : POGLEDI_GRANICE) {
             const Oblast o = oblastCrtanja(v.stanje);
             // The object line spans the whole neighbourhood, whatever its handles' distance.
             Tacka a, b;
@@ -312,7 +300,7 @@ TEST_F(Istrazivanje, KrugKaCentruIKrozNjega) {
         EXPECT_EQ(t <= 5e-5, prava) << d;
         if (prava != bilaPrava) ++promena;
         bilaPrava = prava;
-        for (const Pogled_& v : POGLEDI) {
+        for (const PogledGranice& v : POGLEDI_GRANICE) {
             const Oblast o = oblastCrtanja(v.stanje);
             if (prava) {
                 Tacka a, b;

@@ -30,6 +30,16 @@ void pripremi(const Istrazivac& i) {
     EXPECT_EQ("", ::testing::internal::GetCapturedStdout());
 }
 
+// The figure's red circle, the image, is the one given, within 1e-9 of its radius.
+void ocekujCrveniKrug(const TacanKrug& k) {
+    const auto crveni = std::find_if(crtez().krugovi.begin(), crtez().krugovi.end(),
+                                     [](const KrugCrteza& c) { return c.boja == CRVENA; });
+    ASSERT_NE(crtez().krugovi.end(), crveni) << opisIstrazivanja();
+    EXPECT_LE(relativno(k.x, crveni->k.x, k.r), 1e-9);
+    EXPECT_LE(relativno(k.y, crveni->k.y, k.r), 1e-9);
+    EXPECT_LE(relativno(k.r, crveni->k.r, k.r), 1e-9);
+}
+
 TEST(InverznaTacka, KonstrukcijaProtivFormule) {
     const struct {
         double x, y;
@@ -85,12 +95,7 @@ TEST(KorakPoKorak, SlikePraveIKrugaKaoKodIstrazivaca) {
         ASSERT_TRUE(pravaKroz(pq[0], pq[1], KRUG, p));
         const SlikaKrive s = slikaPrave(p, KRUG);
         ASSERT_EQ(VrstaSlike::KRUG, s.vrsta);
-        const auto crveni = std::find_if(crtez().krugovi.begin(), crtez().krugovi.end(),
-                                         [](const KrugCrteza& k) { return k.boja == CRVENA; });
-        ASSERT_NE(crtez().krugovi.end(), crveni) << opisIstrazivanja();
-        EXPECT_LE(relativno(s.krug.x, crveni->k.x, s.krug.r), 1e-9);
-        EXPECT_LE(relativno(s.krug.y, crveni->k.y, s.krug.r), 1e-9);
-        EXPECT_LE(relativno(s.krug.r, crveni->k.r, s.krug.r), 1e-9);
+        ocekujCrveniKrug(s.krug);
         // The fixed points: where the line crosses the circle, on both.
         const double d = rastojanjeOdCentra(p, KRUG);
         std::size_t fiksnih = 0;
@@ -116,12 +121,7 @@ TEST(KorakPoKorak, SlikePraveIKrugaKaoKodIstrazivaca) {
         const double rho = std::hypot(double(ct[1].x) - ct[0].x, double(ct[1].y) - ct[0].y);
         const SlikaKrive s = slikaKruga({ct[0].x, ct[0].y, rho}, KRUG);
         ASSERT_EQ(VrstaSlike::KRUG, s.vrsta);
-        const auto crveni = std::find_if(crtez().krugovi.begin(), crtez().krugovi.end(),
-                                         [](const KrugCrteza& k) { return k.boja == CRVENA; });
-        ASSERT_NE(crtez().krugovi.end(), crveni) << opisIstrazivanja();
-        EXPECT_LE(relativno(s.krug.x, crveni->k.x, s.krug.r), 1e-9);
-        EXPECT_LE(relativno(s.krug.y, crveni->k.y, s.krug.r), 1e-9);
-        EXPECT_LE(relativno(s.krug.r, crveni->k.r, s.krug.r), 1e-9);
+        ocekujCrveniKrug(s.krug);
         const std::string& o = opisIstrazivanja();
         EXPECT_NE(std::string::npos,
                   o.find(ct[0].x == 0 && ct[0].y == 0 ? "nema sliku" : "nije centar"))

@@ -20,16 +20,6 @@ namespace {
 
 const KrugInverzije KRUG{0, 0, 5};
 
-// As the explorers' limits are seen: a camera 10 from the plane, and ten times nearer.
-struct Pogled_ {
-    StanjePogleda stanje;
-    double polaPiksela;
-};
-const Pogled_ POGLEDI[] = {
-    {pocetniPogled(0, 0, 10), 10 * std::tan(M_PI / 6) / 700},
-    {pocetniPogled(0, 0, 10, zumOkoKamere(0, 0, 10, 10.0 / 19)), std::tan(M_PI / 6) / 700},
-};
-
 double doDuzi(double px, double py, double ax, double ay, double bx, double by) {
     const double dx = bx - ax, dy = by - ay, d2 = dx * dx + dy * dy;
     const double t = d2 > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / d2, 0.0, 1.0) : 0;
@@ -93,7 +83,7 @@ TEST(SlikaDuzi, TemenaSuSlikeTacakaDuziIPokrivajuSliku) {
         EXPECT_EQ(!d.luk, s.tackuPoTacku);
         const double ax = d.a.x, ay = d.a.y, bx = d.b.x, by = d.b.y;
         const double velicina = std::max(std::hypot(ax, ay), std::hypot(bx, by));
-        for (const Pogled_& v : POGLEDI) {
+        for (const PogledGranice& v : POGLEDI_GRANICE) {
             const Oblast o = oblastCrtanja(v.stanje);
             const Lomljene l = nacrtano(s, d.a, d.b, o, odstupanjeCrtanja(v.stanje));
             std::size_t temena = 0;
@@ -242,7 +232,7 @@ TEST(KlasicneKrive, TemenaZadovoljavajuPolarneJednacine) {
         ::testing::internal::GetCapturedStdout();
         const Crtez& c = crtez();
         ASSERT_GE(c.krive.size(), 2u);
-        for (const Pogled_& v : POGLEDI) {
+        for (const PogledGranice& v : POGLEDI_GRANICE) {
             const Oblast o = oblastCrtanja(v.stanje);
             int predmeta = 0, slika = 0;
             for (const KrivaCrteza& kr : c.krive) {

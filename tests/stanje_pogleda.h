@@ -8,6 +8,7 @@
 #include "matrica.h"
 
 #include <algorithm>
+#include <cmath>
 
 inline StanjePogleda pocetniPogled(double cx, double cy, double d, const Matrica& n = jedinicna()) {
     StanjePogleda p{};
@@ -25,3 +26,15 @@ inline StanjePogleda pocetniPogled(double cx, double cy, double d, const Matrica
 inline Matrica zumOkoKamere(double cx, double cy, double d, double s) {
     return pomeraj(cx, cy, d) * razmera(s) * pomeraj(-cx, -cy, -d);
 }
+
+// The limits are seen in the start view of a camera 10 from the plane and ten times nearer (a
+// zoom by S = 10 / 19 shows the picture S / (2S - 1) = 10 times as large); the drawing must keep
+// within half of each view's pixel.
+struct PogledGranice {
+    StanjePogleda stanje;
+    double polaPiksela;
+};
+inline const PogledGranice POGLEDI_GRANICE[] = {
+    {pocetniPogled(0, 0, 10), 10 * std::tan(M_PI / 6) / 700},
+    {pocetniPogled(0, 0, 10, zumOkoKamere(0, 0, 10, 10.0 / 19)), std::tan(M_PI / 6) / 700},
+};
