@@ -50,7 +50,7 @@ Istrazivac saKoracima(Istrazivac i, int broj) {
     tekuci = 1;
     i.taster = taster;
     i.specijalni = specijalni;
-    i.opisTastera = "p:Prethodni korak|n:Sledeći korak|h:Prvi korak";
+    i.opisTastera = "h:Prvi korak|p:Prethodni korak|n:Sledeći korak";
     i.imeStanja = "KORAK";
     i.stanje = [] { return tekuci; };
     i.postaviStanje = [](int n, std::vector<Tacka>&) { return postavi(n); };
