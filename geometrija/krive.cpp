@@ -24,15 +24,25 @@ double najveciKorak(double r, double odstupanje) {
     return std::min(PUN_KRUG / 4, 2 * std::acos(1 - odnos));
 }
 
-std::vector<Tacka> luk(double cx, double cy, double r, double od, double raspon, double korak) {
+// The arc from od, raspon long, in equal steps no longer than korak, in double.
+std::vector<TacnaTacka> tackeLuka(double cx, double cy, double r, double od, double raspon,
+                                  double korak) {
     const double n = std::min(NAJVISE_TEMENA, std::max(1.0, std::ceil(raspon / korak)));
     const int temena = static_cast<int>(n);
-    std::vector<Tacka> l;
+    std::vector<TacnaTacka> l;
     l.reserve(static_cast<std::size_t>(temena) + 1);
     for (int i = 0; i <= temena; ++i) {
         const double u = od + raspon * i / n;
-        l.emplace_back(jednostruko(cx + r * std::cos(u)), jednostruko(cy + r * std::sin(u)));
+        l.push_back({cx + r * std::cos(u), cy + r * std::sin(u)});
     }
+    return l;
+}
+
+// The same rounded once, to be drawn.
+std::vector<Tacka> luk(double cx, double cy, double r, double od, double raspon, double korak) {
+    std::vector<Tacka> l;
+    for (const TacnaTacka& t : tackeLuka(cx, cy, r, od, raspon, korak))
+        l.emplace_back(jednostruko(t.x), jednostruko(t.y));
     // A whole circle closes on its first point exactly.
     if (raspon >= PUN_KRUG) l.back() = l.front();
     return l;
@@ -173,14 +183,7 @@ Lomljene luciLuka(double cx, double cy, double r, double od, double raspon, cons
             b = std::max(b, delovi[i + 1].od + delovi[i + 1].raspon);
             ++i;
         }
-        const double n = std::min(NAJVISE_TEMENA, std::max(1.0, std::ceil((b - a) / korak)));
-        std::vector<TacnaTacka> l;
-        l.reserve(static_cast<std::size_t>(n) + 1);
-        for (int j = 0; j <= static_cast<int>(n); ++j) {
-            const double u = a + (b - a) * j / n;
-            l.push_back({cx + r * std::cos(u), cy + r * std::sin(u)});
-        }
-        luci.push_back(std::move(l));
+        luci.push_back(tackeLuka(cx, cy, r, a, b - a, korak));
     }
     return luci;
 }

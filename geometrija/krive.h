@@ -42,6 +42,8 @@ bool odsecakPrave(double x, double y, double ux, double uy, const Oblast& oblast
 struct TacnaTacka {
     double x, y;
 };
+// The point rounded once, as it is drawn.
+inline Tacka zaokruzena(TacnaTacka t) { return Tacka(jednostruko(t.x), jednostruko(t.y)); }
 using Lomljene = std::vector<std::vector<TacnaTacka>>;
 
 // The parts of the arc of the circle (cx, cy, |r|) from the angle od, raspon long

@@ -2,12 +2,11 @@
 
 #include <GL/gl.h>
 
-void crtajPodlogu(int x0, int y0, int x1, int y1) {
+int koordinatePiksela() {
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
     GLint mod;
     glGetIntegerv(GL_MATRIX_MODE, &mod);
-    // One unit a pixel, the origin at the viewport's corner, as window coordinates count.
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();
@@ -15,14 +14,24 @@ void crtajPodlogu(int x0, int y0, int x1, int y1) {
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glLoadIdentity();
+    return mod;
+}
+
+void vratiKoordinate(int matrica) {
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(static_cast<GLenum>(matrica));
+}
+
+void crtajPodlogu(int x0, int y0, int x1, int y1) {
+    const int matrica = koordinatePiksela();
     glBegin(GL_QUADS);
     glVertex2f(static_cast<float>(x0), static_cast<float>(y0));
     glVertex2f(static_cast<float>(x1), static_cast<float>(y0));
     glVertex2f(static_cast<float>(x1), static_cast<float>(y1));
     glVertex2f(static_cast<float>(x0), static_cast<float>(y1));
     glEnd();
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(static_cast<GLenum>(mod));
+    vratiKoordinate(matrica);
 }

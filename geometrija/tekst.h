@@ -22,3 +22,8 @@ void crtajTekst(int x, int y, const std::string& tekst, Boja boja, Pismo pismo);
 // The rectangle of window pixels from (x0, y0) to (x1, y1), filled in the current colour: a
 // panel for text to stand on. The matrices are left as they were found.
 void crtajPodlogu(int x0, int y0, int x1, int y1);
+
+// From here to vratiKoordinate, window pixels as the coordinates: one unit a pixel, the origin
+// at the viewport's corner. Both matrices are kept; what it gives, vratiKoordinate takes back.
+int koordinatePiksela();
+void vratiKoordinate(int matrica);

@@ -3,6 +3,7 @@
 // the ready shapes and a segment dragged through O, and a storm of all of it.
 
 #include "dodir.h"
+#include "krive_provera.h"
 #include "prozor_istrazivaca.h"
 #include "slobodan_crtez.h"
 
@@ -16,23 +17,6 @@
 #include <vector>
 
 namespace {
-
-double doDuzi(double px, double py, const Tacka& a, const Tacka& b) {
-    const double dx = double(b.x) - a.x, dy = double(b.y) - a.y, d2 = dx * dx + dy * dy;
-    const double t = d2 > 0 ? std::clamp(((px - a.x) * dx + (py - a.y) * dy) / d2, 0.0, 1.0) : 0;
-    return std::hypot(px - (a.x + t * dx), py - (a.y + t * dy));
-}
-
-// How far the plane point is from every polyline given.
-double doPoteza(double x, double y, const std::vector<std::vector<Tacka>>& potezi) {
-    double d = HUGE_VAL;
-    for (const auto& p : potezi) {
-        if (p.size() == 1) d = std::min(d, std::hypot(x - p[0].x, y - p[0].y));
-        for (std::size_t i = 0; i + 1 < p.size(); ++i)
-            d = std::min(d, doDuzi(x, y, p[i], p[i + 1]));
-    }
-    return d;
-}
 
 class Crtanje : public ProzorIstrazivaca {
 protected:
@@ -80,7 +64,8 @@ protected:
                 const double x = t.x, y = t.y, d2 = x * x + y * y;
                 if (d2 == 0) continue;
                 // The inverse's distance, magnified as much as the image is there.
-                const double odstupanje = doPoteza(25 * x / d2, 25 * y / d2, predmet) * d2 / 25;
+                const double odstupanje =
+                    rastojanjeDoLukova(25 * x / d2, 25 * y / d2, predmet) * d2 / 25;
                 EXPECT_LE(odstupanje, 1.5 * piksel)
                     << "a red point at " << w.x << "," << w.y << " is the image of nothing drawn";
             }

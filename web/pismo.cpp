@@ -2,6 +2,7 @@
 
 #include "gustina.h"
 #include "pismo_podaci.h"
+#include "tekst.h"
 
 #include <GL/gl.h>
 
@@ -29,18 +30,7 @@ int visinaSlova(bool veliko) {
 
 void crtajSlovima(int x, int y, const std::string& tekst, bool veliko) {
     const unsigned* redovi = veliko ? pismo_podaci::REDOVI_18 : pismo_podaci::REDOVI_12;
-    GLint viewport[4];
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    GLint mod;
-    glGetIntegerv(GL_MATRIX_MODE, &mod);
-    // One unit a pixel, the origin at the viewport's corner, as window coordinates count.
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(0, viewport[2], 0, viewport[3], -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
+    const int matrica = koordinatePiksela();
     // Each pixel of a letter k buffer pixels square, its middle where a k-fold glyph has it.
     const int k = razmeraSlova();
     const float pola = static_cast<float>(k) / 2;
@@ -59,8 +49,5 @@ void crtajSlovima(int x, int y, const std::string& tekst, bool veliko) {
         x += g->pomak * k;
     }
     glEnd();
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(static_cast<GLenum>(mod));
+    vratiKoordinate(matrica);
 }

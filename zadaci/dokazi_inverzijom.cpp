@@ -9,7 +9,6 @@
 
 namespace {
 
-Tacka jednostruka(double x, double y) { return Tacka(jednostruko(x), jednostruko(y)); }
 double duzina(const Tacka& a, const Tacka& b) {
     return std::hypot(double(b.x) - a.x, double(b.y) - a.y);
 }
@@ -31,9 +30,9 @@ void gradnjaPtolomeja(const std::vector<Tacka>& r, const KrugInverzije&, Crtez& 
     const KrugInverzije okoA{a.x, a.y, POLUPRECNIK_PTOLOMEJA};
     const Tacka* tacke[3] = {&b, &cc, &d};
     const char* const imena[3] = {"B", "C", "D"};
-    double slike[3][2];
+    TacnaTacka slike[3];
     for (int i = 0; i < 3; ++i)
-        if (!slikaTacke(tacke[i]->x, tacke[i]->y, okoA, slike[i][0], slike[i][1])) {
+        if (!slikaTacke(tacke[i]->x, tacke[i]->y, okoA, slike[i].x, slike[i].y)) {
             c.opis = natpisKoraka(std::string(imena[i]) +
                                   " je u A, centru inverzije: nema slike, a nejednakost je "
                                   "tu ocigledna.") +
@@ -43,16 +42,14 @@ void gradnjaPtolomeja(const std::vector<Tacka>& r, const KrugInverzije&, Crtez& 
     if (n >= 2) {
         c.krugovi.push_back({{a.x, a.y, POLUPRECNIK_PTOLOMEJA}, PLAVA});
         for (int i = 0; i < 3; ++i) {
-            c.duzi.push_back({a.x, a.y, slike[i][0], slike[i][1], POMOCNA});
-            c.tacke.push_back(
-                {jednostruka(slike[i][0], slike[i][1]), CRVENA, std::string(imena[i]) + "'"});
+            c.duzi.push_back({a.x, a.y, slike[i].x, slike[i].y, POMOCNA});
+            c.tacke.push_back({zaokruzena(slike[i]), CRVENA, std::string(imena[i]) + "'"});
         }
     }
     if (n >= 3)
-        c.potezi.push_back(
-            {{jednostruka(slike[0][0], slike[0][1]), jednostruka(slike[1][0], slike[1][1]),
-              jednostruka(slike[2][0], slike[2][1]), jednostruka(slike[0][0], slike[0][1])},
-             CRVENA});
+        c.potezi.push_back({{zaokruzena(slike[0]), zaokruzena(slike[1]), zaokruzena(slike[2]),
+                             zaokruzena(slike[0])},
+                            CRVENA});
     const double k2 = POLUPRECNIK_PTOLOMEJA * POLUPRECNIK_PTOLOMEJA;
     const double bc = k2 * duzina(b, cc) / (duzina(a, b) * duzina(a, cc));
     const double cd = k2 * duzina(cc, d) / (duzina(a, cc) * duzina(a, d));
@@ -60,8 +57,7 @@ void gradnjaPtolomeja(const std::vector<Tacka>& r, const KrugInverzije&, Crtez& 
     if (n >= 4 && jednakost) {
         // The circle through A, B, C, D, and its image, the line B'D'.
         TacnaPrava p;
-        if (pravaKroz(jednostruka(slike[0][0], slike[0][1]), jednostruka(slike[2][0], slike[2][1]),
-                      okoA, p))
+        if (pravaKroz(zaokruzena(slike[0]), zaokruzena(slike[2]), okoA, p))
             c.prave.push_back({p, CRVENA});
     }
     std::string natpis;
@@ -125,7 +121,7 @@ void gradnjaApolonija(const std::vector<Tacka>& r, const KrugInverzije&, Crtez& 
     if (n >= 2 && n <= 5) {
         for (const TacanKrug& s : red.smanjeni)
             if (s.r > 0) c.krugovi.push_back({s, POMOCNA});
-        c.tacke.push_back({jednostruka(red.okoP.x, red.okoP.y), CRNA, "P"});
+        c.tacke.push_back({zaokruzena({red.okoP.x, red.okoP.y}), CRNA, "P"});
     }
     if (n >= 3 && n <= 4) {
         c.krugovi.push_back({{red.okoP.x, red.okoP.y, red.okoP.r}, PLAVA});
@@ -133,7 +129,7 @@ void gradnjaApolonija(const std::vector<Tacka>& r, const KrugInverzije&, Crtez& 
             if (s.vrsta == VrstaSlike::PRAVA) c.prave.push_back({s.prava, POMOCNA});
             if (s.vrsta == VrstaSlike::KRUG && s.krug.r > 0) c.krugovi.push_back({s.krug, POMOCNA});
             if (s.vrsta == VrstaSlike::KRUG && s.krug.r == 0)
-                c.tacke.push_back({jednostruka(s.krug.x, s.krug.y), POMOCNA, ""});
+                c.tacke.push_back({zaokruzena({s.krug.x, s.krug.y}), POMOCNA, ""});
         }
     }
     if (n == 4) c.prave.push_back({red.tangenta, CRVENA});

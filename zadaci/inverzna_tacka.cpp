@@ -6,14 +6,12 @@ namespace {
 
 constexpr double DALEKO = 1000;  // how far a ray is drawn: beyond any view of the figure
 
-Tacka jednostruka(TacnaTacka t) { return Tacka(jednostruko(t.x), jednostruko(t.y)); }
-
 void duz(Crtez& c, TacnaTacka a, TacnaTacka b, Boja boja) {
     c.duzi.push_back({a.x, a.y, b.x, b.y, boja});
 }
 
 void tacka(Crtez& c, TacnaTacka t, Boja boja, const std::string& ime) {
-    c.tacke.push_back({jednostruka(t), boja, ime});
+    c.tacke.push_back({zaokruzena(t), boja, ime});
 }
 
 void prava(Crtez& c, const TacnaPrava& p, Boja boja) { c.prave.push_back({p, boja}); }

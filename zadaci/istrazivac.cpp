@@ -77,7 +77,7 @@ void obuhvatiCrtez() {
     for (const TackaCrteza& t : tekuciCrtez.tacke)
         if (t.boja != CRVENA) obuhvatiTacku(t.t);
     for (const Tacka& r : tekuci.rucke)
-        if (broj(r)) obuhvatiTacku(r);
+        if (ruckaUCrtezu(r)) obuhvatiTacku(r);
     for (const TragCrteza& t : tekuciCrtez.potezi)
         for (const Tacka& v : t.temena) obuhvatiTacku(v);
     for (const Tacka& t : tekuciCrtez.uPogledu) obuhvatiTacku(t);
@@ -298,8 +298,6 @@ void nastaviPotez(PolozajUProzoru polozaj) {
 
 void zavrsiPotez() {
     crtaSePotez = false;
-    tekuci.crtanje.zavrsi();
-    sagradi();
     ispisiOpis();
     glutPostRedisplay();
 }
@@ -327,6 +325,32 @@ void pustiPrst() {
     } else {
         pustiRucku();
     }
+}
+
+// A key of the program's own has changed the figure: a selected handle it took out of the
+// figure is let go, and the figure is rebuilt and its numbers printed.
+void posleSvogTastera() {
+    if (izabrana >= 0 && !ruckaUCrtezu(tekuci.rucke[static_cast<std::size_t>(izabrana)])) {
+        izabrana = -1;
+        javiIzbor(izabrana);
+    }
+    sagradi();
+    ispisiOpis();
+    glutPostRedisplay();
+}
+
+// A polyline in its colour code, as given.
+void crtajTrag(const TragCrteza& t) {
+    postaviBoju(t.boja);
+    glBegin(GL_LINE_STRIP);
+    for (const Tacka& v : t.temena) glVertex3f(v.x, v.y, 0);
+    glEnd();
+}
+
+// A circle's colour: its code, or its own shade.
+void postaviBojuKruga(const KrugCrteza& k) {
+    if (k.boja == BEZ_BOJE) glColor3f(k.nijansa[0], k.nijansa[1], k.nijansa[2]);
+    postaviBoju(k.boja);
 }
 
 void pomeriIzabranu(double korak, int smerX, int smerY) {
@@ -458,20 +482,8 @@ int pokreniIstrazivanje(int argc, char** argv, const char* tekst, const Istraziv
     if (a.greska.empty() && a.nasi.size() == 1 && a.nasi[0] == "--opis") {
         tihoIspisivanje(true);
         pripremiIstrazivanje(tekst, istrazivac);
-        postaviKameru();
-        OpisPrograma o{program,
-                       grupa,
-                       tekst,
-                       istrazivac.imena,
-                       istrazivac.rucke,
-                       istrazivac.opsezi,
-                       istrazivac.korak != nullptr};
-        o.kamera[0] = centarX;
-        o.kamera[1] = centarY;
-        o.kamera[2] = udaljenost;
-        tihoIspisivanje(false);
-        ispisiTekst(uJson(o).c_str());
-        return 0;
+        return ispisiOpisPrograma({program, grupa, tekst, istrazivac.imena, istrazivac.rucke,
+                                   istrazivac.opsezi, istrazivac.korak != nullptr});
     }
     Istrazivac zadat = istrazivac;
     std::string greska = a.greska;
@@ -577,7 +589,7 @@ std::string svgEkrana() {
     float rucka[3];
     bojaRucke(rucka);
     for (std::size_t i = 0; i < tekuci.rucke.size(); ++i) {
-        if (!broj(tekuci.rucke[i])) continue;
+        if (!ruckaUCrtezu(tekuci.rucke[i])) continue;
         if (static_cast<int>(i) == izabrana)
             svgTacka(s, tekuci.rucke[i].x, tekuci.rucke[i].y, VELICINA_OZNAKE * g, "#000000");
         svgTacka(s, tekuci.rucke[i].x, tekuci.rucke[i].y, VELICINA_RUCKE * g, bojaSvg(rucka));
@@ -714,19 +726,14 @@ void prikazIstrazivaca() {
     for (const bool slike : {false, true}) {
         for (const KrugCrteza& k : c.krugovi) {
             if ((k.boja == CRVENA) != slike) continue;
-            if (k.boja == BEZ_BOJE) glColor3f(k.nijansa[0], k.nijansa[1], k.nijansa[2]);
+            postaviBojuKruga(k);
             crtajLukoveKruga(k.k.x, k.k.y, k.k.r, k.boja, o, odstupanje);
         }
         for (const PravaCrteza& l : c.prave)
             if ((l.boja == CRVENA) == slike)
                 crtajOdsecakPrave(l.p.x, l.p.y, l.p.ux, l.p.uy, l.boja, o);
         if (!slike)
-            for (const TragCrteza& t : c.potezi) {
-                postaviBoju(t.boja);
-                glBegin(GL_LINE_STRIP);
-                for (const Tacka& v : t.temena) glVertex3f(v.x, v.y, 0);
-                glEnd();
-            }
+            for (const TragCrteza& t : c.potezi) crtajTrag(t);
         for (const LukCrteza& l : c.lukovi)
             if ((l.boja == CRVENA) == slike)
                 crtajLomljene(luciLukaCrteza(l, o, odstupanje), l.boja);
@@ -741,12 +748,7 @@ void prikazIstrazivaca() {
         glVertex3f(jednostruko(d.bx), jednostruko(d.by), 0);
         glEnd();
     }
-    for (const TragCrteza& t : c.tragovi) {
-        postaviBoju(t.boja);
-        glBegin(GL_LINE_STRIP);
-        for (const Tacka& v : t.temena) glVertex3f(v.x, v.y, 0);
-        glEnd();
-    }
+    for (const TragCrteza& t : c.tragovi) crtajTrag(t);
     for (const TackaCrteza& t : c.tacke) {
         Tacka b = t.t;
         b.boja = t.boja;
@@ -762,7 +764,7 @@ void prikazIstrazivaca() {
     bojaRucke(rucka);
     const auto gustina = static_cast<float>(gustinaPiksela());
     for (std::size_t i = 0; i < tekuci.rucke.size(); ++i) {
-        if (!broj(tekuci.rucke[i])) continue;
+        if (!ruckaUCrtezu(tekuci.rucke[i])) continue;
         if (static_cast<int>(i) == izabrana)
             crtajTackuVelicine(tekuci.rucke[i], CRNA, VELICINA_OZNAKE * gustina);
         glColor3f(rucka[0], rucka[1], rucka[2]);
@@ -777,14 +779,14 @@ void prikazIstrazivaca() {
     }
     // The handles' names first: what a student takes in hand is named where it stands.
     for (std::size_t i = 0; i < tekuci.rucke.size(); ++i) {
-        if (!broj(tekuci.rucke[i])) continue;
+        if (!ruckaUCrtezu(tekuci.rucke[i])) continue;
         glColor3f(rucka[0], rucka[1], rucka[2]);
         crtajIme(p, tekuci.rucke[i], tekuci.imena[i], BEZ_BOJE, raspored, rucka);
     }
     for (const TackaCrteza& t : c.tacke) crtajIme(p, t.t, t.ime, t.boja, raspored);
     for (const KrugCrteza& k : c.krugovi) {
         if (k.ime.empty()) continue;
-        if (k.boja == BEZ_BOJE) glColor3f(k.nijansa[0], k.nijansa[1], k.nijansa[2]);
+        postaviBojuKruga(k);
         crtajIme(p, Tacka(jednostruko(k.k.x), jednostruko(k.k.y + std::fabs(k.k.r))), k.ime, k.boja,
                  raspored, k.nijansa);
     }
@@ -858,7 +860,7 @@ void pritisniTaster(unsigned char taster, bool shift) {
             } else {
                 izabrana = izabrana + 1 >= n ? -1 : izabrana + 1;
             }
-        } while (izabrana >= 0 && !broj(tekuci.rucke[static_cast<std::size_t>(izabrana)]));
+        } while (izabrana >= 0 && !ruckaUCrtezu(tekuci.rucke[static_cast<std::size_t>(izabrana)]));
         javiIzbor(izabrana);
         glutPostRedisplay();
     } else if (taster == 27) {
@@ -875,13 +877,7 @@ void pritisniTaster(unsigned char taster, bool shift) {
             pokreniAnimaciju();
         }
     } else if (tekuci.taster != nullptr && tekuci.taster(taster, tekuci.rucke)) {
-        if (izabrana >= 0 && !broj(tekuci.rucke[static_cast<std::size_t>(izabrana)])) {
-            izabrana = -1;
-            javiIzbor(izabrana);
-        }
-        sagradi();
-        ispisiOpis();
-        glutPostRedisplay();
+        posleSvogTastera();
     } else {
         tasterPregleda(taster, 0, 0);
     }
@@ -894,9 +890,7 @@ void pritisniSpecijalni(int taster, bool shift) {
                           taster == GLUT_KEY_UP || taster == GLUT_KEY_DOWN;
     if (tekuci.specijalni != nullptr && !(strelica && izabrana >= 0) &&
         tekuci.specijalni(taster, tekuci.rucke)) {
-        sagradi();
-        ispisiOpis();
-        glutPostRedisplay();
+        posleSvogTastera();
         return;
     }
     switch (taster) {

@@ -23,6 +23,7 @@
 #include "slika_duzi.h"
 #include "tacna_inverzija.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -102,7 +103,6 @@ struct CrtanjeRukom {
     bool (*ukljuceno)() = nullptr;
     void (*pocni)(Tacka t) = nullptr;
     void (*dodaj)(Tacka t) = nullptr;
-    void (*zavrsi)() = nullptr;
 };
 constexpr double KORAK_POTEZA = 2;
 
@@ -142,6 +142,8 @@ struct Istrazivac {
 // R sets the radius (never below NAJMANJI_POLUPRECNIK). Given as arguments: O=x,y, and R=r (the
 // radius: R to the right of O) or R=x,y (a point of the circle).
 Istrazivac saKrugomURuci(Istrazivac i);
+// Whether a handle is in the figure: its position is a number.
+inline bool ruckaUCrtezu(const Tacka& t) { return std::isfinite(t.x) && std::isfinite(t.y); }
 constexpr double NAJMANJI_POLUPRECNIK = TOLERANCIJA * 5;
 // The circle of inversion the handles give (the suite's when not in hand).
 KrugInverzije krugInverzije(const Istrazivac& i, const std::vector<Tacka>& rucke);

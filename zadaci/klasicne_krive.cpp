@@ -143,7 +143,7 @@ Tacka direktrisa(const Tacka& v, double e) {
 
 void pomeranje(std::vector<Tacka>& r, int i, Tacka t) {
     Tacka& h = r[static_cast<std::size_t>(i)];
-    if (!std::isfinite(h.x)) return;  // a handle of another curve
+    if (!ruckaUCrtezu(h)) return;  // a handle of another curve
     if (i == V) {
         const double d = std::hypot(double(t.x), double(t.y));
         if (d < NAJMANJE_OV) {
@@ -152,7 +152,7 @@ void pomeranje(std::vector<Tacka>& r, int i, Tacka t) {
                       jednostruko(NAJMANJE_OV * std::sin(u)));
         }
         // The directrix goes along, the eccentricity kept.
-        if (std::isfinite(r[D].x)) {
+        if (ruckaUCrtezu(r[D])) {
             const double ov = std::hypot(double(h.x), double(h.y));
             const double e = ov / std::hypot(double(r[D].x) - h.x, double(r[D].y) - h.y);
             r[D] = direktrisa(t, e);

@@ -8,14 +8,13 @@
 namespace {
 
 TacnaTacka tacna(const Tacka& t) { return {t.x, t.y}; }
-Tacka jednostruka(TacnaTacka t) { return Tacka(jednostruko(t.x), jednostruko(t.y)); }
 std::string zapis(TacnaTacka t) { return tackaZaIspis(t.x, t.y); }
 
 void gradnjaTacke(const std::vector<Tacka>& r, const KrugInverzije& k, Crtez& c) {
     const InverznaTacka t = konstruisiInverznu(tacna(r[0]), k);
     nacrtajInverznu(t, korak(), k, "A", c);
     // The start view shows where the construction ends.
-    if (t.polozaj != PolozajTacke::CENTAR) c.uPogledu.push_back(jednostruka(t.slika));
+    if (t.polozaj != PolozajTacke::CENTAR) c.uPogledu.push_back(zaokruzena(t.slika));
     c.opis = natpisKoraka(natpisInverzne(t, korak(), "A")) + " A" + zapis(t.a);
     if (t.polozaj != PolozajTacke::CENTAR && korak() == KORAKA_TACKE)
         c.opis += " -> A'" + zapis(t.slika) + ", |OA| |OA'| = " +
@@ -45,10 +44,10 @@ void gradnjaPrave(const std::vector<Tacka>& r, const KrugInverzije& k, Crtez& c)
     presekPravih(okomita, p, f);
     if (n >= 2) {
         c.prave.push_back({okomita, POMOCNA});
-        c.tacke.push_back({jednostruka(f), POMOCNA, "F"});
+        c.tacke.push_back({zaokruzena(f), POMOCNA, "F"});
     }
     const InverznaTacka fc = konstruisiInverznu(f, k);
-    c.uPogledu.push_back(jednostruka(fc.slika));
+    c.uPogledu.push_back(zaokruzena(fc.slika));
     if (n >= 3) nacrtajInverznu(fc, KORAKA_TACKE, k, "F", c);
     // The circle on the diameter OF'.
     const TacanKrug slika{(o.x + fc.slika.x) / 2, (o.y + fc.slika.y) / 2,
@@ -57,7 +56,7 @@ void gradnjaPrave(const std::vector<Tacka>& r, const KrugInverzije& k, Crtez& c)
     TacnaTacka x[2];
     const int preseka = presekPraveIKruga(p, {k.x, k.y, k.r}, x);
     if (n >= 5)
-        for (int i = 0; i < preseka; ++i) c.tacke.push_back({jednostruka(x[i]), CRVENA, ""});
+        for (int i = 0; i < preseka; ++i) c.tacke.push_back({zaokruzena(x[i]), CRVENA, ""});
     std::string natpis;
     switch (n) {
         case 1:
@@ -115,18 +114,18 @@ void gradnjaKruga(const std::vector<Tacka>& r, const KrugInverzije& k, Crtez& c)
     const TacnaTacka u = x[0], v = x[1];
     if (n >= 2) {
         c.prave.push_back({oc, POMOCNA});
-        c.tacke.push_back({jednostruka(u), POMOCNA, "U"});
-        c.tacke.push_back({jednostruka(v), POMOCNA, "V"});
+        c.tacke.push_back({zaokruzena(u), POMOCNA, "U"});
+        c.tacke.push_back({zaokruzena(v), POMOCNA, "V"});
     }
     const InverznaTacka uc = konstruisiInverznu(u, k), vc = konstruisiInverznu(v, k);
     const bool slike = uc.polozaj != PolozajTacke::CENTAR && vc.polozaj != PolozajTacke::CENTAR;
     if (slike) {
-        c.uPogledu.push_back(jednostruka(uc.slika));
-        c.uPogledu.push_back(jednostruka(vc.slika));
+        c.uPogledu.push_back(zaokruzena(uc.slika));
+        c.uPogledu.push_back(zaokruzena(vc.slika));
     }
     if (n >= 3 && slike) {
-        c.tacke.push_back({jednostruka(uc.slika), CRVENA, "U'"});
-        c.tacke.push_back({jednostruka(vc.slika), CRVENA, "V'"});
+        c.tacke.push_back({zaokruzena(uc.slika), CRVENA, "U'"});
+        c.tacke.push_back({zaokruzena(vc.slika), CRVENA, "V'"});
     }
     const TacanKrug slika{(uc.slika.x + vc.slika.x) / 2, (uc.slika.y + vc.slika.y) / 2,
                           rastojanje(uc.slika, vc.slika) / 2};
@@ -135,7 +134,7 @@ void gradnjaKruga(const std::vector<Tacka>& r, const KrugInverzije& k, Crtez& c)
     const bool imaC = slikaTacke(m.x, m.y, k, cx, cy);
     if (n >= 5) {
         if (imaC) c.tacke.push_back({Tacka(jednostruko(cx), jednostruko(cy)), CRVENA, "C'"});
-        c.tacke.push_back({jednostruka({slika.x, slika.y}), POMOCNA, "S'"});
+        c.tacke.push_back({zaokruzena({slika.x, slika.y}), POMOCNA, "S'"});
     }
     std::string natpis;
     switch (n) {

@@ -78,13 +78,7 @@ int opisi(int argc, char** argv, const char* tekst) {
     o.ime = imePrograma(argc, argv);
     o.grupa = "slucaj";
     o.tekst = tekst;
-    postaviKameru();
-    o.kamera[0] = centarX;
-    o.kamera[1] = centarY;
-    o.kamera[2] = udaljenost;
-    tihoIspisivanje(false);
-    ispisiTekst(uJson(o).c_str());
-    return 0;
+    return ispisiOpisPrograma(o);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "opis_programa.h"
 
 #include "argumenti.h"
+#include "okvir.h"
+#include "pregled.h"
 
 #include <cmath>
 #include <cstdio>
@@ -49,4 +51,14 @@ std::string uJson(const OpisPrograma& o) {
     s += ", \"kamera\": [" + broj(o.kamera[0]) + ", " + broj(o.kamera[1]) + ", " +
          broj(o.kamera[2]) + "]}\n";
     return s;
+}
+
+int ispisiOpisPrograma(OpisPrograma o) {
+    postaviKameru();
+    o.kamera[0] = centarX;
+    o.kamera[1] = centarY;
+    o.kamera[2] = udaljenost;
+    tihoIspisivanje(false);
+    ispisiTekst(uJson(o).c_str());
+    return 0;
 }

@@ -12,7 +12,7 @@
 
 struct OpisPrograma {
     std::string ime;
-    std::string grupa;  // "slucaj", "istrazivanje" or "primena"
+    std::string grupa;  // "slucaj", "istrazivanje", "primena" or "konstrukcija"
     std::string tekst;
     std::vector<std::string> imena;
     std::vector<Tacka> rucke;
@@ -22,3 +22,7 @@ struct OpisPrograma {
 };
 
 std::string uJson(const OpisPrograma& opis);
+
+// What --opis does once the start scene is built, quietly: the camera fitted to it, printing
+// on again, the line printed. Its status, 0.
+int ispisiOpisPrograma(OpisPrograma opis);

@@ -1,6 +1,7 @@
 #include "slobodan_crtez.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -8,12 +9,13 @@ namespace {
 enum { A, B, C, S, T };
 constexpr int OBLIKA = 4;  // none, segment, triangle, square
 
+const char* const IMENA[] = {"A", "B", "C", "S", "T"};
+
 std::vector<std::vector<Tacka>> potezi;
 bool crtanje = false;
 int oblik = 1;
 
 std::string tacka(const Tacka& t) { return tackaZaIspis(t.x, t.y); }
-bool uCrtezu(const Tacka& t) { return std::isfinite(t.x) && std::isfinite(t.y); }
 
 void postaviOblik(int n, std::vector<Tacka>& r) {
     oblik = n;
@@ -69,7 +71,6 @@ void dodajSliku(const std::vector<Tacka>& temena, const KrugInverzije& k, Crtez&
 // Each corner's image as a named red point, and its words for the numbers.
 std::string slikeTemena(const std::vector<Tacka>& r, const std::vector<int>& rucke,
                         const KrugInverzije& k, Crtez& c) {
-    static const char* const IMENA[] = {"A", "B", "C", "S", "T"};
     std::string s;
     for (const int i : rucke) {
         const std::string ime = IMENA[i];
@@ -80,8 +81,8 @@ std::string slikeTemena(const std::vector<Tacka>& r, const std::vector<int>& ruc
             s += ime + " je centar kruga, nema slike";
             continue;
         }
-        const Tacka slika(jednostruko(x), jednostruko(y));
-        if (uCrtezu(slika)) c.tacke.push_back({slika, CRVENA, ime + "'"});
+        // One too far for single precision is left out by the frame.
+        c.tacke.push_back({Tacka(jednostruko(x), jednostruko(y)), CRVENA, ime + "'"});
         s += ime + "'" + tackaZaIspis(x, y);
     }
     return s;
@@ -123,7 +124,7 @@ void gradnja(const std::vector<Tacka>& r, const KrugInverzije& k, Crtez& c) {
 
 // A handle of another shape stays out of the figure.
 void pomeranje(std::vector<Tacka>& r, int i, Tacka zeljena) {
-    if (uCrtezu(r[static_cast<std::size_t>(i)])) r[static_cast<std::size_t>(i)] = zeljena;
+    if (ruckaUCrtezu(r[static_cast<std::size_t>(i)])) r[static_cast<std::size_t>(i)] = zeljena;
 }
 
 bool taster(unsigned char t, std::vector<Tacka>& r) {
@@ -158,14 +159,13 @@ void pocni(Tacka t) { potezi.push_back({t}); }
 void dodaj(Tacka t) {
     if (!potezi.empty()) potezi.back().push_back(t);
 }
-void zavrsi() {}
 
 }  // namespace
 
 Istrazivac istrazivacSlobodnogCrteza() {
     potezi.clear();
     crtanje = false;
-    Istrazivac i{std::vector<Tacka>(5), {"A", "B", "C", "S", "T"}, gradnja, pomeranje};
+    Istrazivac i{std::vector<Tacka>(5), {std::begin(IMENA), std::end(IMENA)}, gradnja, pomeranje};
     postaviOblik(1, i.rucke);
     i.taster = taster;
     i.opisTastera = "d:Crtanje|u:Poništi potez|x:Obriši sve|1:Duž|2:Trougao|3:Kvadrat";
@@ -181,7 +181,7 @@ Istrazivac istrazivacSlobodnogCrteza() {
         "temenom T)";
     i.opsezi = {"teme duzi ili trougla (OBLIK=1 ili 2)", "teme duzi ili trougla (OBLIK=1 ili 2)",
                 "teme trougla (OBLIK=2)", "centar kvadrata (OBLIK=3)", "teme kvadrata (OBLIK=3)"};
-    i.crtanje = {ukljuceno, pocni, dodaj, zavrsi};
+    i.crtanje = {ukljuceno, pocni, dodaj};
     return saKrugomURuci(i);
 }
 

@@ -67,8 +67,12 @@ test("after the index alone, every page opens offline, draws as online, and says
   // Offline before any visit, nothing opens: the network's emulation holds.
   await mreza(p, false);
   await p.posalji("Page.navigate", { url: server.adresa });
-  await pauza(200);
-  assert.equal(await izracunaj(p, "document.body.className"), "neterror", "offline before a visit");
+  let stranica = "";
+  for (let i = 0; i < 200 && stranica !== "neterror"; ++i) {
+    await pauza(25);
+    stranica = await izracunaj(p, "document.body?.className ?? ''").catch(() => "");
+  }
+  assert.equal(stranica, "neterror", "offline before a visit");
   await mreza(p, true);
 
   await otvoriStranu(p, server.adresa);

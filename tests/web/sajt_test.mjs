@@ -9,7 +9,7 @@ import { dirname, join } from "node:path";
 import test from "node:test";
 import { fileURLToPath } from "node:url";
 
-import { izracunaj, otvoriPregledac, otvoriStranu, pokreniServer } from "./strana.mjs";
+import { izracunaj, otvoriPregledac, otvoriStranu, pauza, pokreniServer } from "./strana.mjs";
 
 const SAJT = process.env.SAJT;
 const REFERENCA = process.env.REFERENCA;
@@ -60,7 +60,7 @@ test("opened as a file, a page says that it needs a web server", async () => {
   await p.posalji("Page.navigate", { url: `file://${join(SAJT, "tacka_u_krugu.html")}` });
   let poruka = "", skriveno = false;
   for (let i = 0; i < 100 && !skriveno; ++i) {
-    await new Promise((u) => setTimeout(u, 50));
+    await pauza(50);
     [poruka, skriveno] = await izracunaj(p, `[document.getElementById('poruka')?.textContent,
         document.getElementById('platno')?.hidden]`);
   }
@@ -72,11 +72,15 @@ test("in a browser without WebGL, a page says so instead of a blank canvas", asy
   const p = await otvoriPregledac(undefined, ["--disable-webgl", "--disable-3d-apis"]);
   try {
     await p.posalji("Page.navigate", { url: `${server.adresa}tacka_u_krugu.html` });
-    await new Promise((u) => setTimeout(u, 1000));
+    // Until the page has said why it cannot draw.
+    let poruka = "", skriveno = false, ispis = "";
+    for (let i = 0; i < 200 && !/WebGL/.test(poruka); ++i) {
+      await pauza(25);
+      [poruka, skriveno, ispis] = await izracunaj(p, `[document.getElementById('poruka')?.textContent ?? "",
+          document.getElementById('platno')?.hidden, document.getElementById('izlaz')?.textContent]`);
+    }
     assert.equal(await izracunaj(p, "!!document.createElement('canvas').getContext('webgl')"), false,
                  "this browser still has WebGL");
-    const [poruka, skriveno, ispis] = await izracunaj(p, `[document.getElementById('poruka').textContent,
-        document.getElementById('platno').hidden, document.getElementById('izlaz').textContent]`);
     assert.match(poruka, /WebGL/);
     assert.equal(skriveno, true);
     assert.equal(ispis, "");
