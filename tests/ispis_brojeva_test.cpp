@@ -55,6 +55,36 @@ TEST(IspisBrojeva, ParJednimOblikom) {
     EXPECT_EQ("(123, 0.00500)", tackaZaIspis(123.4, 0.005));
 }
 
+TEST(IspisBrojeva, ViseCifaraDaSeRazlikuju) {
+    EXPECT_EQ("83.487", brojZaIspis(83.486526, 1));
+    EXPECT_EQ("2.6750", brojZaIspis(2.675f, 2));        // from the decimal that names the float
+    EXPECT_EQ("0.001235", brojZaIspis(0.00123456, 1));  // four significant digits
+    EXPECT_EQ("1.235e+05", brojZaIspis(123456, 1));
+    EXPECT_EQ("0.000", brojZaIspis(0, 1));
+    EXPECT_EQ("-0.13", brojSaDecimalama(-0.125, 2));
+    const struct {
+        double a, b;
+        int dodatnih;
+    } PAROVI[] = {{83.486526, 83.488522, 1},
+                  {1, 1, 0},
+                  {1, 1.5, 0},
+                  {5.21695, 5.21704, 3},
+                  {1, 1 + 1e-15, 13}};
+    for (const auto& p : PAROVI) {
+        EXPECT_EQ(p.dodatnih, dodatnihZaRazliku(p.a, p.b)) << p.a << " " << p.b;
+        if (p.a != p.b) {
+            EXPECT_NE(brojZaIspis(p.a, p.dodatnih), brojZaIspis(p.b, p.dodatnih));
+        }
+    }
+    // Added in decimal as written: no binary rounding of 0.1 + 0.2.
+    EXPECT_EQ(0, uporediZbir("0.1", "0.2", "0.3"));
+    EXPECT_EQ(1, uporediZbir("2.8458", "2.3712", "5.2169"));
+    EXPECT_EQ(0, uporediZbir("2.85", "2.37", "5.22"));
+    EXPECT_EQ(-1, uporediZbir("9.99", "0.00", "10.00"));
+    EXPECT_EQ(1, uporediZbir("1.00e+05", "0.01", "100000.00"));
+    EXPECT_EQ(-1, uporediZbir("1.56e-05", "0.00", "0.0000157"));
+}
+
 TEST(IspisBrojeva, ImenicaSeSlazeSBrojem) {
     const std::pair<long, const char*> slucajevi[] = {
         {0, "0 krugova"},     {1, "1 krug"},      {2, "2 kruga"},     {4, "4 kruga"},

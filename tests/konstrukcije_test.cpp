@@ -6,6 +6,7 @@
 #include "apolonijevi_krugovi.h"
 #include "dokazi_inverzijom.h"
 #include "inverzna_tacka.h"
+#include "ispis_brojeva.h"
 #include "konstrukcije_inverzije.h"
 #include "koraci.h"
 
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -195,16 +197,107 @@ TEST(Ptolomej, StraneIJednakostTacnoNaKrugu) {
                            desna);
         EXPECT_LE(std::fabs(desna - leva), 1e-6 * desna);
     }
-    // The page's words: equality said where it holds.
+}
+
+// The number written after `oznaka` in the numbers, as it is written.
+std::string zapisPosle(const std::string& opis, const std::string& oznaka) {
+    const std::size_t i = opis.find(oznaka);
+    if (i == std::string::npos) return "";
+    const std::size_t od = i + oznaka.size();
+    return opis.substr(od, opis.find_first_of(",:;", od) - od);
+}
+
+// The exact value rounded at the written number's last digit: the written one.
+void ocekujZaokruzeno(long double tacno, const std::string& zapis) {
+    const std::size_t tacka = zapis.find('.');
+    ASSERT_NE(std::string::npos, tacka) << zapis;
+    const int decimala = static_cast<int>(zapis.size() - tacka - 1);
+    const long double jedinica = std::pow(10.0L, -decimala);
+    EXPECT_LE(std::fabs(std::strtold(zapis.c_str(), nullptr) - tacno), jedinica / 2 * (1 + 1e-9L))
+        << zapis << " for " << static_cast<double>(tacno);
+}
+
+long double duzinaTacno(const Tacka& a, const Tacka& b) {
+    return std::hypot(static_cast<long double>(b.x) - a.x, static_cast<long double>(b.y) - a.y);
+}
+
+TEST(Ptolomej, RecIBrojeviPremaTacnomRacunu) {
+    const Tacka d1e7(4, std::nextafter(-3.0f, -4.0f));  // 1.5e-7 off the circle of radius 5
+    const struct {
+        Tacka a, b, c, d;
+        PolozajPtolomeja polozaj;
+        const char* rec;
+    } SLUCAJEVI[] = {
+        {Tacka(-5, 0), Tacka(-3, 4), Tacka(3, 4), Tacka(4, -3), PolozajPtolomeja::NA_KRUGU,
+         "jednakost, A, B, C i D leze tim redom na krugu"},
+        {Tacka(-5, 0), Tacka(-3, 4), Tacka(3, 4), d1e7, PolozajPtolomeja::NA_KRUGU, "jednakost"},
+        // Crossed: on the circle, out of order.
+        {Tacka(-5, 0), Tacka(3, 4), Tacka(-3, 4), Tacka(4, -3), PolozajPtolomeja::OPSTI, "manje"},
+        {Tacka(0, 0), Tacka(4, 0), Tacka(8, 0), Tacka(12, 0), PolozajPtolomeja::NA_PRAVOJ,
+         "jednakost, A, B, C i D leze tim redom na pravoj"},
+        {Tacka(12, 0), Tacka(8, 0), Tacka(4, 0), Tacka(0, 0), PolozajPtolomeja::NA_PRAVOJ,
+         "jednakost, A, B, C i D leze tim redom na pravoj"},
+        {Tacka(0, 0), Tacka(8, 0), Tacka(4, 0), Tacka(12, 0), PolozajPtolomeja::OPSTI, "manje"},
+        {Tacka(0, 0), Tacka(8, 8), Tacka(4, 4), Tacka(-3, -3), PolozajPtolomeja::OPSTI, "manje"},
+        {Tacka(0, 0), Tacka(4, 4), Tacka(8, 8), Tacka(-3, -3), PolozajPtolomeja::NA_PRAVOJ,
+         "jednakost"},  // D, A, B, C along the line: the same order round it
+        // 6e-4 off the circle: twelve times the tolerance, however small the defect.
+        {Tacka(-5, 0), Tacka(-3, 4), Tacka(3, 4), Tacka(4, -3.001f), PolozajPtolomeja::OPSTI,
+         "manje"},
+        // The start: less by two thousandths in 83.
+        {Tacka(-4, 1), Tacka(0, 5), Tacka(5, 2), Tacka(2, -4), PolozajPtolomeja::OPSTI, "manje"},
+        {Tacka(-4, 1), Tacka(-4, 1), Tacka(5, 2), Tacka(2, -4), PolozajPtolomeja::SUSEDNE_U_TACKI,
+         "jednakost, dve susedne tacke se poklapaju"},
+        {Tacka(-4, 1), Tacka(0, 5), Tacka(0, 5), Tacka(2, -4), PolozajPtolomeja::SUSEDNE_U_TACKI,
+         "jednakost"},
+        {Tacka(-4, 1), Tacka(0, 5), Tacka(-4, 1), Tacka(2, -4), PolozajPtolomeja::OPSTI, "manje"},
+    };
+    for (const auto& q : SLUCAJEVI) {
+        SCOPED_TRACE(std::to_string(q.d.x) + "," + std::to_string(q.d.y));
+        EXPECT_EQ(q.polozaj, polozajPtolomeja(q.a, q.b, q.c, q.d));
+        Istrazivac p = dokazPtolomeja();
+        p.rucke = {q.a, q.b, q.c, q.d};
+        for (const int korak : {1, 3, 4}) {
+            ASSERT_TRUE(p.postaviStanje(korak, p.rucke));
+            pripremi(p);
+            const std::string opis = opisIstrazivanja();
+            SCOPED_TRACE(opis);
+            EXPECT_NE(std::string::npos, opis.find(std::string(": ") + q.rec));
+            EXPECT_EQ(std::string::npos, opis.find(".;"));
+            const std::string leva = zapisPosle(opis, "|AC| |BD| = ");
+            const std::string desna = zapisPosle(opis, "|AB| |CD| + |AD| |BC| = ");
+            const long double l = duzinaTacno(q.a, q.c) * duzinaTacno(q.b, q.d);
+            const long double d = duzinaTacno(q.a, q.b) * duzinaTacno(q.c, q.d) +
+                                  duzinaTacno(q.a, q.d) * duzinaTacno(q.b, q.c);
+            ocekujZaokruzeno(l, leva);
+            ocekujZaokruzeno(d, desna);
+            const bool manje = q.polozaj == PolozajPtolomeja::OPSTI;
+            // Less as written, where the words say less; at least two decimals always.
+            if (manje) {
+                EXPECT_LT(std::strtold(leva.c_str(), nullptr),
+                          std::strtold(desna.c_str(), nullptr));
+            }
+            // A point on A has no image: no triangle B'C'D', no line.
+            const auto naA = [&](const Tacka& t) { return t.x == q.a.x && t.y == q.a.y; };
+            if (naA(q.b) || naA(q.c) || naA(q.d)) continue;
+            EXPECT_EQ(!manje && korak == 4, crtez().prave.size() == 1);  // the image line B'D'
+            if (korak < 3) continue;
+            // The triangle inequality as written: the sum of two exceeds the third when strict.
+            const std::string bc = zapisPosle(opis, "|B'C'| = "),
+                              cd = zapisPosle(opis, "|C'D'| = "),
+                              bd = zapisPosle(opis, "|B'D'| = ");
+            if (manje) {
+                EXPECT_GT(uporediZbir(bc, cd, bd), 0) << bc << " + " << cd << " vs " << bd;
+            }
+        }
+    }
+    // The start's numbers, and step 3's on the figure meant to show the strict inequality.
     Istrazivac p = dokazPtolomeja();
-    pomeriURukama(p, p.rucke, 0, Tacka(-5, 0));
-    pomeriURukama(p, p.rucke, 1, Tacka(-3, 4));
-    pomeriURukama(p, p.rucke, 2, Tacka(3, 4));
-    pomeriURukama(p, p.rucke, 3, Tacka(4, -3));
-    ASSERT_TRUE(p.postaviStanje(4, p.rucke));
+    ASSERT_TRUE(p.postaviStanje(3, p.rucke));
     pripremi(p);
-    EXPECT_NE(std::string::npos, opisIstrazivanja().find("jednakost, ABCD lezi na krugu"));
-    EXPECT_EQ(1u, crtez().prave.size());  // the circle's image, the line B'D'
+    EXPECT_NE(std::string::npos,
+              opisIstrazivanja().find("= 83.487, |AB| |CD| + |AD| |BC| = 83.489: manje"))
+        << opisIstrazivanja();
 }
 
 // The solutions another way: for each choice of signs, |X - Ci| = r + si ri is linear in x, y

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 
 namespace {
 
@@ -13,6 +14,36 @@ double duzina(const Tacka& a, const Tacka& b) {
     return std::hypot(double(b.x) - a.x, double(b.y) - a.y);
 }
 std::string broj(double v) { return brojZaIspis(v); }
+
+// What the numbers say of the two sides: equal, where the points lie so, or less, written
+// with the digits it takes to show it.
+std::string straneZaIspis(double leva, double desna, PolozajPtolomeja polozaj) {
+    const bool manje = polozaj == PolozajPtolomeja::OPSTI && leva < desna;
+    const int k = manje ? dodatnihZaRazliku(leva, desna) : 0;
+    std::string s = " |AC| |BD| = " + brojZaIspis(leva, k) +
+                    ", |AB| |CD| + |AD| |BC| = " + brojZaIspis(desna, k) + ": ";
+    switch (manje ? PolozajPtolomeja::OPSTI : polozaj) {
+        case PolozajPtolomeja::NA_KRUGU:
+            return s + "jednakost, A, B, C i D leze tim redom na krugu";
+        case PolozajPtolomeja::NA_PRAVOJ:
+            return s + "jednakost, A, B, C i D leze tim redom na pravoj";
+        case PolozajPtolomeja::SUSEDNE_U_TACKI:
+            return s + "jednakost, dve susedne tacke se poklapaju";
+        default:
+            return s + (manje ? "manje" : "jednakost");
+    }
+}
+
+// The lengths of the triangle B'C'D'; where the inequality is strict, with the digits it takes
+// for the sum of the first two, as written, to exceed the third.
+std::string duzineSlikeZaIspis(double bc, double cd, double bd, bool stroga) {
+    int k = 0;
+    while (stroga && k < 17 &&
+           uporediZbir(brojZaIspis(bc, k), brojZaIspis(cd, k), brojZaIspis(bd, k)) <= 0)
+        ++k;
+    return "; |B'C'| = " + brojZaIspis(bc, k) + ", |C'D'| = " + brojZaIspis(cd, k) +
+           ", |B'D'| = " + brojZaIspis(bd, k);
+}
 
 void gradnjaPtolomeja(const std::vector<Tacka>& r, const KrugInverzije&, Crtez& c) {
     const int n = korak();
@@ -22,10 +53,10 @@ void gradnjaPtolomeja(const std::vector<Tacka>& r, const KrugInverzije&, Crtez& 
     c.duzi.push_back({b.x, b.y, d.x, d.y, POMOCNA});
     double leva, desna;
     straneNejednakosti(a, b, cc, d, leva, desna);
-    const bool jednakost = std::fabs(desna - leva) <= 1e-9 * desna;
-    std::string brojevi = "; |AC| |BD| = " + broj(leva) +
-                          ", |AB| |CD| + |AD| |BC| = " + broj(desna) +
-                          (jednakost ? ": jednakost, ABCD lezi na krugu tim redom" : ": manje");
+    const PolozajPtolomeja polozaj = polozajPtolomeja(a, b, cc, d);
+    // One rule for the words and the picture.
+    const bool jednakost = polozaj != PolozajPtolomeja::OPSTI || !(leva < desna);
+    const std::string brojevi = straneZaIspis(leva, desna, polozaj);
     // About A: the images of B, C and D.
     const KrugInverzije okoA{a.x, a.y, POLUPRECNIK_PTOLOMEJA};
     const Tacka* tacke[3] = {&b, &cc, &d};
@@ -55,7 +86,7 @@ void gradnjaPtolomeja(const std::vector<Tacka>& r, const KrugInverzije&, Crtez& 
     const double cd = k2 * duzina(cc, d) / (duzina(a, cc) * duzina(a, d));
     const double bd = k2 * duzina(b, d) / (duzina(a, b) * duzina(a, d));
     if (n >= 4 && jednakost) {
-        // The circle through A, B, C, D, and its image, the line B'D'.
+        // The circle (or the line) through A, B, C, D, and its image, the line B'D'.
         TacnaPrava p;
         if (pravaKroz(zaokruzena(slike[0]), zaokruzena(slike[2]), okoA, p))
             c.prave.push_back({p, CRVENA});
@@ -81,11 +112,11 @@ void gradnjaPtolomeja(const std::vector<Tacka>& r, const KrugInverzije&, Crtez& 
             natpis =
                 "Nejednakost trougla |B'C'| + |C'D'| >= |B'D'|, pomnozena sa |AB| |AC| |AD| "
                 "/ k^2, je Ptolomejeva; jednakost je tacno kada C' lezi na duzi B'D', tj. "
-                "kada A, B, C, D leze tim redom na krugu, cija je slika prava B'D'.";
+                "kada A, B, C, D leze tim redom na krugu ili na pravoj, cija je slika prava "
+                "B'D'.";
     }
     c.opis = natpisKoraka(natpis) + brojevi;
-    if (n >= 3)
-        c.opis += "; |B'C'| = " + broj(bc) + ", |C'D'| = " + broj(cd) + ", |B'D'| = " + broj(bd);
+    if (n >= 3) c.opis += duzineSlikeZaIspis(bc, cd, bd, !jednakost);
 }
 
 // The eight shades of the solutions: apart from the object's purple, the handles' magenta and
@@ -182,6 +213,47 @@ void straneNejednakosti(const Tacka& a, const Tacka& b, const Tacka& c, const Ta
                         double& leva, double& desna) {
     leva = duzina(a, c) * duzina(b, d);
     desna = duzina(a, b) * duzina(c, d) + duzina(a, d) * duzina(b, c);
+}
+
+PolozajPtolomeja polozajPtolomeja(const Tacka& a, const Tacka& b, const Tacka& c, const Tacka& d) {
+    const std::complex<double> t[4] = {{a.x, a.y}, {b.x, b.y}, {c.x, c.y}, {d.x, d.y}};
+    const auto rast = [&](int i, int j) { return std::abs(t[i] - t[j]); };
+    double velicina = 0;
+    for (int i = 0; i < 4; ++i)
+        for (int j = i + 1; j < 4; ++j) velicina = std::max(velicina, rast(i, j));
+    const double granica = TOLERANCIJA * velicina;
+    const auto jedna = [&](int i, int j) { return rast(i, j) <= granica; };
+    // A = B: |AC| |AD| on both sides; likewise for every two neighbours.
+    if (jedna(0, 1) || jedna(1, 2) || jedna(2, 3) || jedna(3, 0))
+        return PolozajPtolomeja::SUSEDNE_U_TACKI;
+    // A = C or B = D: the left side is 0, the right is not.
+    if (jedna(0, 2) || jedna(1, 3)) return PolozajPtolomeja::OPSTI;
+    // The line through the ends of the longest side of ABC, and the third point's distance.
+    int p = 0, q = 1, treca = 2;
+    if (rast(1, 2) > rast(p, q)) p = 1, q = 2, treca = 0;
+    if (rast(2, 0) > rast(p, q)) p = 2, q = 0, treca = 1;
+    const auto odPrave = [&](int i) {
+        return std::fabs(std::imag(std::conj(t[q] - t[p]) * (t[i] - t[p]))) / rast(p, q);
+    };
+    const bool naPravoj = odPrave(treca) <= granica;
+    bool uz;
+    if (naPravoj) {
+        uz = odPrave(3) <= granica;
+    } else {
+        // The circle through A, B and C, about A.
+        const std::complex<double> u = t[1] - t[0], v = t[2] - t[0];
+        const double dvostruka = 2 * std::imag(std::conj(u) * v);
+        const std::complex<double> m(
+            (v.imag() * std::norm(u) - u.imag() * std::norm(v)) / dvostruka,
+            (u.real() * std::norm(v) - v.real() * std::norm(u)) / dvostruka);
+        const double rho = std::abs(m);
+        uz = std::fabs(std::abs(t[3] - t[0] - m) - rho) <= TOLERANCIJA * std::min(rho, velicina);
+    }
+    // B and D on the two arcs between A and C.
+    const std::complex<double> dvorazmera =
+        (t[0] - t[1]) * (t[2] - t[3]) / ((t[0] - t[3]) * (t[2] - t[1]));
+    if (!uz || !(dvorazmera.real() < 0)) return PolozajPtolomeja::OPSTI;
+    return naPravoj ? PolozajPtolomeja::NA_PRAVOJ : PolozajPtolomeja::NA_KRUGU;
 }
 
 Istrazivac dokazPtolomeja() {

@@ -1,5 +1,6 @@
 #include "ispis_brojeva.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -64,20 +65,21 @@ std::string saDecimalama(bool minus, std::string m, int decimala) {
     return (minus && m.find_first_not_of("0.") != std::string::npos ? "-" : "") + m;
 }
 
-std::string dveDecimale(double v) {
-    return saDecimalama(std::signbit(v), zaokruzeno(dekadno(v), -2), 2);
+std::string dveDecimale(double v, int dodatnih = 0) {
+    return saDecimalama(std::signbit(v), zaokruzeno(dekadno(v), -2 - dodatnih), 2 + dodatnih);
 }
 
-std::string triCifre(double v) {
-    if (v == 0) return "0.00";
+std::string triCifre(double v, int dodatnih = 0) {
+    const int cifara = 3 + dodatnih;
+    if (v == 0) return saDecimalama(false, "0", cifara - 1);
     const Dekadno d = dekadno(v);
     int e = d.e;
-    std::string m = zaokruzeno(d, e - 2);
-    if (m.size() > 3) {  // 9.996 went up to 10.0
+    std::string m = zaokruzeno(d, e - cifara + 1);
+    if (static_cast<int>(m.size()) > cifara) {  // 9.996 went up to 10.0
         ++e;
-        m.resize(3);
+        m.resize(static_cast<std::size_t>(cifara));
     }
-    if (e >= -4 && e < 3) return saDecimalama(d.minus, m, 2 - e);
+    if (e >= -4 && e < 3) return saDecimalama(d.minus, m, cifara - 1 - e);
     char eksponent[16];
     std::snprintf(eksponent, sizeof eksponent, "e%c%02d", e < 0 ? '-' : '+', std::abs(e));
     return std::string(d.minus ? "-" : "") + m[0] + "." + m.substr(1) + eksponent;
@@ -96,9 +98,73 @@ std::string neBroj(double v) {
 
 }  // namespace
 
-std::string brojZaIspis(double v) {
+std::string brojZaIspis(double v, int dodatnih) {
     if (!std::isfinite(v)) return neBroj(v);
-    return trebajuTriCifre(v) ? triCifre(v) : dveDecimale(v);
+    return trebajuTriCifre(v) ? triCifre(v, dodatnih) : dveDecimale(v, dodatnih);
+}
+
+std::string brojSaDecimalama(double v, int decimala) {
+    if (!std::isfinite(v)) return neBroj(v);
+    return saDecimalama(std::signbit(v), zaokruzeno(dekadno(v), -decimala), decimala);
+}
+
+namespace {
+
+// A written number as whole digits and a power of ten: "1.25e+05" is 125 and 3.
+struct Zapisan {
+    std::string cifre;
+    int e = 0;
+};
+
+Zapisan procitanZapis(const std::string& s) {
+    Zapisan z;
+    const std::size_t eksponent = s.find('e');
+    const std::string m = s.substr(0, eksponent);
+    if (eksponent != std::string::npos) z.e = std::atoi(s.c_str() + eksponent + 1);
+    const std::size_t tacka = m.find('.');
+    if (tacka != std::string::npos) z.e -= static_cast<int>(m.size() - tacka - 1);
+    for (const char c : m)
+        if (c != '.') z.cifre += c;
+    return z;
+}
+
+// The digits at the power 10^e, e at most the number's own.
+std::string naStepenu(const Zapisan& z, int e) {
+    return z.cifre + std::string(static_cast<std::size_t>(z.e - e), '0');
+}
+
+std::string zbirCifara(const std::string& a, const std::string& b) {
+    std::string s;
+    int prenos = 0;
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()) || prenos != 0; ++i) {
+        const int x = (i < a.size() ? a[a.size() - 1 - i] - '0' : 0) +
+                      (i < b.size() ? b[b.size() - 1 - i] - '0' : 0) + prenos;
+        s.insert(s.begin(), static_cast<char>('0' + x % 10));
+        prenos = x / 10;
+    }
+    return s;
+}
+
+int uporediCifre(std::string a, std::string b) {
+    a.erase(0, std::min(a.find_first_not_of('0'), a.size()));
+    b.erase(0, std::min(b.find_first_not_of('0'), b.size()));
+    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+    return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
+}
+
+}  // namespace
+
+int uporediZbir(const std::string& a, const std::string& b, const std::string& c) {
+    const Zapisan za = procitanZapis(a), zb = procitanZapis(b), zc = procitanZapis(c);
+    const int e = std::min({za.e, zb.e, zc.e});
+    return uporediCifre(zbirCifara(naStepenu(za, e), naStepenu(zb, e)), naStepenu(zc, e));
+}
+
+int dodatnihZaRazliku(double a, double b) {
+    if (a == b) return 0;
+    int k = 0;
+    while (k < 17 && brojZaIspis(a, k) == brojZaIspis(b, k)) ++k;
+    return k;
 }
 
 std::string tackaZaIspis(double x, double y) {
