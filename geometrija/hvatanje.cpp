@@ -3,6 +3,33 @@
 #include <GL/glu.h>
 
 #include <cmath>
+#include <utility>
+
+bool inverznaMatrica(const double m[16], double inv[16]) {
+    double a[4][8];
+    for (int r = 0; r < 4; ++r)
+        for (int k = 0; k < 4; ++k) {
+            a[r][k] = m[k * 4 + r];
+            a[r][4 + k] = r == k ? 1 : 0;
+        }
+    for (int k = 0; k < 4; ++k) {
+        int vodeci = k;
+        for (int r = k + 1; r < 4; ++r)
+            if (std::fabs(a[r][k]) > std::fabs(a[vodeci][k])) vodeci = r;
+        if (a[vodeci][k] == 0) return false;
+        std::swap(a[k], a[vodeci]);
+        const double d = a[k][k];
+        for (double& x : a[k]) x /= d;
+        for (int r = 0; r < 4; ++r) {
+            if (r == k) continue;
+            const double f = a[r][k];
+            for (int j = 0; j < 8; ++j) a[r][j] -= f * a[k][j];
+        }
+    }
+    for (int r = 0; r < 4; ++r)
+        for (int k = 0; k < 4; ++k) inv[k * 4 + r] = a[r][4 + k];
+    return true;
+}
 
 PolozajUProzoru polozajKursora(const StanjePogleda& p, int x, int y) {
     return {static_cast<double>(x), static_cast<double>(p.viewport[3] - y - 1)};
@@ -47,14 +74,36 @@ bool presek(const double blizu[3], const double daleko[3], double& t, double& x,
     return std::isfinite(x) && std::isfinite(y);
 }
 
-// The plane point under the window position, between the clipping planes, in double.
+// m times (x, y, z, 1), m column by column.
+void puta(const double m[16], double x, double y, double z, double v[4]) {
+    for (int r = 0; r < 4; ++r) v[r] = m[r] * x + m[4 + r] * y + m[8 + r] * z + m[12 + r];
+}
+
+// The plane point under the window position, between the clipping planes, in double. The ray
+// through it runs from the near plane to the far one in homogeneous coordinates, a + s (b - a)
+// at the window depth s, so that a far plane however far (where w is all but 0) costs no digits.
 bool naRavni(const StanjePogleda& p, PolozajUProzoru k, double& x, double& y) {
-    double a[3], b[3], t;
-    return gluUnProject(k.x, k.y, 0, p.modelview, p.projekcija, p.viewport, &a[0], &a[1], &a[2]) ==
-               GL_TRUE &&
-           gluUnProject(k.x, k.y, 1, p.modelview, p.projekcija, p.viewport, &b[0], &b[1], &b[2]) ==
-               GL_TRUE &&
-           presek(a, b, t, x, y) && t >= 0 && t <= 1;
+    double mvp[16], inv[16];
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r) {
+            double z = 0;
+            for (int j = 0; j < 4; ++j) z += p.projekcija[j * 4 + r] * p.modelview[c * 4 + j];
+            mvp[c * 4 + r] = z;
+        }
+    if (!(p.viewport[2] > 0 && p.viewport[3] > 0) || !inverznaMatrica(mvp, inv)) return false;
+    const double xn = 2 * (k.x - p.viewport[0]) / p.viewport[2] - 1;
+    const double yn = 2 * (k.y - p.viewport[1]) / p.viewport[3] - 1;
+    double a[4], b[4];
+    puta(inv, xn, yn, -1, a);
+    puta(inv, xn, yn, 1, b);
+    const double dz = b[2] - a[2];
+    if (dz == 0) return false;
+    const double s = -a[2] / dz;
+    if (!(s >= 0 && s <= 1)) return false;
+    const double w = a[3] + s * (b[3] - a[3]);
+    x = (a[0] + s * (b[0] - a[0])) / w;
+    y = (a[1] + s * (b[1] - a[1])) / w;
+    return std::isfinite(x) && std::isfinite(y);
 }
 
 }  // namespace

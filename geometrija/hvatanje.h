@@ -20,6 +20,10 @@ struct PolozajUProzoru {
     double x, y;
 };
 
+// The inverse of a 4 x 4 matrix, column by column as GL keeps it, by elimination in double;
+// false if it has none.
+bool inverznaMatrica(const double m[16], double inv[16]);
+
 // Where GLUT's pixel (x, y), counted from the top, lies in GL window coordinates.
 PolozajUProzoru polozajKursora(const StanjePogleda& p, int x, int y);
 

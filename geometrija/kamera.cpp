@@ -1,6 +1,7 @@
 #include "pregled.h"
 #include "scena.h"
 
+#include <algorithm>
 #include <cmath>
 
 float centarX = 0;
@@ -16,4 +17,10 @@ void postaviKameru() {
     const double w = maxX + std::fabs(minX);
     const double h = maxY + std::fabs(minY);
     udaljenost = static_cast<float>(5 * w > h ? w : h);
+}
+
+void uklopiKameru(double odnos) {
+    const double visina = double(maxTacka.y) - minTacka.y;
+    const double sirina = double(maxTacka.x) - minTacka.x;
+    udaljenost = static_cast<float>(std::max({double(udaljenost), visina, sirina / odnos}));
 }

@@ -10,7 +10,9 @@
 
 #include <string>
 
-// Camera values, set once from the bounding box and only read afterwards.
+// Camera values, set from the bounding box before the window opens (or from a given view,
+// zadat_pogled.h) and only read afterwards; the programs with handles fit them again to the
+// window's ratio at each reshape (uklopiKameru).
 extern float centarX;
 extern float centarY;
 extern float udaljenost;
@@ -56,9 +58,18 @@ void pokreniPrikaz(int argc, char** argv, const Povratni& povratni);
 void otvoriProzor(int argc, char** argv);
 void podesiPrikaz(Ravni ravni = Ravni::STALNE);
 
+// The window's size at the start, unless GLUT's -geometry gives another.
+constexpr int SIRINA_PROZORA = 1024;
+constexpr int VISINA_PROZORA = 700;
+
 // centarX, centarY and udaljenost from the box. Viewed from the width unless the height is at
 // least five times the width: a deliberate rule, not max(w, h).
 void postaviKameru();
+// For a figure of any shape (the programs with handles, Ravni::PO_KAMERI): after postaviKameru,
+// at least as far as that, and far enough that the box's height and its width fit a window of
+// the ratio odnos (width to height) as the rule fits a square box. Natively and on a page the
+// reshape does it, so r and a resize show all of the start figure at any size.
+void uklopiKameru(double odnos);
 
 void promenaVelicine(int sirina, int visina);
 void klikMisa(int dugme, int stanje, int x, int y);

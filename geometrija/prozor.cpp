@@ -8,12 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <utility>
 
 namespace {
 
-constexpr int SIRINA = 1024;
-constexpr int VISINA = 700;
 constexpr double VIDNO_POLJE = 60;
 constexpr double BLIZU = 1;
 constexpr double DALEKO = 1000;
@@ -26,33 +23,6 @@ double daleko() { return ravni == Ravni::STALNE ? DALEKO : std::max(DALEKO, 10.0
 // A view handed over, until the first reshape has taken its projection.
 ZadatPogled zadat;
 bool imaZadat = false, zadatCeka = false;
-
-// The inverse of a 4 x 4 matrix, column by column, by elimination; false if it has none.
-bool inverzna(const double m[16], double inv[16]) {
-    double a[4][8];
-    for (int r = 0; r < 4; ++r)
-        for (int k = 0; k < 4; ++k) {
-            a[r][k] = m[k * 4 + r];
-            a[r][4 + k] = r == k ? 1 : 0;
-        }
-    for (int k = 0; k < 4; ++k) {
-        int vodeci = k;
-        for (int r = k + 1; r < 4; ++r)
-            if (std::fabs(a[r][k]) > std::fabs(a[vodeci][k])) vodeci = r;
-        if (a[vodeci][k] == 0) return false;
-        std::swap(a[k], a[vodeci]);
-        const double d = a[k][k];
-        for (double& x : a[k]) x /= d;
-        for (int r = 0; r < 4; ++r) {
-            if (r == k) continue;
-            const double f = a[r][k];
-            for (int j = 0; j < 8; ++j) a[r][j] -= f * a[k][j];
-        }
-    }
-    for (int r = 0; r < 4; ++r)
-        for (int k = 0; k < 4; ++k) inv[k * 4 + r] = a[r][4 + k];
-    return true;
-}
 
 // The given projection at the size it was for; at another, the navigation in it (what the
 // perspective of its size leaves) on this size's perspective.
@@ -69,7 +39,7 @@ void primeniZadat(int sirina, int visina) {
                    daleko());
     glGetDoublev(GL_PROJECTION_MATRIX, stara);
     glPopMatrix();
-    if (!inverzna(stara, inv)) return;
+    if (!inverznaMatrica(stara, inv)) return;
     for (int k = 0; k < 16; ++k) p[k] = zadat.projekcija[k];
     for (int r = 0; r < 4; ++r)
         for (int k = 0; k < 4; ++k) {
@@ -102,7 +72,7 @@ void otvoriProzor(int argc, char** argv) {
     glutInit(&brojArgumenata, argv);
     glutInitDisplayMode(GLUT_DOUBLE | GLUT_DEPTH | GLUT_RGB);
     if (!geometrija) {
-        glutInitWindowSize(SIRINA, VISINA);
+        glutInitWindowSize(SIRINA_PROZORA, VISINA_PROZORA);
         glutInitWindowPosition(100, 50);
     }
     glutCreateWindow("Geometrija - prikaz zadatka");
@@ -113,9 +83,12 @@ void zadajPogled(const ZadatPogled& p) {
     imaZadat = true;
 }
 
+void zaboraviZadatPogled() { imaZadat = zadatCeka = false; }
+
 void podesiPrikaz(Ravni r) {
     glClearColor(0.9f, 0.9f, 0.8f, 0);
     postaviKameru();
+    if (r == Ravni::PO_KAMERI) uklopiKameru(double(SIRINA_PROZORA) / VISINA_PROZORA);
     if (imaZadat) {
         centarX = zadat.kamera[0];
         centarY = zadat.kamera[1];
@@ -150,6 +123,15 @@ void promenaVelicine(int sirina, int visina) {
     glLoadIdentity();
     glViewport(0, 0, sirina, visina);
     const float odnos = static_cast<float>(static_cast<double>(sirina) / visina);
+    if (ravni == Ravni::PO_KAMERI && !imaZadat) {
+        // The whole start figure at this size: the camera, and the modelview that carries it.
+        postaviKameru();
+        uklopiKameru(static_cast<double>(sirina) / visina);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glTranslatef(-centarX, -centarY, -udaljenost);
+        glMatrixMode(GL_PROJECTION);
+    }
     gluPerspective(VIDNO_POLJE, odnos, blizu(), daleko());
     if (zadatCeka) {
         zadatCeka = false;

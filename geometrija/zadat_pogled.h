@@ -25,3 +25,5 @@ ZadatPogled trenutniPogled();
 // the first reshape its projection (at another size, the same navigation on that size's
 // perspective). r and later reshapes show the start view of that camera.
 void zadajPogled(const ZadatPogled& p);
+// Forgets it: the next podesiPrikaz fits its camera again (for tests that start many views).
+void zaboraviZadatPogled();

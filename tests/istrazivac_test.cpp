@@ -8,18 +8,23 @@
 #include "argumenti.h"
 #include "bez_naredbi.h"
 #include "bitovi.h"
+#include "dokazi_inverzijom.h"
 #include "gestovi.h"
 #include "gl_pomoc.h"
 #include "hvatanje.h"
 #include "istrazivaci.h"
+#include "klasicne_krive.h"
 #include "konstrukcije.h"
+#include "konstrukcije_inverzije.h"
 #include "matrica.h"
 #include "pregled.h"
 #include "primene.h"
 #include "prozor_istrazivaca.h"
 #include "scena.h"
+#include "slobodan_crtez.h"
 #include "svg.h"
 #include "tekst.h"
+#include "zadat_pogled.h"
 
 #include <GL/freeglut.h>
 #include <GL/glu.h>
@@ -30,6 +35,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -557,6 +563,149 @@ TEST_F(Istrazivac, DalekiIBliskiPolozajiUPocetnomPogledu) {
             EXPECT_EQ(na.x, piksel(uzeta).x) << sta;
             EXPECT_EQ(na.y, piksel(uzeta).y) << sta;
             otpusti(GLUT_LEFT_BUTTON, na);
+        }
+    }
+}
+
+// Tall, wide and diagonal starts in every program with handles: at the start, after a pan, a
+// turn and a zoom and then r, and in a window on its side, the centre of inversion, every handle
+// and every image point are in the window.
+TEST_F(Istrazivac, PocetniPogledObuhvataCeoCrtezPoObeOse) {
+    using Napravi = ::Istrazivac (*)();
+    const struct {
+        const char* ime;
+        Napravi napravi;
+    } PROGRAMI[] = {
+        {"istrazi_tacku", [] { return istrazivacTacke(Tacka(3, 3)); }},
+        {"istrazi_pravu", [] { return istrazivacPrave(Tacka(0, 5.5f), Tacka(-6, 5)); }},
+        {"istrazi_krug", [] { return istrazivacKruga(Tacka(8, 8), Tacka(11, 8)); }},
+        {"istrazi_crtez", istrazivacSlobodnogCrteza},
+        {"krive_inverzije", istrazivacKrivih},
+        {"inverzija_mreze", primenaMreze},
+        {"poselje_lipkin", primenaMehanizma},
+        {"papusov_lanac", primenaPapusa},
+        {"stajnerov_lanac", primenaSteinera},
+        {"konstrukcija_tacke", [] { return konstrukcijaTacke(Tacka(3, 1)); }},
+        {"konstrukcija_prave", [] { return konstrukcijaPrave(Tacka(-5, 4), Tacka(6, 1)); }},
+        {"konstrukcija_kruga", [] { return konstrukcijaKruga(Tacka(7, 2), Tacka(9, 2)); }},
+        {"ptolomej", dokazPtolomeja},
+        {"apolonije", problemApolonija},
+    };
+    const Tacka POLOZAJI[] = {Tacka(0, 20),  Tacka(0, 24),  Tacka(0, -22), Tacka(20, 0),
+                              Tacka(-25, 0), Tacka(18, 18), Tacka(-30, 40)};
+    const auto uProzoru = [](const Tacka& t, const std::string& sta) {
+        const StanjePogleda p = procitajPogled();
+        PolozajUProzoru w;
+        ASSERT_TRUE(gdeSeCrta(p, t, w)) << sta;
+        EXPECT_TRUE(w.x >= 0 && w.x <= p.viewport[2] && w.y >= 0 && w.y <= p.viewport[3])
+            << sta << " at " << w.x << ", " << w.y << " of " << p.viewport[2] << " x "
+            << p.viewport[3];
+    };
+    for (const auto& program : PROGRAMI) {
+        const ::Istrazivac pocetni = program.napravi();
+        for (std::size_t i = 0; i < pocetni.rucke.size(); ++i) {
+            if (!ruckaUCrtezu(pocetni.rucke[i]) || pocetni.imena[i] == "R") continue;
+            for (const Tacka& t : POLOZAJI) {
+                ::Istrazivac zadat = pocetni;
+                pomeriURukama(pocetni, zadat.rucke, static_cast<int>(i), t);
+                // A handle held to its curve or range does not go there; a tall start of
+                // another handle does.
+                if (std::hypot(zadat.rucke[i].x - t.x, zadat.rucke[i].y - t.y) > 0.01) continue;
+                const std::string sta = std::string(program.ime) + " " + pocetni.imena[i] + "=" +
+                                        std::to_string(t.x) + "," + std::to_string(t.y);
+                pokreni(zadat);
+                const auto svePrikazano = [&](const char* kada) {
+                    const std::string gde = sta + " (" + kada + ")";
+                    const KrugInverzije k = krugInverzije(zadat, rucke());
+                    if (zadat.saKrugomInverzije)
+                        uProzoru(Tacka(static_cast<float>(k.x), static_cast<float>(k.y)),
+                                 gde + ": O");
+                    for (std::size_t j = 0; j < rucke().size(); ++j)
+                        if (ruckaUCrtezu(rucke()[j]))
+                            uProzoru(rucke()[j], gde + ": " + zadat.imena[j]);
+                    for (const TackaCrteza& s : crtez().tacke)
+                        if (s.boja == CRVENA) uProzoru(s.t, gde + ": image " + s.ime);
+                };
+                svePrikazano("start");
+                navigiraj();
+                pritisniTaster('r', false);
+                svePrikazano("after r");
+                promenaVelicine(500, 900);
+                svePrikazano("on its side");
+            }
+        }
+    }
+}
+
+// A link's view at any camera distance, from ten units down to a thousandth (thirteen thousand
+// times the start's size): every vertex of the red image and the middle of every chord within
+// half a pixel of the true circle, for a circle's image and a drawn segment's.
+TEST_F(Istrazivac, LukoviTacniUSvakomPogleduVeze) {
+    const struct {
+        const char* ime;
+        ::Istrazivac (*napravi)();
+    } PROGRAMI[] = {
+        {"istrazi_krug", [] { return istrazivacKruga(Tacka(8, 8), Tacka(11, 8)); }},
+        {"istrazi_crtez", istrazivacSlobodnogCrteza},
+    };
+    for (const auto& program : PROGRAMI) {
+        pokreni(program.napravi());
+        // The image's circle, and the point of it at the middle of what is drawn.
+        TacanKrug slika{};
+        double ugao = 0;
+        for (const KrugCrteza& k : crtez().krugovi)
+            if (k.boja == CRVENA) slika = k.k;
+        for (const LukCrteza& l : crtez().lukovi) {
+            slika = l.l.k;
+            ugao = l.l.od + l.l.raspon / 2;
+        }
+        ASSERT_GT(slika.r, 0) << program.ime;
+        // The near plane as the programs choose it, and one a million times nearer still.
+        for (const auto& [d, blizu] : {std::pair<double, double>{10.0, 1.0},
+                                       {1.0, 0.1},
+                                       {0.1, 0.01},
+                                       {0.01, 0.001},
+                                       {0.001, 1e-4},
+                                       {1.0, 1e-6},
+                                       {0.01, 1e-8}}) {
+            SCOPED_TRACE(std::string(program.ime) + " at a distance of " + std::to_string(d) +
+                         ", the near plane at " + std::to_string(blizu));
+            ZadatPogled z;
+            z.sirina = 1024;
+            z.visina = 700;
+            z.kamera[0] = jednostruko(slika.x + slika.r * std::cos(ugao));
+            z.kamera[1] = jednostruko(slika.y + slika.r * std::sin(ugao));
+            z.kamera[2] = static_cast<float>(d);
+            glMatrixMode(GL_PROJECTION);
+            glPushMatrix();
+            glLoadIdentity();
+            gluPerspective(60, 1024.0 / 700, blizu, std::max(1000.0, 10 * d));
+            glGetFloatv(GL_PROJECTION_MATRIX, z.projekcija);
+            glPopMatrix();
+            zadajPogled(z);
+            pokreni(program.napravi());
+            zaboraviZadatPogled();
+            // The true circle in the window, projected forward in double.
+            const StanjePogleda p = procitajPogled();
+            double cx, cy, rx, ry, dubina;
+            ASSERT_EQ(GL_TRUE, gluProject(slika.x, slika.y, 0, p.modelview, p.projekcija,
+                                          p.viewport, &cx, &cy, &dubina));
+            ASSERT_EQ(GL_TRUE, gluProject(slika.x + slika.r, slika.y, 0, p.modelview, p.projekcija,
+                                          p.viewport, &rx, &ry, &dubina));
+            const double r = std::hypot(rx - cx, ry - cy);
+            int temena = 0;
+            double najvise = 0;
+            for (const Primitiv& pr : snimiJednom(prikazIstrazivaca)) {
+                const Teme& v0 = pr.temena[0];
+                if (pr.vrsta != Primitiv::LINIJA || v0.r != 1 || v0.g != 0) continue;
+                const Teme& v1 = pr.temena[1];
+                const double mx = (double(v0.x) + v1.x) / 2, my = (double(v0.y) + v1.y) / 2;
+                for (const auto& [x, y] : {std::pair<double, double>{v0.x, v0.y}, {mx, my}})
+                    najvise = std::max(najvise, std::fabs(std::hypot(x - cx, y - cy) - r));
+                ++temena;
+            }
+            EXPECT_GT(temena, 0);
+            EXPECT_LE(najvise, 0.5);
         }
     }
 }

@@ -482,8 +482,16 @@ int pokreniIstrazivanje(int argc, char** argv, const char* tekst, const Istraziv
     if (a.greska.empty() && a.nasi.size() == 1 && a.nasi[0] == "--opis") {
         tihoIspisivanje(true);
         pripremiIstrazivanje(tekst, istrazivac);
-        return ispisiOpisPrograma({program, grupa, tekst, istrazivac.imena, istrazivac.rucke,
-                                   istrazivac.opsezi, istrazivac.korak != nullptr});
+        // The camera fitted along both axes, as the window's reshape fits it.
+        return ispisiOpisPrograma({program,
+                                   grupa,
+                                   tekst,
+                                   istrazivac.imena,
+                                   istrazivac.rucke,
+                                   istrazivac.opsezi,
+                                   istrazivac.korak != nullptr,
+                                   {},
+                                   true});
     }
     Istrazivac zadat = istrazivac;
     std::string greska = a.greska;

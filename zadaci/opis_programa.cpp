@@ -55,6 +55,7 @@ std::string uJson(const OpisPrograma& o) {
 
 int ispisiOpisPrograma(OpisPrograma o) {
     postaviKameru();
+    if (o.uklopljenaKamera) uklopiKameru(double(SIRINA_PROZORA) / VISINA_PROZORA);
     o.kamera[0] = centarX;
     o.kamera[1] = centarY;
     o.kamera[2] = udaljenost;

@@ -18,7 +18,8 @@ struct OpisPrograma {
     std::vector<Tacka> rucke;
     std::vector<std::string> opsezi;
     bool krece = false;
-    float kamera[3] = {0, 0, 0};  // centarX, centarY, udaljenost
+    float kamera[3] = {0, 0, 0};    // centarX, centarY, udaljenost
+    bool uklopljenaKamera = false;  // fitted along both axes, as the programs with handles are
 };
 
 std::string uJson(const OpisPrograma& opis);
