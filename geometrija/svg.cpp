@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 
 namespace {
 
@@ -234,10 +233,4 @@ std::string svgScene(const StanjePogleda& p) {
     for (const Tacka& t : tacke)
         if (broj(t)) svgTacka(s, t.x, t.y, velicina, boja(t.boja));
     return zavrsiSvg(s);
-}
-
-bool upisiDatoteku(const std::string& putanja, const std::string& tekst) {
-    std::ofstream f(putanja, std::ios::binary);
-    f << tekst;
-    return static_cast<bool>(f);
 }

@@ -42,8 +42,6 @@ void svgPodloga(Svg& s, int x0, int y0, int x1, int y1, const std::string& boja)
 // The case programs' scene (scena.h) as the viewer draws it: circles, the lines as their
 // segments of 100 directions either way, segments with their end points, points.
 std::string svgScene(const StanjePogleda& p);
-// Writes the text to the file; false if it cannot.
-bool upisiDatoteku(const std::string& putanja, const std::string& tekst);
 
 // What the key s does with a picture: in a window, writes PROG.svg in the current folder and
 // prints where; on a page, the page downloads it.

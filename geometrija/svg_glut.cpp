@@ -1,5 +1,6 @@
 // In a window the picture goes to a file beside the user: PROG.svg in the current folder.
 
+#include "datoteka.h"
 #include "pregled.h"
 #include "svg.h"
 
@@ -12,11 +13,12 @@ void sacuvajSvg(const std::string& svg) {
     char folder[4096];
     const std::string gde = getcwd(folder, sizeof folder) != nullptr ? folder : ".";
     const std::string putanja = gde + "/" + imeProgramaPrikaza() + ".svg";
-    if (upisiDatoteku(putanja, svg)) {
+    std::string zasto;
+    if (upisiCeluDatoteku(putanja, svg, zasto)) {
         std::printf("slika: %s\n", putanja.c_str());
     } else {
-        std::fprintf(stderr, "%s: ne mogu da upisem %s\n", imeProgramaPrikaza().c_str(),
-                     putanja.c_str());
+        std::fprintf(stderr, "%s: ne mogu da upisem %s: %s\n", imeProgramaPrikaza().c_str(),
+                     putanja.c_str(), zasto.c_str());
     }
     std::fflush(stdout);
 }

@@ -4,6 +4,8 @@
 #include "otvoren_program.h"
 #include "pogled.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -312,13 +314,18 @@ TEST_F(SvgPrograma, TasterSUpisujeSlikuUFolderPokretanja) {
     EXPECT_NEAR(a.x + 0.5, ax + 2, 1);
     EXPECT_NEAR(a.y + 0.5, ay + 2, 1);
 
-    // A folder of that name where the file would go: not written, said on stderr.
+    // A FIFO of that name where the file would go: refused at once, said on stderr, and the
+    // window goes on (the next picture is written once the name is free).
     std::filesystem::remove(svg);
-    std::filesystem::create_directory(svg);
+    ASSERT_EQ(0, mkfifo(svg.c_str(), 0600));
     ekran->taster("s");
-    for (int i = 0; i < 500 && program->greske().empty(); ++i) spavaj(0.01);
-    EXPECT_EQ("tacka_u_krugu: ne mogu da upisem " + svg + "\n", program->greske());
+    for (int i = 0; i < 6000 && program->greske().empty(); ++i) spavaj(0.01);
+    EXPECT_EQ("tacka_u_krugu: ne mogu da upisem " + svg +
+                  ": to ime nosi nesto sto nije datoteka (ostaje kako je)\n",
+              program->greske());
     EXPECT_TRUE(program->radi());
+    std::filesystem::remove(svg);
+    EXPECT_EQ(svg, sacuvajSvg()) << program->izlaz();
     ekran->zatvori(prozor);
     EXPECT_EQ(0, program->cekajKraj(5));
     program.reset();
