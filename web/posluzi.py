@@ -4,10 +4,14 @@
     posluzi.py SITE_DIR PORT        (PORT 0: any free port)
 
 It prints "the pages are on http://127.0.0.1:PORT/" once it listens, and ends on Ctrl-C. Only
-files of the site are served: no folder listings, and a request it cannot read is answered
-400 with the usual log line and nothing more. Code and pages go out compressed to a browser
-that takes gzip; every answer may be kept, but is checked against the file's time before it is
-reused, so that a new build is seen at once.
+files of the site are served: no folder listings, nothing a symlink reaches outside the site, and
+a request it cannot read is answered 400 with the usual log line and nothing more. Code and pages
+go out compressed to a browser that takes gzip; every answer may be kept, but is checked against
+the file's time before it is reused, so that a new build is seen at once.
+
+A classroom at once: up to 128 connections wait to be taken, and up to 256 are served side by
+side; a client that has not sent its whole request within POSLUZI_ROK seconds (10 unless the
+environment says otherwise) is closed, so slow ones cannot hold the server.
 """
 import email.utils
 import errno
@@ -15,10 +19,51 @@ import gzip
 import http.server
 import io
 import os
+import socket
 import sys
 import threading
+import time
 
 SAZIMA_SE = {".html", ".js", ".css", ".wasm", ".json", ".svg", ".webmanifest", ".txt"}
+NAJVISE_ISTOVREMENO = 256
+CEKA_NA_PRIJEM = 128
+
+
+def prima_gzip(zaglavlje):
+    """Whether Accept-Encoding takes gzip: named, or by *, with a q above 0."""
+    q = {}
+    for deo in zaglavlje.split(","):
+        kodiranje, *parametri = [s.strip() for s in deo.split(";")]
+        vrednost = 1.0
+        for p in parametri:
+            ime, _, broj = p.partition("=")
+            if ime.strip().lower() == "q":
+                try:
+                    vrednost = float(broj)
+                except ValueError:
+                    vrednost = 0.0
+        if kodiranje:
+            q[kodiranje.lower()] = vrednost
+    return q.get("gzip", q.get("*", 0.0)) > 0
+
+
+class CitanjeSaRokom(io.RawIOBase):
+    """A socket read that gives up at a deadline, however slowly the bytes trickle in."""
+
+    def __init__(self, veza, rok):
+        super().__init__()
+        self.veza = veza
+        self.rok = rok
+
+    def readable(self):
+        return True
+
+    def readinto(self, b):
+        ostalo = self.rok - time.monotonic()
+        if ostalo <= 0:
+            raise TimeoutError("the request took too long")
+        self.veza.settimeout(ostalo)
+        return self.veza.recv_into(b)
 
 
 class Rukovalac(http.server.SimpleHTTPRequestHandler):
@@ -31,9 +76,38 @@ class Rukovalac(http.server.SimpleHTTPRequestHandler):
     }
     sazeto = {}  # (path, mtime) -> gzip bytes
     brava = threading.Lock()
+    rok = 10.0  # seconds for the whole request
+
+    def setup(self):
+        super().setup()
+        self.rfile.close()  # the socket's own file; it would keep the socket open
+        self.rfile = io.BufferedReader(
+            CitanjeSaRokom(self.connection, time.monotonic() + self.rok))
+
+    def handle(self):
+        try:
+            super().handle()
+        except (TimeoutError, socket.timeout, ConnectionError):
+            self.close_connection = True  # a slow or gone client: closed, nothing to log
 
     def log_error(self, format, *args):  # noqa: A002
         pass  # the request's own log line says it
+
+    def parse_request(self):
+        # A request line without a version (HTTP/0.9) has no headers to wait for: answered at
+        # once, and closed.
+        self.requestline = str(self.raw_requestline, "iso-8859-1").rstrip("\r\n")
+        reci = self.requestline.split()
+        if len(reci) == 2:
+            self.command, self.path = reci
+            self.request_version = "HTTP/1.0"
+            self.close_connection = True
+            self.send_error(400, "HTTP/0.9 is not served")
+            return False
+        ok = super().parse_request()
+        # Writing the answer has a time of its own: a slow reader waits, for a while.
+        self.connection.settimeout(self.rok * 3)
+        return ok
 
     def list_directory(self, path):
         self.send_error(404, "File not found")
@@ -43,16 +117,30 @@ class Rukovalac(http.server.SimpleHTTPRequestHandler):
         self.send_header("Cache-Control", "no-cache")
         super().end_headers()
 
+    def u_sajtu(self, putanja):
+        """The path as it really lies, if that is inside the site; None otherwise."""
+        koren = os.path.realpath(self.directory)
+        prava = os.path.realpath(putanja)
+        if prava != koren and not prava.startswith(koren + os.sep):
+            return None
+        return prava
+
     def send_head(self):
         try:
             putanja = self.translate_path(self.path)
             if os.path.isdir(putanja):
                 index = os.path.join(putanja, "index.html")
                 if not self.path.split("?", 1)[0].endswith("/") or not os.path.isfile(index):
+                    if self.u_sajtu(putanja) is None:
+                        self.send_error(404, "File not found")
+                        return None
                     return super().send_head()
                 putanja = index
+            if self.u_sajtu(putanja) is None:
+                self.send_error(404, "File not found")
+                return None
             if (os.path.splitext(putanja)[1] not in SAZIMA_SE
-                    or "gzip" not in self.headers.get("Accept-Encoding", "")
+                    or not prima_gzip(self.headers.get("Accept-Encoding", ""))
                     or not os.path.isfile(putanja)):
                 return super().send_head()
             return self.posalji_sazeto(putanja)
@@ -88,11 +176,45 @@ class Rukovalac(http.server.SimpleHTTPRequestHandler):
         return io.BytesIO(telo)
 
 
+class Server(http.server.ThreadingHTTPServer):
+    """A thread a connection, at most NAJVISE_ISTOVREMENO at once; the rest wait to be taken."""
+
+    request_queue_size = CEKA_NA_PRIJEM
+    slobodnih = threading.BoundedSemaphore(NAJVISE_ISTOVREMENO)
+
+    def process_request(self, request, client_address):
+        self.slobodnih.acquire()
+        try:
+            super().process_request(request, client_address)
+        except BaseException:
+            self.slobodnih.release()
+            raise
+
+    def process_request_thread(self, request, client_address):
+        try:
+            super().process_request_thread(request, client_address)
+        finally:
+            self.slobodnih.release()
+
+
+UPOTREBA = "usage: posluzi.py SITE_DIR PORT   (serves SITE_DIR on http://127.0.0.1:PORT/; 0: any port)"
+
+
 def main():
+    if len(sys.argv) != 3 or not sys.argv[2].isdigit() or int(sys.argv[2]) > 65535:
+        print(UPOTREBA, file=sys.stderr)
+        sys.exit(2)
     sajt, port = sys.argv[1], int(sys.argv[2])
+    if not os.path.isdir(sajt):
+        print(f"posluzi.py: {sajt} is not a folder; {UPOTREBA}", file=sys.stderr)
+        sys.exit(2)
+    try:
+        Rukovalac.rok = float(os.environ.get("POSLUZI_ROK", "10"))
+    except ValueError:
+        pass
     rukovalac = lambda *a, **k: Rukovalac(*a, directory=sajt, **k)  # noqa: E731
     try:
-        server = http.server.ThreadingHTTPServer(("127.0.0.1", port), rukovalac)
+        server = Server(("127.0.0.1", port), rukovalac)
     except OSError as e:
         print(f"run.sh: the port {port} is in use; ./run.sh --web PORT takes another"
               if e.errno == errno.EADDRINUSE else f"run.sh: cannot serve on port {port}: {e.strerror}",

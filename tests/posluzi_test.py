@@ -1,0 +1,186 @@
+#!/usr/bin/env python3
+"""The server of ./run.sh --web under a classroom's load and a careless folder: nothing outside
+the site through a symlink, 200 clients at once all answered, slow clients that neither block a
+normal one nor stay past their time, an answer to a request without a version, gzip only where
+it is taken, and a usage line instead of a traceback.
+
+    posluzi_test.py [SOURCE_DIR]
+"""
+import http.client
+import os
+import shutil
+import socket
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+
+IZVOR = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
+POSLUZI = os.path.join(IZVOR, "web", "posluzi.py")
+ROK = 15  # the server's time for a request, in seconds: past what any answer here takes
+
+
+def cekaj(uslov, sekundi=60):
+    """Waits for the condition, generously; its last value."""
+    kraj = time.monotonic() + sekundi
+    while True:
+        v = uslov()
+        if v or time.monotonic() > kraj:
+            return v
+        time.sleep(0.05)
+
+
+class Server(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.mkdtemp()
+        cls.sajt = os.path.join(cls.tmp, "sajt")
+        os.makedirs(os.path.join(cls.sajt, "slike"))
+        with open(os.path.join(cls.sajt, "index.html"), "w") as f:
+            f.write("<p>strana</p>\n" * 50)
+        with open(os.path.join(cls.sajt, "slike", "a.txt"), "w") as f:
+            f.write("slika\n")
+        spolja = os.path.join(cls.tmp, "spolja")
+        os.makedirs(spolja)
+        with open(os.path.join(spolja, "tajna.txt"), "w") as f:
+            f.write("tajna\n")
+        # Links planted in the site: to a file and to a folder outside it, and one inside.
+        os.symlink(os.path.join(spolja, "tajna.txt"), os.path.join(cls.sajt, "tajna.txt"))
+        os.symlink(spolja, os.path.join(cls.sajt, "spolja"))
+        os.symlink("/", os.path.join(cls.sajt, "koren"))
+        os.symlink(os.path.join(cls.sajt, "slike", "a.txt"), os.path.join(cls.sajt, "b.txt"))
+        env = dict(os.environ, POSLUZI_ROK=str(ROK))
+        cls.server = subprocess.Popen([sys.executable, "-u", POSLUZI, cls.sajt, "0"], env=env,
+                                      stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        red = cls.server.stdout.readline()
+        cls.port = int(red.split("http://127.0.0.1:")[1].split("/")[0])
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.terminate()
+        _, greske = cls.server.communicate(timeout=60)
+        shutil.rmtree(cls.tmp)
+        assert "Traceback" not in greske, greske
+
+    def trazi(self, putanja, kodiranje=None):
+        c = http.client.HTTPConnection("127.0.0.1", self.port, timeout=60)
+        c.putrequest("GET", putanja, skip_accept_encoding=True)
+        if kodiranje is not None:
+            c.putheader("Accept-Encoding", kodiranje)
+        c.endheaders()
+        r = c.getresponse()
+        telo = r.read()
+        c.close()
+        return r.status, r.getheader("Content-Encoding"), telo
+
+    def test_nista_van_sajta_kroz_vezu(self):
+        self.assertEqual(200, self.trazi("/slike/a.txt")[0])
+        self.assertEqual(200, self.trazi("/b.txt")[0])  # a link that stays inside
+        for putanja in ["/tajna.txt", "/spolja/tajna.txt", "/spolja/", "/koren/etc/passwd",
+                        "/koren/etc/", "/koren"]:
+            status, _, telo = self.trazi(putanja)
+            self.assertEqual(404, status, putanja)
+            self.assertNotIn(b"tajna", telo)
+
+    def test_gzip_samo_gde_se_prima(self):
+        for kodiranje, sazeto in [("gzip", True), ("gzip, deflate", True), ("*", True),
+                                  ("gzip;q=0, identity", False), ("identity", False),
+                                  ("gzip; q=0.5", True), ("*;q=0", False), ("deflate", False),
+                                  ("gzip;q=0,*", False), (None, False)]:
+            status, sta, _ = self.trazi("/index.html", kodiranje)
+            self.assertEqual(200, status)
+            self.assertEqual("gzip" if sazeto else None, sta, kodiranje)
+
+    def test_dvesta_odjednom(self):
+        rezultati = []
+        brava = threading.Lock()
+        pocni = threading.Barrier(200)
+
+        def klijent():
+            pocni.wait()
+            try:
+                r = self.trazi("/index.html", "gzip")[0]
+            except OSError as e:
+                r = repr(e)
+            with brava:
+                rezultati.append(r)
+
+        niti = [threading.Thread(target=klijent) for _ in range(200)]
+        for n in niti:
+            n.start()
+        for n in niti:
+            n.join(120)
+        self.assertEqual([200] * 200, rezultati)
+
+    def test_spori_ne_drze_server(self):
+        spori = []
+        for _ in range(100):
+            s = socket.create_connection(("127.0.0.1", self.port), timeout=60)
+            s.sendall(b"GET /index.html HTTP/1.1\r\nHost: x\r\n")  # never finished
+            spori.append(s)
+        self.assertEqual(200, self.trazi("/index.html")[0])
+        # Answered while the slow ones still hold their connections: they block nothing.
+        for s in spori:
+            s.setblocking(False)
+            with self.assertRaises(BlockingIOError):
+                s.recv(1)
+            s.setblocking(True)
+        # Each is closed once its time is up, also those that trickle bytes meanwhile.
+        stani = threading.Event()
+
+        def kapaj():
+            while not stani.wait(0.2):
+                for s in spori[:10]:
+                    try:
+                        s.send(b"X")
+                    except OSError:
+                        pass
+
+        kapanje = threading.Thread(target=kapaj)
+        kapanje.start()
+        zatvoreni = 0
+        for s in spori:
+            s.settimeout(ROK + 60)
+            try:
+                while s.recv(1024):
+                    pass
+                zatvoreni += 1
+            except ConnectionError:
+                zatvoreni += 1
+            except socket.timeout:
+                pass
+        stani.set()
+        kapanje.join()
+        for s in spori:
+            s.close()
+        self.assertEqual(100, zatvoreni)
+        self.assertEqual(200, self.trazi("/index.html")[0])
+
+    def test_zahtev_bez_verzije(self):
+        s = socket.create_connection(("127.0.0.1", self.port), timeout=60)
+        s.sendall(b"GET /index.html\r\n")
+        odgovor = b""
+        while True:
+            deo = s.recv(4096)
+            if not deo:
+                break
+            odgovor += deo
+        s.close()
+        self.assertTrue(odgovor.startswith(b"HTTP/1.0 400"), odgovor[:80])
+
+
+class BezArgumenata(unittest.TestCase):
+    def test_upotreba(self):
+        for argumenti in [[], ["sajt"], [".", "x"], [".", "99999"], ["/nema/toga", "0"]]:
+            r = subprocess.run([sys.executable, POSLUZI, *argumenti], capture_output=True,
+                               text=True, timeout=60)
+            self.assertEqual(2, r.returncode, argumenti)
+            self.assertNotIn("Traceback", r.stderr)
+            self.assertEqual(1, len(r.stderr.strip().splitlines()), r.stderr)
+            self.assertIn("usage: posluzi.py SITE_DIR PORT", r.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
