@@ -22,5 +22,6 @@ void postaviKameru() {
 void uklopiKameru(double odnos) {
     const double visina = double(maxTacka.y) - minTacka.y;
     const double sirina = double(maxTacka.x) - minTacka.x;
-    udaljenost = static_cast<float>(std::max({double(udaljenost), visina, sirina / odnos}));
+    // A figure in one point (all of Ptolemy's four on O) is still seen from somewhere.
+    udaljenost = static_cast<float>(std::max({double(udaljenost), visina, sirina / odnos, 1.0}));
 }

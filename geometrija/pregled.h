@@ -67,7 +67,8 @@ constexpr int VISINA_PROZORA = 700;
 void postaviKameru();
 // For a figure of any shape (the programs with handles, Ravni::PO_KAMERI): after postaviKameru,
 // at least as far as that, and far enough that the box's height and its width fit a window of
-// the ratio odnos (width to height) as the rule fits a square box. Natively and on a page the
+// the ratio odnos (width to height) as the rule fits a square box, and never nearer than 1.
+// Natively and on a page the
 // reshape does it, so r and a resize show all of the start figure at any size.
 void uklopiKameru(double odnos);
 

@@ -65,16 +65,18 @@ void otvoriProzor(int argc, char** argv) {
         imePrograma = argv[0];
         imePrograma = imePrograma.substr(imePrograma.rfind('/') + 1);
     }
-    bool geometrija = false;  // GLUT's -geometry: the window takes the size and place it gives
-    for (int i = 1; i < argc; ++i)
-        geometrija = geometrija || std::strcmp(argv[i], "-geometry") == 0;
+    // GLUT's -geometry (checked by the frame): the window takes the size and the place it gives,
+    // and keeps the usual ones for what it leaves out.
+    const char* geometrija = "";
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "-geometry") == 0) geometrija = argv[i + 1];
     int brojArgumenata = argc;  // GLUT may take its own options; the caller's count stays
     glutInit(&brojArgumenata, argv);
     glutInitDisplayMode(GLUT_DOUBLE | GLUT_DEPTH | GLUT_RGB);
-    if (!geometrija) {
+    // After glutInit: freeglut's reading of a -geometry without a size leaves one unset.
+    if (std::strpbrk(geometrija, "xX") == nullptr)
         glutInitWindowSize(SIRINA_PROZORA, VISINA_PROZORA);
-        glutInitWindowPosition(100, 50);
-    }
+    if (std::strpbrk(geometrija, "+-") == nullptr) glutInitWindowPosition(100, 50);
     glutCreateWindow("Geometrija - prikaz zadatka");
 }
 

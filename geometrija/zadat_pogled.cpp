@@ -47,14 +47,36 @@ bool procitajZadatPogled(const std::string& tekst, ZadatPogled& p, std::string& 
         zasto = "sirina i visina su celi brojevi od 1 do 4096";
         return false;
     }
-    if (!(v[4] > 0)) {
-        zasto = "udaljenost kamere mora biti veca od 0";
+    if (!(std::fabs(v[2]) <= NAJVECE_SREDISTE && std::fabs(v[3]) <= NAJVECE_SREDISTE)) {
+        zasto = "srediste kamere je dalje od 1e8";
+        return false;
+    }
+    if (!(v[4] >= NAJMANJA_UDALJENOST && v[4] <= NAJVECA_UDALJENOST)) {
+        zasto = "udaljenost kamere je od 0.001 do 1e9";
         return false;
     }
     p.sirina = static_cast<int>(v[0]);
     p.visina = static_cast<int>(v[1]);
     for (int k = 0; k < 3; ++k) p.kamera[k] = static_cast<float>(v[2 + k]);
     for (int k = 0; k < 16; ++k) p.projekcija[k] = static_cast<float>(v[5 + k]);
+    // The view as the viewer sets it up: the camera's translation, this projection.
+    StanjePogleda s{};
+    for (int k = 0; k < 16; ++k) {
+        s.modelview[k] = k % 5 == 0 ? 1 : 0;
+        s.projekcija[k] = p.projekcija[k];
+    }
+    for (int k = 0; k < 3; ++k) s.modelview[12 + k] = -static_cast<double>(p.kamera[k]);
+    s.viewport[2] = p.sirina;
+    s.viewport[3] = p.visina;
+    double inv[16];
+    if (!inverznaMatrica(s.projekcija, inv)) {
+        zasto = "projekcija nema inverznu: takav pogled ne prikazuje nista";
+        return false;
+    }
+    if (!(velicinaPiksela(s) > 0)) {
+        zasto = "u tom pogledu ravan crteza nije izmedju ravni odsecanja: ne vidi se nista";
+        return false;
+    }
     return true;
 }
 

@@ -6,6 +6,10 @@
 
 #include <string>
 
+constexpr double NAJVECE_SREDISTE = 1e8;
+constexpr double NAJMANJA_UDALJENOST = 1e-3;
+constexpr double NAJVECA_UDALJENOST = 1e9;
+
 struct ZadatPogled {
     int sirina = 0, visina = 0;
     float kamera[3] = {0, 0, 0};  // centarX, centarY, udaljenost
@@ -14,8 +18,11 @@ struct ZadatPogled {
 
 // "W,H,cx,cy,d,p0,...,p15": each number the shortest decimal that reads back as the same float.
 std::string zapisiPogled(const ZadatPogled& p);
-// Reads that back: 21 plain decimals, every one finite, W and H whole, 1 to 4096, the distance
-// above 0. False, and zasto says why, otherwise.
+// Reads that back: 21 plain decimals, every one finite, W and H whole, 1 to 4096, the camera's
+// centre within NAJVECE_SREDISTE and its distance from NAJMANJA_UDALJENOST to NAJVECA_UDALJENOST
+// (all that a program's start view can be, and a zoom written as the distance down to what single
+// precision draws truly), and a projection that can be inverted and shows the plane z = 0 at the
+// window's middle. False, and zasto says why, otherwise.
 bool procitajZadatPogled(const std::string& tekst, ZadatPogled& p, std::string& zasto);
 
 // The view now: the viewport's size, the camera and the projection, read from GL.

@@ -407,6 +407,32 @@ TEST_F(Istrazivaci, NaredbaVracaIstuSliku) {
     EXPECT_EQ(0, slikaj().razlika(prva)) << naredba;
 }
 
+// At the edge of the arguments' range, where R=r would put R past it: the command line printed
+// after a key's step runs back to the same picture.
+TEST_F(Istrazivaci, NaredbaNaIviciOpsegaSeVraca) {
+    const std::vector<std::string> pocetak = {"A=999990,999995", "O=1000000,1000000", "R=1000000"};
+    ASSERT_NO_FATAL_FAILURE(otvoriIstrazivaca("istrazi_tacku", {0, 0, 1}, pocetak));
+    pritisni("Tab");
+    const std::size_t bilo = program->izlaz().size();
+    pritisni("Left");
+    const std::string s = program->izlaz();
+    const std::size_t i = s.find("naredba: istrazi_tacku ", bilo);
+    ASSERT_NE(std::string::npos, i) << s.substr(bilo);
+    const std::string naredba = s.substr(i + 23, s.find('\n', i) - i - 23);
+    EXPECT_NE(std::string::npos, naredba.find(" R=0,1e+06 ")) << naredba;  // to the left of O
+    ekran->taster("Escape");
+    const Slika prva = slikaj();
+    ekran->zatvori(prozor);
+    EXPECT_EQ(0, program->cekajKraj(60));
+    std::vector<std::string> argumenti;
+    for (std::size_t k = 0, j; k < naredba.size(); k = j + 1) {
+        j = std::min(naredba.find(' ', k), naredba.size());
+        argumenti.push_back(naredba.substr(k, j - k));
+    }
+    ASSERT_NO_FATAL_FAILURE(otvoriIstrazivaca("istrazi_tacku", {0, 0, 1}, argumenti));
+    EXPECT_EQ(0, slikaj().razlika(prva)) << naredba;
+}
+
 // A teacher's example from the command line: the handles where it says, the camera fitted to
 // it by the suite's rule, and the image built from it.
 TEST_F(Istrazivaci, PolozajiSaKomandneLinije) {

@@ -34,6 +34,30 @@ std::string dozvoljeno(const std::vector<std::string>& imena) {
     return s + granica + " i POGLED=... (pogled, kako ga veza zapisuje)";
 }
 
+// X's geometry, [=][WxH][{+-}X{+-}Y], read strictly: whole numbers, every part whole.
+bool procitajGeometriju(const char* g, long& sirina, long& visina, bool& velicina) {
+    const auto cifre = [&](const char*& z, long& n) {
+        if (*z < '0' || *z > '9') return false;
+        n = 0;
+        while (*z >= '0' && *z <= '9') {
+            if (n < 1000000) n = n * 10 + (*z - '0');
+            ++z;
+        }
+        return true;
+    };
+    const char* z = g;
+    if (*z == '=') ++z;
+    velicina = *z >= '0' && *z <= '9';
+    if (velicina && (!cifre(z, sirina) || (*z != 'x' && *z != 'X') || !cifre(++z, visina)))
+        return false;
+    if (*z == '\0') return velicina;
+    for (int i = 0; i < 2; ++i) {
+        long pomak;
+        if ((*z != '+' && *z != '-') || !cifre(++z, pomak)) return false;
+    }
+    return *z == '\0';
+}
+
 // Whether the decimal names something other than zero.
 bool nijeNula(const std::string& t) {
     for (const char z : t) {
@@ -85,7 +109,23 @@ PodeljeniArgumenti podeliArgumente(int argc, char** argv) {
                     std::string("argument '") + a + "': nedostaje mu vrednost; " + OPCIJE_GLUTA;
                 break;
             }
-            if (std::strcmp(a, "-geometry") == 0) p.geometrija = true;
+            if (std::strcmp(a, "-geometry") == 0) {
+                p.geometrija = true;
+                long sirina = 0, visina = 0;
+                bool velicina = false;
+                if (!procitajGeometriju(argv[i + 1], sirina, visina, velicina)) {
+                    p.greska = "argument '-geometry " + zaPoruku(argv[i + 1]) +
+                               "': nije oblika SxV+X+Y (na primer 640x480+0+0)";
+                    break;
+                }
+                if (velicina && (sirina < 1 || visina < 1 || sirina > NAJVECI_PROZOR ||
+                                 visina > NAJVECI_PROZOR)) {
+                    p.greska = "argument '-geometry " + zaPoruku(argv[i + 1]) +
+                               "': sirina i visina prozora su od 1 do " +
+                               std::to_string(NAJVECI_PROZOR) + " piksela";
+                    break;
+                }
+            }
             p.glut.push_back(argv[i++]);
             p.glut.push_back(argv[i++]);
         } else {

@@ -10,10 +10,14 @@
 #include <vector>
 
 constexpr double NAJVECI_BROJ = 1000000;
+// The largest window side -geometry may ask for: what every OpenGL 4 driver can draw (and below
+// X's own limit of 32767, past which a size wraps).
+constexpr long NAJVECI_PROZOR = 16384;
 
 // GLUT's options come first: -display and -geometry with a value each, -direct, -indirect,
 // -iconic, -gldebug and -sync alone; the rest, from the first argument that is not one of them,
-// are the program's. A value missing at the end is an error.
+// are the program's. A value missing at the end is an error, and so is a -geometry that is not
+// [=][WxH][{+-}X{+-}Y] or asks for a side outside 1 to NAJVECI_PROZOR pixels.
 struct PodeljeniArgumenti {
     std::vector<char*> glut;  // argv[0] and GLUT's options, for glutInit
     std::vector<std::string> nasi;

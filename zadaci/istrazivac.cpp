@@ -384,9 +384,16 @@ bool poluprecnikUOpsegu(const Istrazivac& istrazivac, const std::vector<std::str
     const std::string& argument = argumenti[static_cast<std::size_t>(izArgumenta.back())];
     const Tacka& o = rucke[rucke.size() - 2];
     Tacka& r = rucke.back();
-    // R=r: the radius, R that far to the right of O.
-    if (argument.find(',') == std::string::npos) r = Tacka(jednostruko(double(o.x) + r.x), o.y);
-    if (std::hypot(double(r.x) - o.x, double(r.y) - o.y) > NAJMANJI_POLUPRECNIK) return true;
+    // R=r: the radius, R that far to the right of O (to its left where the right lies beyond the
+    // arguments' range, so that the printed R runs back).
+    const bool poluprecnik = argument.find(',') == std::string::npos;
+    if (poluprecnik && r.x > NAJMANJI_POLUPRECNIK) {
+        const double desno = double(o.x) + r.x;
+        r = Tacka(jednostruko(desno <= NAJVECI_BROJ ? desno : double(o.x) - r.x), o.y);
+        return true;
+    }
+    if (!poluprecnik && std::hypot(double(r.x) - o.x, double(r.y) - o.y) > NAJMANJI_POLUPRECNIK)
+        return true;
     greska = odbijenArgument(argument, "poluprecnik kruga inverzije mora biti veci od 5e-05",
                              istrazivac.imena);
     return false;
@@ -411,7 +418,9 @@ KrugInverzije krugInverzije(const Istrazivac& i, const std::vector<Tacka>& rucke
     return {o.x, o.y, std::hypot(double(r.x) - o.x, double(r.y) - o.y)};
 }
 
-void pomeriURukama(const Istrazivac& istrazivac, std::vector<Tacka>& r, int i, Tacka t) {
+namespace {
+
+void pomeriBezOgranicenja(const Istrazivac& istrazivac, std::vector<Tacka>& r, int i, Tacka t) {
     const int n = static_cast<int>(r.size());
     if (istrazivac.krugURuci && i == n - 2) {
         // O takes the circle along: R moves by as much.
@@ -439,6 +448,22 @@ void pomeriURukama(const Istrazivac& istrazivac, std::vector<Tacka>& r, int i, T
     } else {
         r[static_cast<std::size_t>(i)] = t;
     }
+}
+
+// Within the arguments' range on both axes.
+Tacka uOpsegu(const Tacka& t) {
+    if (!ruckaUCrtezu(t)) return t;
+    return Tacka(jednostruko(std::clamp(double(t.x), -NAJVECI_BROJ, NAJVECI_BROJ)),
+                 jednostruko(std::clamp(double(t.y), -NAJVECI_BROJ, NAJVECI_BROJ)));
+}
+
+}  // namespace
+
+void pomeriURukama(const Istrazivac& istrazivac, std::vector<Tacka>& r, int i, Tacka t) {
+    // Every handle stays where an argument can give it back: the target, and what moves with
+    // it (R with O), held to the range.
+    pomeriBezOgranicenja(istrazivac, r, i, uOpsegu(t));
+    for (Tacka& rucka : r) rucka = uOpsegu(rucka);
 }
 
 bool polozajiUOpsegu(const Istrazivac& istrazivac, const std::vector<std::string>& argumenti,
@@ -516,10 +541,10 @@ int pokreniIstrazivanje(int argc, char** argv, const char* tekst, const Istraziv
     }
     if (greska.empty() && istrazivac.imeStanja != nullptr &&
         izdvojiArgument(nasi, istrazivac.imeStanja, vrednost, argument, greska)) {
-        char* kraj = nullptr;
-        const long n = std::strtol(vrednost.c_str(), &kraj, 10);
-        if (vrednost.empty() || *kraj != '\0' || vrednost[0] == '+' || vrednost[0] == '-' ||
-            !istrazivac.postaviStanje(static_cast<int>(n), zadat.rucke))
+        // Digits only, and few enough for an int: 4294967298 is no step 2.
+        const bool ceo = !vrednost.empty() && vrednost.size() <= 9 &&
+                         vrednost.find_first_not_of("0123456789") == std::string::npos;
+        if (!ceo || !istrazivac.postaviStanje(std::atoi(vrednost.c_str()), zadat.rucke))
             greska = odbijenArgument(argument, istrazivac.opisStanja, zadat.imena);
     }
     // The positions as drags from where the program's own number has put the handles.

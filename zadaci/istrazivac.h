@@ -202,6 +202,8 @@ constexpr int KORAK_ANIMACIJE_MS = 40;
 float korakNaMrezi(float x, double korak, int smer);
 // Where the handles go when handle i is dragged towards t, in the program's figure: the circle's
 // handles as saKrugomURuci says, the others as the program's own pomeranje (or where dragged).
+// Every handle stays within NAJVECI_BROJ on both axes, where the arguments can give it back: t,
+// and what moves with it (R with O), are held to that.
 void pomeriURukama(const Istrazivac& istrazivac, std::vector<Tacka>& rucke, int i, Tacka t);
 // Moves a handle and rebuilds the figure, as a drag step does.
 void pomeriRucku(int i, Tacka t);
