@@ -637,6 +637,41 @@ TEST_F(Istrazivac, PocetniPogledObuhvataCeoCrtezPoObeOse) {
     }
 }
 
+// The construction of a line's image for lines near O, whose image is a large circle: at every
+// step, at the start and after r, every point of the figure and every handle is in the window.
+TEST_F(Istrazivac, KonstrukcijaPraveBlizuCentraUPogledu) {
+    const std::pair<Tacka, Tacka> PRAVE[] = {{Tacka(-5, 1), Tacka(6, 1)},
+                                             {Tacka(-5, 0.5f), Tacka(6, 1)},
+                                             {Tacka(-6, 1), Tacka(5, 0.5f)},
+                                             {Tacka(-5, 0.9f), Tacka(6, 1)}};
+    for (const auto& [p, q] : PRAVE) {
+        for (int korak = 1; korak <= 5; ++korak) {
+            ::Istrazivac k = konstrukcijaPrave(p, q);
+            ASSERT_TRUE(k.postaviStanje(korak, k.rucke));
+            pokreni(k);
+            const std::string sta = "P=" + std::to_string(p.x) + "," + std::to_string(p.y) +
+                                    " Q=" + std::to_string(q.x) + "," + std::to_string(q.y) +
+                                    " KORAK=" + std::to_string(korak);
+            for (const bool posleR : {false, true}) {
+                if (posleR) {
+                    navigiraj();
+                    pritisniTaster('r', false);
+                }
+                const StanjePogleda v = procitajPogled();
+                std::vector<Tacka> tacke = rucke();
+                for (const TackaCrteza& t : crtez().tacke) tacke.push_back(t.t);
+                for (const Tacka& t : tacke) {
+                    PolozajUProzoru w;
+                    ASSERT_TRUE(gdeSeCrta(v, t, w));
+                    EXPECT_TRUE(w.x >= 0 && w.x <= 1024 && w.y >= 0 && w.y <= 700)
+                        << sta << (posleR ? " after r" : "") << ": (" << t.x << ", " << t.y
+                        << ") drawn at " << w.x << ", " << w.y;
+                }
+            }
+        }
+    }
+}
+
 // A link's view at any camera distance, from ten units down to a thousandth (thirteen thousand
 // times the start's size): every vertex of the red image and the middle of every chord within
 // half a pixel of the true circle, for a circle's image and a drawn segment's.
