@@ -15,7 +15,9 @@ void pokreniPrikaz(int argc, char** argv, const Povratni& povratni) {
     otvoriProzor(argc, argv);
     podesiPrikaz(povratni.ravni);
     glutDisplayFunc(povratni.prikaz);
-    glutIdleFunc(povratni.prikaz);
+    // A frame when something changes (the callbacks ask for it), none at rest: only the case
+    // programs redraw continuously, as the design has them.
+    glutIdleFunc(nullptr);
     glutMouseFunc(povratni.klik);
     glutMotionFunc(povratni.pomeranje);
     glutPassiveMotionFunc(povratni.pasivno);

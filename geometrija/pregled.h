@@ -42,7 +42,7 @@ using SpecijalniTaster = void (*)(int taster, int x, int y);
 
 // The callbacks of a program that draws and answers more than the viewer does.
 struct Povratni {
-    Prikaz prikaz;  // display and idle
+    Prikaz prikaz;  // display only: a frame is drawn when asked for, never at rest
     KlikMisa klik;
     PomeranjeMisa pomeranje;
     PomeranjeMisa pasivno;  // motion with no button held; may be null

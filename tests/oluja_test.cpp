@@ -35,6 +35,21 @@ long rezidentnaKiB(pid_t pid) {
 
 class Oluja : public OtvorenProgram {};
 
+// At rest, started still, a program with handles draws no frame: it uses next to no processor
+// time in a second (a frame costs milliseconds, a redrawing window uses most of a core). The
+// design's case programs redraw continuously, and keep doing so.
+TEST_F(Oluja, MirujeKadaSeNistaNeMenja) {
+    ASSERT_NO_FATAL_FAILURE(otvori(ime, opisPrograma(ime).mirno));
+    slikaj();
+    if (opisPrograma(ime).grupa == "slucaj") {
+        EXPECT_TRUE(radiNaProcesoru(program->pid(), 0.2));
+        return;
+    }
+    const double procesor = procesorZa(program->pid(), 1);
+    EXPECT_GE(procesor, 0);
+    EXPECT_LE(procesor, 0.05) << ime << " redraws at rest";
+}
+
 TEST_F(Oluja, ProgramIzdrzava) {
     ASSERT_NO_FATAL_FAILURE(otvori(ime, opisPrograma(ime).mirno));
     const Slika pocetna = slikaj();

@@ -1,6 +1,7 @@
 // The real programs, end to end on the X server: what they print, the window they open, what
 // the start view shows, and how they end.
 
+#include "opisi_programa.h"
 #include "otvoren_program.h"
 #include "pogled.h"
 
@@ -104,8 +105,11 @@ TEST_P(Programi, IspisProzorPocetniPogledIZatvaranje) {
         ADD_FAILURE() << "the picture is in " << putanja;
     }
 
-    // It goes on redrawing: its processor time keeps growing, and it does not end on its own.
-    EXPECT_TRUE(radiNaProcesoru(program.pid(), 0.2)) << program.greske();
+    // A case program goes on redrawing, as the design has it (its processor time keeps growing);
+    // one with handles draws at a change only. Neither ends on its own.
+    if (opisPrograma(s.ime).grupa == "slucaj") {
+        EXPECT_TRUE(radiNaProcesoru(program.pid(), 0.2)) << program.greske();
+    }
     EXPECT_TRUE(program.radi()) << "it ended on its own: " << program.greske();
     ekran.zatvori(prozor);
     EXPECT_EQ(0, program.cekajKraj(5));

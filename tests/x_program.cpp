@@ -56,6 +56,13 @@ bool radiNaProcesoru(pid_t pid, double sekundi) {
     return false;
 }
 
+double procesorZa(pid_t pid, double sekundi) {
+    const double pocetak = procesorskoVreme(pid);
+    spavaj(sekundi);
+    const double kraj = procesorskoVreme(pid);
+    return pocetak < 0 || kraj < 0 ? -1 : kraj - pocetak;
+}
+
 Program::Program(const std::string& putanja, const std::vector<std::string>& argumenti,
                  bool bezEkrana, const std::string& folder) {
     int izlaz[2], greske[2];

@@ -101,3 +101,6 @@ void spavaj(double sekundi);
 // Waits until the process has used this many more seconds of processor time (its idle loop
 // redraws); false if it ends or does not within 30 s.
 bool radiNaProcesoru(pid_t pid, double sekundi);
+// The processor time the process uses over the next so many seconds (-1 once it is gone): a
+// window that draws no frame uses next to none.
+double procesorZa(pid_t pid, double sekundi);
