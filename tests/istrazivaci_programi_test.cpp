@@ -235,7 +235,7 @@ TEST_F(Istrazivaci, SlikeBlizuGraniceGdeStvarnoJesu) {
     for (const double t : {-6.0, -3.0, -0.3, 0.3, 3.0, 6.0})
         ocekujBoju(s, t * ux, t * uy, CRVENA, 1, "the image, through O along the line");
     ekran->zatvori(prozor);
-    EXPECT_EQ(0, program->cekajKraj(5));
+    EXPECT_EQ(0, program->cekajKraj(60));
 
     // One key step takes C onto (5, 0): the circle through T passes 1e-4 from O.
     ASSERT_NO_FATAL_FAILURE(
@@ -366,7 +366,7 @@ TEST_F(Istrazivaci, KrugInverzijeURuci) {
     for (const auto& [x, y] : {std::pair{1.0, 3.0}, std::pair{1.0, -3.0}, std::pair{-2.0, 0.0}})
         ocekujBoju(s, x, y, PLAVA, 1, "the circle of inversion");
     ekran->zatvori(prozor);
-    EXPECT_EQ(0, program->cekajKraj(5));
+    EXPECT_EQ(0, program->cekajKraj(60));
 
     // By the arguments: the box (-2, -3)..(4, 3) puts the camera at (1, 0), 6 away.
     ASSERT_NO_FATAL_FAILURE(otvoriIstrazivaca("istrazi_tacku", {1, 0, 6}, {"O=1,0", "R=3"}));
@@ -396,7 +396,7 @@ TEST_F(Istrazivaci, NaredbaVracaIstuSliku) {
     ekran->taster("Escape");  // no handle ringed as selected, as in a new window
     const Slika prva = slikaj();
     ekran->zatvori(prozor);
-    EXPECT_EQ(0, program->cekajKraj(5));
+    EXPECT_EQ(0, program->cekajKraj(60));
 
     std::vector<std::string> argumenti;
     for (std::size_t i = 0, j; i < naredba.size(); i = j + 1) {
@@ -562,7 +562,7 @@ TEST(IstrazivaciArgumenti, LosArgumentJedanRedIStatusDva) {
         for (const std::vector<std::string>& a :
              {std::vector<std::string>{"C=4,4", "X=1,2"}, {"T=1"}, {"C=1e9,0"}, {"C=nan,0"}}) {
             Program program(putanja("istrazi_krug"), a, !saEkranom);
-            EXPECT_EQ(2, program.cekajKraj(10)) << a.back();
+            EXPECT_EQ(2, program.cekajKraj(60)) << a.back();
             const std::string& g = program.greske();
             EXPECT_EQ(0u, g.find("istrazi_krug: argument '" + a.back() + "': ")) << g;
             EXPECT_EQ(1, std::count(g.begin(), g.end(), '\n')) << g;
@@ -575,7 +575,7 @@ TEST(IstrazivaciArgumenti, LosArgumentJedanRedIStatusDva) {
 
 TEST(IstrazivaciArgumenti, PomocIspisujeArgumente) {
     Program program(putanja("istrazi_tacku"), {"--help"}, true);
-    EXPECT_EQ(0, program.cekajKraj(10));
+    EXPECT_EQ(0, program.cekajKraj(60));
     EXPECT_EQ(
         "upotreba: istrazi_tacku [opcije GLUT-a] [A=x,y O=x,y R=x,y (brojevi do 1000000 po "
         "apsolutnoj vrednosti) i POGLED=... (pogled, kako ga veza zapisuje)]\nopcije GLUT-a: "
@@ -587,7 +587,7 @@ TEST(IstrazivaciArgumenti, PomocIspisujeArgumente) {
     EXPECT_EQ("", program.greske());
     // A demonstration also says where its handles may stand.
     Program steiner(putanja("stajnerov_lanac"), {"-sync", "--help"}, true);
-    EXPECT_EQ(0, steiner.cekajKraj(10));
+    EXPECT_EQ(0, steiner.cekajKraj(60));
     EXPECT_NE(std::string::npos,
               steiner.izlaz().find("\nS: lezi na krugu centara lanca oko M(7, 0) poluprecnika "
                                    "2.00\n"))

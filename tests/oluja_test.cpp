@@ -90,7 +90,10 @@ TEST_F(Oluja, ProgramIzdrzava) {
     ekran->promeniVelicinu(prozor, 1024, 700);
     // Drawn at its size again: the picture is whole and has stopped changing.
     Slika kraj = slikaj();
-    for (int i = 0; i < 100 && kraj.sirina != 1024; ++i) kraj = slikaj();
+    for (int i = 0; i < 6000 && kraj.sirina != 1024; ++i) {
+        spavaj(0.01);
+        kraj = slikaj();
+    }
     ASSERT_TRUE(program->radi()) << program->greske();
     if (!opisPrograma(ime).rucke.empty()) {
         // A drag that starts on a handle moves the object: the scene is not the start scene

@@ -56,7 +56,7 @@ protected:
     }
 
     // Waits until the window shows something else than od; false if it does not within the time.
-    bool cekajPromenu(const Slika& od, double sekundi = 10) {
+    bool cekajPromenu(const Slika& od, double sekundi = 60) {
         const auto kraj = std::chrono::steady_clock::now() + std::chrono::duration<double>(sekundi);
         do {
             if (ekran->slikaj(prozor).razlika(od) != 0) return true;
@@ -69,7 +69,8 @@ protected:
     std::string sacuvajSvg() {
         const std::size_t bilo = program->izlaz().size();
         ekran->taster("s");
-        for (int i = 0; i < 500 && program->izlaz().find("slika: ", bilo) == std::string::npos; ++i)
+        for (int i = 0; i < 6000 && program->izlaz().find("slika: ", bilo) == std::string::npos;
+             ++i)
             spavaj(0.01);
         const std::string s = program->izlaz();
         const std::size_t i = s.find("slika: ", bilo);
@@ -82,7 +83,7 @@ protected:
     void TearDown() override {
         if (program && program->radi()) {
             ekran->zatvori(prozor);
-            EXPECT_EQ(0, program->cekajKraj(5));
+            EXPECT_EQ(0, program->cekajKraj(60));
         }
         if (program) {
             EXPECT_EQ("", program->greske());

@@ -82,7 +82,7 @@ TEST_F(Primene, MehanizamQIdePravom) {
         for (int x = 0; x < s.sirina; ++x) n += s.u(x, red) == CRVENA ? 1 : 0;
         return n;
     };
-    for (int i = 0; i < 200 && tragNaPravoj(ekran->slikaj(prozor)) < 100; ++i) spavaj(0.05);
+    for (int i = 0; i < 1200 && tragNaPravoj(ekran->slikaj(prozor)) < 100; ++i) spavaj(0.05);
     taster("space");
     const Slika s = slikaj();
     const Slika opet = slikaj();

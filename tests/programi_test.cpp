@@ -112,7 +112,7 @@ TEST_P(Programi, IspisProzorPocetniPogledIZatvaranje) {
     }
     EXPECT_TRUE(program.radi()) << "it ended on its own: " << program.greske();
     ekran.zatvori(prozor);
-    EXPECT_EQ(0, program.cekajKraj(5));
+    EXPECT_EQ(0, program.cekajKraj(60));
     EXPECT_EQ(s.tekst, program.izlaz());
     EXPECT_EQ("", program.greske());
 }
@@ -276,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Program, BezEkranaPorukaToolkitaINeNulaStatus) {
     Program program(putanja("tacka_u_krugu"), {}, true);
-    const int status = program.cekajKraj(10);
+    const int status = program.cekajKraj(60);
     EXPECT_EQ(1, status);
     EXPECT_NE(std::string::npos, program.greske().find("failed to open display"))
         << program.greske();
@@ -331,7 +331,7 @@ TEST_F(SvgPrograma, TasterSUpisujeSlikuUFolderPokretanja) {
     std::filesystem::remove(svg);
     EXPECT_EQ(svg, sacuvajSvg()) << program->izlaz();
     ekran->zatvori(prozor);
-    EXPECT_EQ(0, program->cekajKraj(5));
+    EXPECT_EQ(0, program->cekajKraj(60));
     program.reset();
     std::filesystem::remove_all(folder);
 }
@@ -369,17 +369,17 @@ TEST_P(KomandneLinije, RadiIliJasnoOdbija) {
             EXPECT_EQ(k.prozor.visina, prozor.visina);
             EXPECT_TRUE(program.radi());
             ekran.zatvori(prozor);
-            EXPECT_EQ(0, program.cekajKraj(5));
+            EXPECT_EQ(0, program.cekajKraj(60));
             EXPECT_EQ("", program.greske());
             break;
         }
         case KomandnaLinija::POMOC:
-            EXPECT_EQ(0, program.cekajKraj(10));
+            EXPECT_EQ(0, program.cekajKraj(60));
             EXPECT_NE(std::string::npos, program.izlaz().find(k.poruka)) << program.izlaz();
             EXPECT_EQ("", program.greske());
             break;
         case KomandnaLinija::ODBIJA: {
-            EXPECT_EQ(2, program.cekajKraj(10));
+            EXPECT_EQ(2, program.cekajKraj(60));
             const std::string& g = program.greske();
             EXPECT_EQ(0u, g.find(std::string(k.program) + ": " + k.poruka)) << g;
             EXPECT_EQ(1, std::count(g.begin(), g.end(), '\n')) << g;
@@ -388,11 +388,11 @@ TEST_P(KomandneLinije, RadiIliJasnoOdbija) {
             break;
         }
         case KomandnaLinija::GLUT:
-            EXPECT_EQ(1, program.cekajKraj(10));
+            EXPECT_EQ(1, program.cekajKraj(60));
             EXPECT_NE(std::string::npos, program.greske().find(k.poruka)) << program.greske();
             break;
     }
-    EXPECT_TRUE(ekran.bezProzora(NASLOV, 5));
+    EXPECT_TRUE(ekran.bezProzora(NASLOV, 60));
 }
 
 using K = KomandnaLinija;

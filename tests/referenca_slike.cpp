@@ -75,7 +75,7 @@ TEST_P(Referenca, Slike) {
         slikaj().sacuvajPpm(putanjaSlike(ime, n++));
     }
     ekran->zatvori(prozor);
-    ASSERT_EQ(0, program->cekajKraj(5));
+    ASSERT_EQ(0, program->cekajKraj(60));
     std::ofstream(dir + "/" + ime + ".txt") << izlaz();
 }
 

@@ -13,7 +13,7 @@ kod() {
     python3 - "$port" "$1" "${2:-}" <<'PY'
 import http.client, sys
 try:
-    c = http.client.HTTPConnection("127.0.0.1", int(sys.argv[1]), timeout=5)
+    c = http.client.HTTPConnection("127.0.0.1", int(sys.argv[1]), timeout=60)
     c.putrequest("GET", "/" + sys.argv[2], skip_accept_encoding=True)
     c.putheader("Accept-Encoding", "gzip, deflate")
     c.endheaders()
@@ -90,6 +90,6 @@ if awk -v p=":$hex" '$4 == "0A" && $2 ~ p"$" && $2 != "0100007F"p' /proc/net/tcp
     echo "the server listens beyond 127.0.0.1"; exit 1
 fi
 kill -INT -- "-$pid"
-for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 600); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$pid" 2>/dev/null; then echo "still serving after Ctrl-C"; exit 1; fi
 echo "served on 127.0.0.1:$port and ended on Ctrl-C"

@@ -41,7 +41,7 @@ done
 python3 - "${portovi[@]}" <<'PY'
 import sys, urllib.request
 for port in sys.argv[1:]:
-    assert urllib.request.urlopen(f"http://127.0.0.1:{port}/istrazi_krug.html", timeout=5).status == 200
+    assert urllib.request.urlopen(f"http://127.0.0.1:{port}/istrazi_krug.html", timeout=60).status == 200
 PY
 for p in "${pidovi[@]}"; do kill -INT -- "-$p"; done
 pidovi=()

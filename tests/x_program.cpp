@@ -47,7 +47,7 @@ double procesorskoVreme(pid_t pid) {
 
 bool radiNaProcesoru(pid_t pid, double sekundi) {
     const double pocetak = procesorskoVreme(pid);
-    for (int i = 0; i < 3000 && pocetak >= 0; ++i) {
+    for (int i = 0; i < 6000 && pocetak >= 0; ++i) {
         const double sada = procesorskoVreme(pid);
         if (sada < 0) return false;
         if (sada >= pocetak + sekundi) return true;

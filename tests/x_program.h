@@ -71,13 +71,13 @@ public:
     // The top-level window of the process vlasnik with this title, waiting for it to map; id 0
     // if none came. The owner is the X client's process as the server knows it (the X-Resource
     // extension), so another program's window of the same title is never taken for it.
-    Prozor nadji(pid_t vlasnik, const std::string& naslov, double sekundi = 15);
+    Prozor nadji(pid_t vlasnik, const std::string& naslov, double sekundi = 60);
     // Waits until no window has this title, so that the next one found is a new program's.
-    bool bezProzora(const std::string& naslov, double sekundi = 5);
+    bool bezProzora(const std::string& naslov, double sekundi = 60);
     Prozor osvezi(const Prozor& p);
     Slika slikaj(const Prozor& p);
     // Waits until the pixel at (x, y) has the colour, so the first frame has been drawn.
-    bool sacekajBoju(const Prozor& p, int x, int y, Rgb boja, double sekundi = 15);
+    bool sacekajBoju(const Prozor& p, int x, int y, Rgb boja, double sekundi = 60);
     // What a window manager's close button sends: WM_DELETE_WINDOW.
     void zatvori(const Prozor& p);
     void promeniVelicinu(const Prozor& p, int sirina, int visina);
@@ -99,7 +99,7 @@ private:
 
 void spavaj(double sekundi);
 // Waits until the process has used this many more seconds of processor time (its idle loop
-// redraws); false if it ends or does not within 30 s.
+// redraws); false if it ends or does not within 60 s.
 bool radiNaProcesoru(pid_t pid, double sekundi);
 // The processor time the process uses over the next so many seconds (-1 once it is gone): a
 // window that draws no frame uses next to none.

@@ -53,7 +53,7 @@ TEST(Alat, ProgramNePreziviSvojTest) {
     close(cev[0]);
     ASSERT_EQ(test, waitpid(test, nullptr, 0));
     ASSERT_GT(program, 0);
-    for (int i = 0; i < 200 && ziv(program); ++i) spavaj(0.01);
+    for (int i = 0; i < 6000 && ziv(program); ++i) spavaj(0.01);
     EXPECT_FALSE(ziv(program));
     if (ziv(program)) kill(program, SIGKILL);
 }

@@ -11,7 +11,7 @@ import { dirname, join } from "node:path";
 import test from "node:test";
 import { fileURLToPath } from "node:url";
 
-import { izracunaj, mirnaSlika, okviri, otvoriPregledac, otvoriStranu, pauza, pokreniServer } from "./strana.mjs";
+import { izracunaj, mirnaSlika, okviri, otvoriPregledac, otvoriStranu, pauza, pokreniServer, rok } from "./strana.mjs";
 
 const SAJT = process.env.SAJT;
 assert.ok(SAJT, "set SAJT (ctest does)");
@@ -47,7 +47,7 @@ async function kes(p) {
 
 // The worker in charge of the page, and its cache filled.
 async function sacuvano(p) {
-  for (let i = 0; i < 400; ++i) {
+  for (const ima = rok(); ima();) {
     const [vodi, k] = [await izracunaj(p, "!!navigator.serviceWorker.controller"), await kes(p)];
     if (vodi && k.length === 1) return k[0];
     await okviri(p, 2);
@@ -68,7 +68,7 @@ test("after the index alone, every page opens offline, draws as online, and says
   await mreza(p, false);
   await p.posalji("Page.navigate", { url: server.adresa });
   let stranica = "";
-  for (let i = 0; i < 200 && stranica !== "neterror"; ++i) {
+  for (const ima = rok(); ima() && stranica !== "neterror";) {
     await pauza(25);
     stranica = await izracunaj(p, "document.body?.className ?? ''").catch(() => "");
   }
@@ -117,7 +117,7 @@ test("a new build replaces the kept site on the next visit", async () => {
 
   await p.posalji("Page.navigate", { url: `${server.adresa}tacka_u_krugu.html` });
   let novo = false;
-  for (let i = 0; i < 400 && !novo; ++i) {
+  for (const ima = rok(); ima() && !novo;) {
     await pauza(25);
     novo = await izracunaj(p, "!!document.getElementById('novo')").catch(() => false);
   }

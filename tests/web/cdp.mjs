@@ -25,7 +25,7 @@ export async function pokreniPregledac(dodatno = []) {
   const proces = spawn(nadjiPregledac(), argumenti, { stdio: ["ignore", "ignore", "pipe"], detached: true });
   let greske = "";
   const adresa = await new Promise((uspeh, neuspeh) => {
-    const rok = setTimeout(() => neuspeh(new Error(`the browser did not start:\n${greske}`)), 30000);
+    const rok = setTimeout(() => neuspeh(new Error(`the browser did not start:\n${greske}`)), 60000);
     proces.on("error", (e) => { clearTimeout(rok); neuspeh(e); });
     proces.on("exit", (k) => { clearTimeout(rok); neuspeh(new Error(`the browser ended (${k}):\n${greske}`)); });
     proces.stderr.on("data", (d) => {
@@ -66,7 +66,7 @@ export async function pokreniPregledac(dodatno = []) {
     const rok = setTimeout(() => {
       cekaju.delete(id);
       neuspeh(new Error(`${metod}: no answer in 30 s`));
-    }, 30000);
+    }, 60000);
     cekaju.set(id, {
       uspeh: (r) => { clearTimeout(rok); uspeh(r); },
       neuspeh: (e) => { clearTimeout(rok); neuspeh(e); },

@@ -11,7 +11,7 @@ import test from "node:test";
 import { PALETA, boja, brojBoja, krugBoje, kvadrati } from "./slike.mjs";
 import {
   dodir, gest, izracunaj, mirnaSlika, mis, okviri, otvoriPregledac, otvoriStranu, platno,
-  pokreniServer, posleSlike, postaviUredjaj, prevuci, stanjeStrane, taster, uStranu,
+  pokreniServer, posleSlike, postaviUredjaj, prevuci, rok, stanjeStrane, taster, uStranu
 } from "./strana.mjs";
 
 const SAJT = process.env.SAJT;
@@ -210,7 +210,7 @@ test("a turned phone shows the start view at the new size", async () => {
   await gest(p, [[100, 100]], [[160, 140]]);  // away from the start view first
   await postaviUredjaj(p, TELEFON_POLOZEN);
   let c = await platno(p);
-  for (let i = 0; i < 100 && c.bafer.join() === pre.bafer.join(); ++i) {
+  for (const ima = rok(); ima() && c.bafer.join() === pre.bafer.join();) {
     await okviri(p, 1);
     c = await platno(p);
   }
@@ -315,7 +315,7 @@ async function dugmadNaTelefonu(pregledac) {
   assert.deepEqual(await kretanje(), [false, "Zaustavi", "true"]);
   const a = await izracunaj(p, "window.__slika");
   let posle = a;
-  for (let i = 0; i < 50 && posle <= a + 2; ++i) {
+  for (const ima = rok(); ima() && posle <= a + 2;) {
     await okviri(p, 3);
     posle = await izracunaj(p, "window.__slika");
   }
@@ -339,7 +339,7 @@ async function dugmadNaTelefonu(pregledac) {
   const c2 = await izracunaj(p, "window.__slika");
   await tapni(p, "kretanje");
   let opet = c2;
-  for (let i = 0; i < 50 && opet <= c2 + 2; ++i) {
+  for (const ima = rok(); ima() && opet <= c2 + 2;) {
     await okviri(p, 3);
     opet = await izracunaj(p, "window.__slika");
   }

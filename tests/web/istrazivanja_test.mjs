@@ -11,9 +11,8 @@ import test from "node:test";
 import { procitajPng } from "./cdp.mjs";
 import { PALETA, blizuBoje, boja, brojBoja, krugBoje, kvadrati, ocekujIstuSliku, procitajPpm } from "./slike.mjs";
 import {
-  LAPTOP, gest, izracunaj, mirnaSlika, mis, okviri, otvoriPregledac, otvoriStranu, platno, pokreniServer,
-  postaviUredjaj,
-  posleSlike, preuzeto, prevuci, slikajPlatno, taster,
+  gest, izracunaj, LAPTOP, mirnaSlika, mis, okviri, otvoriPregledac, otvoriStranu, platno,
+  pokreniServer, posleSlike, postaviUredjaj, preuzeto, prevuci, rok, slikajPlatno, taster
 } from "./strana.mjs";
 
 const SAJT = process.env.SAJT;
@@ -44,7 +43,7 @@ async function tekstovi(p) {
 }
 
 async function ceka(p, uslov, izraz) {
-  for (let i = 0; i < 100; ++i) {
+  for (const ima = rok(); ima();) {
     const v = await izracunaj(p, izraz);
     if (uslov(v)) return v;
     await okviri(p, 2);

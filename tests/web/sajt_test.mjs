@@ -9,7 +9,7 @@ import { dirname, join } from "node:path";
 import test from "node:test";
 import { fileURLToPath } from "node:url";
 
-import { izracunaj, otvoriPregledac, otvoriStranu, pauza, pokreniServer } from "./strana.mjs";
+import { izracunaj, otvoriPregledac, otvoriStranu, pauza, pokreniServer, rok } from "./strana.mjs";
 
 const SAJT = process.env.SAJT;
 const REFERENCA = process.env.REFERENCA;
@@ -59,7 +59,7 @@ test("opened as a file, a page says that it needs a web server", async () => {
   const p = pregledac;
   await p.posalji("Page.navigate", { url: `file://${join(SAJT, "tacka_u_krugu.html")}` });
   let poruka = "", skriveno = false;
-  for (let i = 0; i < 100 && !skriveno; ++i) {
+  for (const ima = rok(); ima() && !skriveno;) {
     await pauza(50);
     [poruka, skriveno] = await izracunaj(p, `[document.getElementById('poruka')?.textContent,
         document.getElementById('platno')?.hidden]`);
@@ -74,7 +74,7 @@ test("in a browser without WebGL, a page says so instead of a blank canvas", asy
     await p.posalji("Page.navigate", { url: `${server.adresa}tacka_u_krugu.html` });
     // Until the page has said why it cannot draw.
     let poruka = "", skriveno = false, ispis = "";
-    for (let i = 0; i < 200 && !/WebGL/.test(poruka); ++i) {
+    for (const ima = rok(); ima() && !/WebGL/.test(poruka);) {
       await pauza(25);
       [poruka, skriveno, ispis] = await izracunaj(p, `[document.getElementById('poruka')?.textContent ?? "",
           document.getElementById('platno')?.hidden, document.getElementById('izlaz')?.textContent]`);

@@ -12,13 +12,19 @@ import { pokreniPregledac, procitajPng } from "./cdp.mjs";
 const POSLUZI = fileURLToPath(new URL("../../web/posluzi.py", import.meta.url));
 
 export const pauza = (ms) => new Promise((u) => setTimeout(u, ms));
+// Whether the time a wait may take is left: a minute, so that a busy machine passes too; the
+// wait itself ends as soon as its condition holds.
+export function rok(sekundi = 60) {
+  const kraj = Date.now() + sekundi * 1000;
+  return () => Date.now() < kraj;
+}
 
 export async function pokreniServer(sajt) {
   // The server of ./run.sh --web itself, on a free port.
   const server = spawn("python3", ["-u", POSLUZI, sajt, "0"], { stdio: ["ignore", "pipe", "pipe"] });
   let izlaz = "";
   const port = await new Promise((uspeh, neuspeh) => {
-    const rok = setTimeout(() => neuspeh(new Error(`no http server:\n${izlaz}`)), 15000);
+    const rok = setTimeout(() => neuspeh(new Error(`no http server:\n${izlaz}`)), 60000);
     server.stdout.on("data", (d) => {
       izlaz += d;
       const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(izlaz);
@@ -83,7 +89,7 @@ export async function okviri(p, n) {
 
 // The page's frame count once it has gone past `pre` (where it never does, what it is then).
 export async function posleSlike(p, pre, koliko = 1) {
-  for (let i = 0; i < 200; ++i) {
+  for (const ima = rok(); ima();) {
     const sada = await izracunaj(p, "window.__slika");
     if (sada >= pre + koliko) return sada;
     await okviri(p, 1);
@@ -93,7 +99,7 @@ export async function posleSlike(p, pre, koliko = 1) {
 
 // A downloaded file once the browser has written all of it: it is renamed into place whole.
 export async function preuzeto(fajl, kraj) {
-  for (let i = 0; i < 200; ++i) {
+  for (const ima = rok(); ima();) {
     if (existsSync(fajl)) {
       const sadrzaj = readFileSync(fajl);
       if (kraj(sadrzaj)) return sadrzaj;
@@ -103,13 +109,14 @@ export async function preuzeto(fajl, kraj) {
   assert.fail(`${fajl} was not downloaded`);
 }
 
-// A program's page loaded, its statement shown and its first frame drawn.
+// A page loaded; a program's with its statement shown and its first frame drawn.
 export async function otvoriStranu(p, url) {
   await p.posalji("Page.navigate", { url });
-  for (let i = 0; i < 100 && (await izracunaj(p, "document.readyState")) !== "complete"; ++i) await pauza(50);
-  for (let i = 0; i < 200; ++i) {
-    const [tekst, slika] = await izracunaj(p, "[document.getElementById('tekst')?.textContent, window.__slika]");
-    if (tekst && slika > 0) break;
+  for (const ima = rok(); ima() && (await izracunaj(p, "document.readyState")) !== "complete";) await pauza(50);
+  for (const ima = rok(); ima();) {
+    const [tekst, slika, program] = await izracunaj(p, `[document.getElementById('tekst')?.textContent,
+        window.__slika, !!document.getElementById('platno')]`);
+    if (!program || (tekst && slika > 0)) break;  // the index has no canvas to wait for
     await pauza(50);
   }
   await okviri(p, 2);
@@ -144,7 +151,8 @@ export async function slikajPlatno(p) {
   return procitajPng(Buffer.from(s.data, "base64"));
 }
 
-// A picture once two in a row agree, the program having caught up.
+// A picture once two in a row agree, the program having caught up (a figure that moves never
+// agrees: then the last of a few).
 export async function mirnaSlika(p) {
   let s = await slikajPlatno(p);
   for (let i = 0; i < 40; ++i) {

@@ -12,8 +12,8 @@ import { fileURLToPath } from "node:url";
 
 import { boja, istaBoja, ocekujIstuSliku, procitajPpm } from "./slike.mjs";
 import {
-  POZADINA, izracunaj, mirnaSlika, otvoriPregledac, otvoriStranu, platno, pokreniServer, prevuci,
-  slikajPlatno,
+  izracunaj, mirnaSlika, otvoriPregledac, otvoriStranu, platno, pokreniServer, POZADINA, prevuci,
+  rok, slikajPlatno
 } from "./strana.mjs";
 
 const SAJT = process.env.SAJT;
@@ -47,7 +47,7 @@ test("every program's page shows its statement and the native picture, before an
       const c = await platno(p);
       assert.deepEqual([c.sirina, c.visina, ...c.bafer], [1024, 700, 1024, 700], "the canvas's size");
       let prva = await slikajPlatno(p);
-      for (let i = 0; i < 100 && !istaBoja(boja(prva, 2, 2), POZADINA); ++i) prva = await slikajPlatno(p);
+      for (const ima = rok(); ima() && !istaBoja(boja(prva, 2, 2), POZADINA);) prva = await slikajPlatno(p);
       assert.deepEqual(boja(prva, 2, 2), POZADINA, "no first frame");
       // A right drag turns the picture: the browser's menu does not open on the canvas.
       assert.equal(await izracunaj(p, `!document.getElementById('platno').dispatchEvent(

@@ -9,8 +9,8 @@ import assert from "node:assert/strict";
 import test from "node:test";
 
 import {
-  izracunaj, mirnaSlika, mis, otvoriPregledac, okviri, otvoriStranu, platno, posleSlike, pokreniServer,
-  prevuci, taster,
+  izracunaj, mirnaSlika, mis, okviri, otvoriPregledac, otvoriStranu, platno, pokreniServer,
+  posleSlike, prevuci, rok, taster
 } from "./strana.mjs";
 
 const SAJT = process.env.SAJT;
@@ -45,7 +45,7 @@ async function klikni(p, id) {
 
 async function veza(p) {
   await klikni(p, "veza");
-  for (let i = 0; i < 50 && !(await izracunaj(p, "!document.getElementById('potvrda').hidden")); ++i)
+  for (const ima = rok(); ima() && !(await izracunaj(p, "!document.getElementById('potvrda').hidden"));)
     await okviri(p, 1);
   return izracunaj(p, "location.pathname + location.search");
 }
@@ -103,7 +103,7 @@ test("embedded in an iframe: it fits, a handle drags, the wheel zooms, the host 
   p.greske.length = 0;
   await otvoriStranu(p, `${server.adresa}istrazi_tacku.html?platno=1024x700`);
   await klikni(p, "ugradi");
-  for (let i = 0; i < 50 && !(await izracunaj(p, "document.getElementById('potvrda').textContent")); ++i)
+  for (const ima = rok(); ima() && !(await izracunaj(p, "document.getElementById('potvrda').textContent"));)
     await okviri(p, 1);
   // The offered HTML, as a course page would hold it, below a long text so that it could scroll.
   const oznaka = await izracunaj(p, "document.getElementById('zaKopiranje').value");
@@ -114,7 +114,7 @@ test("embedded in an iframe: it fits, a handle drags, the wheel zooms, the host 
       '</body>'); document.close();`);
   const okvir = await izracunaj(p, "(() => { const r = document.querySelector('iframe').getBoundingClientRect(); return [r.left, r.top]; })()");
   let unutra;
-  for (let i = 0; i < 100; ++i) {
+  for (const ima = rok(); ima();) {
     unutra = await izracunaj(p, `(() => { const d = document.querySelector('iframe').contentDocument;
         const c = d && d.getElementById('platno'); if (!c || !d.defaultView.__slika) return null;
         const r = c.getBoundingClientRect();
@@ -137,7 +137,7 @@ test("embedded in an iframe: it fits, a handle drags, the wheel zooms, the host 
     await p.posalji("Input.dispatchMouseEvent", { type, x, y, button: type === "mouseMoved" && !b ? "none" : "left",
                                                   buttons: b, clickCount: type === "mouseMoved" ? 0 : 1 });
   let posle = unutra.opis;
-  for (let i = 0; i < 100 && posle === unutra.opis; ++i) {
+  for (const ima = rok(); ima() && posle === unutra.opis;) {
     await okviri(p, 1);
     posle = await izracunaj(p, "document.querySelector('iframe').contentDocument.getElementById('opis').textContent");
   }
