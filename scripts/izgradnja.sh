@@ -3,6 +3,15 @@
 # the other left. A run that finds another building the same folder waits for it (a lock in the
 # folder); a folder left half made (a cache but no Makefile) is configured again.
 
+# CMake cannot build in a folder whose path holds a double quote: said in one line.
+case "$PWD" in
+*'"'*)
+    echo "${0##*/}: the path $PWD holds a double quote (\"), in which CMake cannot build;" \
+         "rename the folder or copy the project elsewhere" >&2
+    exit 1
+    ;;
+esac
+
 # zakljucaj FOLDER FD: holds the folder's lock on file descriptor FD until otkljucaj FD.
 zakljucaj() {
     local folder=$1 fd=$2

@@ -22,8 +22,11 @@ obezbedi_pakete() {
     ((${#nedostaju[@]})) || return 0
     if [ "$(id -u)" -eq 0 ]; then
         echo "$ko: installing ${nedostaju[*]}" >&2
-        apt-get update >&2
-        DEBIAN_FRONTEND=noninteractive apt-get install -y "${nedostaju[@]}" >&2
+        if ! { apt-get update >&2 && DEBIAN_FRONTEND=noninteractive apt-get install -y "${nedostaju[@]}" >&2; }; then
+            echo "$ko: apt-get could not install ${nedostaju[*]} (its own message is above);" \
+                 "install them, then run $ko again" >&2
+            exit 1
+        fi
     else
         echo "$ko: missing packages: ${nedostaju[*]}; install them with:" >&2
         echo "  sudo apt-get update && sudo apt-get install -y ${nedostaju[*]}" >&2

@@ -2,7 +2,7 @@
 # The scripts under a user's conditions, in a fresh copy of the tree in a folder whose path has a
 # space and a letter like "č": two ./run.sh --web started together both serve (the second waits
 # for the first's build); a build folder left with its cache but no Makefile is configured
-# again; a copy that cannot be written says so in one line.
+# again; a copy that cannot be written, or a path CMake cannot build in, says so in one line.
 #   skripte_test.sh SOURCE_DIR
 set -euo pipefail
 izvor=$1
@@ -67,4 +67,16 @@ status=0
 [ "$status" -eq 1 ] || { echo "read-only: status $status"; cat "$tmp/izlaz"; exit 1; }
 [ "$(wc -l <"$tmp/izlaz")" -eq 1 ] && grep -q "run.sh: cannot write $kopija/build/" "$tmp/izlaz" ||
     { echo "read-only: not one line naming build/:"; cat "$tmp/izlaz"; exit 1; }
-echo "two servers at once, a half-made build folder and a read-only copy: all as they should be"
+
+# A folder with a double quote in its name, where CMake cannot build: one line, from both scripts.
+chmod -R u+w "$kopija"
+navodnik="$tmp/ime sa \"navodnikom\""
+mv "$kopija" "$navodnik"
+for skripta in run.sh test.sh; do
+    status=0
+    (cd "$navodnik" && DISPLAY=:0 "./$skripta") >"$tmp/izlaz" 2>&1 || status=$?
+    [ "$status" -eq 1 ] || { echo "$skripta in a folder with a quote: status $status"; cat "$tmp/izlaz"; exit 1; }
+    [ "$(wc -l <"$tmp/izlaz")" -eq 1 ] && grep -q "^$skripta: the path .* holds a double quote" "$tmp/izlaz" ||
+        { echo "$skripta in a folder with a quote: not one line:"; cat "$tmp/izlaz"; exit 1; }
+done
+echo "two servers at once, a half-made build folder, a read-only copy and a quote: all as they should be"
