@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 // Colour codes 0..9 index the palette; any other value leaves the GL colour as it is.
@@ -22,6 +23,10 @@ struct Tacka {
     Tacka() = default;
     Tacka(float x_, float y_, float z_ = 0) : x(x_), y(y_), z(z_) {}
 };
+
+// Whether the point is one of the plane: both coordinates numbers (the image of the centre, and
+// a handle that is not in the figure, are not).
+inline bool konacna(const Tacka& t) { return std::isfinite(t.x) && std::isfinite(t.y); }
 
 // The infinite line tacka + t * pravac; pravac is not normalised.
 struct Prava {

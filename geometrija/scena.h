@@ -9,7 +9,9 @@
 
 extern std::list<Tacka> tacke;
 extern std::list<Prava> prave;  // appended to directly; lines never touch the box
-extern std::list<Duz> duzi;     // no program makes a segment
+// No case program makes a segment; the list, its drawing and its SVG stay, as the design has
+// them (a scene of four lists, each drawn in its turn).
+extern std::list<Duz> duzi;
 extern std::list<Krug> krugovi;
 
 // The box starts at (1024, 700)..(0, 0), not empty, and grows only by strict comparisons,

@@ -216,9 +216,8 @@ std::string svgScene(const StanjePogleda& p) {
         bojaPalete(b, rgb);
         return bojaSvg(rgb);
     };
-    const auto broj = [](const Tacka& t) { return std::isfinite(t.x) && std::isfinite(t.y); };
     for (const Krug& k : krugovi)
-        if (broj(k.centar)) svgKrug(s, k.centar.x, k.centar.y, k.poluprecnik, boja(k.boja));
+        if (konacna(k.centar)) svgKrug(s, k.centar.x, k.centar.y, k.poluprecnik, boja(k.boja));
     for (const Prava& l : prave) {
         // As the viewer draws it: from 100 directions back to 100 on.
         const double x = l.tacka.x, y = l.tacka.y, ux = l.pravac.x, uy = l.pravac.y;
@@ -231,6 +230,6 @@ std::string svgScene(const StanjePogleda& p) {
         svgTacka(s, d.b.x, d.b.y, velicina, boja(d.boja));
     }
     for (const Tacka& t : tacke)
-        if (broj(t)) svgTacka(s, t.x, t.y, velicina, boja(t.boja));
+        if (konacna(t)) svgTacka(s, t.x, t.y, velicina, boja(t.boja));
     return zavrsiSvg(s);
 }

@@ -217,7 +217,7 @@ std::string argumentiZa(const std::vector<std::string>& imena, const std::vector
     std::string s;
     for (std::size_t i = 0; i < imena.size() && i < rucke.size(); ++i) {
         // A handle that is not in the figure has no position to give.
-        if (!std::isfinite(rucke[i].x) || !std::isfinite(rucke[i].y)) continue;
+        if (!konacna(rucke[i])) continue;
         s += (s.empty() ? "" : " ") + imena[i] + "=" + kratakZapis(rucke[i].x) + "," +
              kratakZapis(rucke[i].y);
     }

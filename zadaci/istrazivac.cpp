@@ -45,8 +45,6 @@ constexpr int POMAK_IMENA_X = 7;
 constexpr int POMAK_IMENA_Y = 5;
 constexpr int IVICA_OPISA = 8;
 
-bool broj(const Tacka& t) { return std::isfinite(t.x) && std::isfinite(t.y); }
-
 void sagradi() {
     Crtez c;
     const KrugInverzije k = krugInverzije(tekuci, tekuci.rucke);
@@ -59,7 +57,7 @@ void sagradi() {
         c.opis += "; krug inverzije O" + tackaZaIspis(k.x, k.y) + ", r = " + brojZaIspis(k.r);
     // A degenerate position leaves no point that is not a number.
     c.tacke.erase(std::remove_if(c.tacke.begin(), c.tacke.end(),
-                                 [](const TackaCrteza& t) { return !broj(t.t); }),
+                                 [](const TackaCrteza& t) { return !konacna(t.t); }),
                   c.tacke.end());
     tekuciCrtez = std::move(c);
     javiOpis(tekuciCrtez.opis);

@@ -143,7 +143,7 @@ struct Istrazivac {
 // radius: R to the right of O) or R=x,y (a point of the circle).
 Istrazivac saKrugomURuci(Istrazivac i);
 // Whether a handle is in the figure: its position is a number.
-inline bool ruckaUCrtezu(const Tacka& t) { return std::isfinite(t.x) && std::isfinite(t.y); }
+inline bool ruckaUCrtezu(const Tacka& t) { return konacna(t); }
 constexpr double NAJMANJI_POLUPRECNIK = TOLERANCIJA * 5;
 // The circle of inversion the handles give (the suite's when not in hand).
 KrugInverzije krugInverzije(const Istrazivac& i, const std::vector<Tacka>& rucke);

@@ -12,8 +12,6 @@ std::string slikaKrugaZaIspis(const TacanKrug& k) {
     return "krug sa centrom " + tackaZaIspis(k.x, k.y) + " i poluprecnikom " + brojZaIspis(k.r);
 }
 
-bool konacna(const Tacka& t) { return std::isfinite(t.x) && std::isfinite(t.y); }
-
 // The image of a point, rounded once; false for the centre (within the tolerance) and for an
 // image beyond what single precision holds.
 bool slika(const Tacka& a, const KrugInverzije& k, Tacka& s) {
