@@ -1,8 +1,10 @@
 // Linked with a program's own entry file in place of the viewer: instead of opening a window,
 // it prints every value of the scene, the camera and every GL call of the first frame, floats
-// in hexadecimal, and ends. The native and the web build must print the same bytes.
+// in hexadecimal, and ends. The native and the web build must print the same bytes. With
+// BROJEVI_SVG set, the SVG of that frame follows.
 
 #include "crtanje.h"
+#include "istrazivac.h"
 #include "pregled.h"
 #include "scena.h"
 #include "tekst.h"
@@ -134,6 +136,8 @@ namespace {
     broj(udaljenost);
     std::printf("\n");
     prvaSlika();
+    // With BROJEVI_SVG, natively, also the picture as the key s would write it.
+    if (std::getenv("BROJEVI_SVG") != nullptr) std::printf("%s", svgEkrana().c_str());
     std::fflush(stdout);
     std::exit(0);
 }
