@@ -21,7 +21,7 @@ if [ "${1:-}" = --web ]; then
     exec /usr/bin/python3 web/posluzi.py build-web/site "$port"
 fi
 
-mapfile -t programi < zadaci/programi.txt
+mapfile -t programi < zadaci/programi/programi.txt
 if [ $# -gt 0 ]; then
     ime=$1
     shift

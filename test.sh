@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 . scripts/izgradnja.sh
 obezbedi_pakete test.sh "${PAKETI_PROGRAMA[@]}" "${PAKETI_WEBA[@]}" "${PAKETI_TESTOVA[@]}"
 
-izvori=(geometrija/*.h geometrija/*.cpp zadaci/*.h zadaci/*.cpp tests/*.h tests/*.cpp benchmarks/*.cpp
+izvori=(geometrija/*.h geometrija/*.cpp zadaci/*.h zadaci/*.cpp zadaci/*/*.h zadaci/*/*.cpp tests/*.h tests/*.cpp benchmarks/*.cpp
         web/*.h web/*.cpp web/include/GL/*.h)
 if ! clang-format --dry-run -Werror "${izvori[@]}"; then
     echo "test.sh: the code is not formatted; run: clang-format -i ${izvori[*]}" >&2

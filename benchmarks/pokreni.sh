@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-10}
 b=build/benchmarks
-mapfile -t programi < zadaci/programi.txt
+mapfile -t programi < zadaci/programi/programi.txt
 putanje=()
 for p in "${programi[@]}"; do putanje+=("build/zadaci/$p"); done
 

@@ -16,7 +16,7 @@ import { pokreniPregledac } from "../tests/web/cdp.mjs";
 
 const koren = join(dirname(fileURLToPath(import.meta.url)), "..");
 const puta = +(process.argv[2] || 5);
-const programi = readFileSync(join(koren, "zadaci", "programi.txt"), "utf8").split(/\s+/).filter(Boolean);
+const programi = readFileSync(join(koren, "zadaci", "programi", "programi.txt"), "utf8").split(/\s+/).filter(Boolean);
 const pauza = (ms) => new Promise((u) => setTimeout(u, ms));
 
 // The site with the floor's page beside the programs'.

@@ -1,5 +1,5 @@
 # Collects what each program says of itself with --opis into one JSON array, in the order of
-# zadaci/programi.txt: the one description the site, the tests and the benchmarks read.
+# zadaci/programi/programi.txt: the one description the site, the tests and the benchmarks read.
 #   cmake -DIZLAZ=FILE -DPROGRAMI=NAME;... -DPUTANJA=TEMPLATE [-DPOKRETAC=CMD;ARG...]
 #         -P opisi_programe.cmake
 # TEMPLATE is a program's path with @IME@ for its name (a web build's programs run under node,

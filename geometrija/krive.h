@@ -7,7 +7,6 @@
 
 #include "primitivi.h"
 
-#include <functional>
 #include <vector>
 
 // An axis-parallel rectangle of the plane z = 0.
@@ -38,12 +37,6 @@ bool odsecakPrave(double x, double y, double ux, double uy, const Oblast& oblast
 bool odsecakPrave(double x, double y, double ux, double uy, const Oblast& oblast, double& ax,
                   double& ay, double& bx, double& by);
 
-// A point in double precision, before it is rounded to be drawn.
-struct TacnaTacka {
-    double x, y;
-};
-// The point rounded once, as it is drawn.
-inline Tacka zaokruzena(TacnaTacka t) { return Tacka(jednostruko(t.x), jednostruko(t.y)); }
 using Lomljene = std::vector<std::vector<TacnaTacka>>;
 
 // The parts of the arc of the circle (cx, cy, |r|) from the angle od, raspon long
@@ -52,8 +45,6 @@ using Lomljene = std::vector<std::vector<TacnaTacka>>;
 Lomljene luciLuka(double cx, double cy, double r, double od, double raspon, const Oblast& oblast,
                   double odstupanje);
 
-// A curve given by its points at a parameter: false where it has none (at infinity).
-using TackaKrive = std::function<bool(double t, TacnaTacka& tacka)>;
 // The curve for t from od to dokle as polylines inside the region whose chords stray at most
 // odstupanje from it: the parameter is halved until each chord's middle lies that near the
 // curve's, from steps no longer than korak; a part wholly on one side outside the region, or at

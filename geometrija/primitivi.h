@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 
 // Colour codes 0..9 index the palette; any other value leaves the GL colour as it is.
 using Boja = std::int32_t;
@@ -23,6 +24,16 @@ struct Tacka {
     Tacka() = default;
     Tacka(float x_, float y_, float z_ = 0) : x(x_), y(y_), z(z_) {}
 };
+
+// A point of the plane in double precision, before it is rounded to be drawn.
+struct TacnaTacka {
+    double x, y;
+};
+// The point rounded once, as it is drawn.
+inline Tacka zaokruzena(TacnaTacka t) { return Tacka(jednostruko(t.x), jednostruko(t.y)); }
+
+// A curve given by its points at a parameter: false where it has none (at infinity).
+using TackaKrive = std::function<bool(double t, TacnaTacka& tacka)>;
 
 // Whether the point is one of the plane: both coordinates numbers (the image of the centre, and
 // a handle that is not in the figure, are not).

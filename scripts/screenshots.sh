@@ -14,7 +14,7 @@ for k in Xvfb xdotool import convert; do
 done
 
 . scripts/izgradnja.sh
-mapfile -t programi < zadaci/programi.txt
+mapfile -t programi < zadaci/programi/programi.txt
 [ $# -eq 0 ] || programi=("$@")
 izgradi_programe "${programi[@]}"
 

@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dogadjaja=${1:-2500}
-mapfile -t programi < zadaci/programi.txt
+mapfile -t programi < zadaci/programi/programi.txt
 
 . scripts/virtuelni_ekran.sh
 

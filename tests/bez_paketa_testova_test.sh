@@ -17,6 +17,6 @@ fi
 cmake --build "$tmp/b" -j"$(nproc)" >"$tmp/gradnja" 2>&1 || { echo "the build failed:"; tail -n 30 "$tmp/gradnja"; exit 1; }
 while read -r program; do
     "$tmp/b/zadaci/$program" --help >/dev/null || { echo "$program was not built"; exit 1; }
-done <"$izvor/zadaci/programi.txt"
+done <"$izvor/zadaci/programi/programi.txt"
 [ ! -e "$tmp/b/tests" ] || { echo "the tests were configured without their packages"; exit 1; }
 echo "every program built without the tests' packages"

@@ -14,7 +14,7 @@ for p in libglut3.12 libglu1-mesa libopengl0 libglx0; do
 done
 
 dpkg-deb -x "$deb" "$tmp/koren"
-mapfile -t programi < "$(dirname "$0")/../zadaci/programi.txt"
+mapfile -t programi < "$(dirname "$0")/../zadaci/programi/programi.txt"
 for p in "${programi[@]}"; do
     [ -x "$tmp/koren/usr/bin/$p" ] || { echo "the package lacks usr/bin/$p"; exit 1; }
 done

@@ -15,7 +15,7 @@ const SAJT = process.env.SAJT;
 const REFERENCA = process.env.REFERENCA;
 assert.ok(SAJT && REFERENCA, "set SAJT and REFERENCA (ctest does)");
 const izvor = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
-const sviProgrami = readFileSync(join(izvor, "zadaci", "programi.txt"), "utf8").split(/\s+/).filter(Boolean);
+const sviProgrami = readFileSync(join(izvor, "zadaci", "programi", "programi.txt"), "utf8").split(/\s+/).filter(Boolean);
 // What the programs say of themselves, as the site was built from it.
 const opisi = JSON.parse(readFileSync(join(SAJT, "programi.json"), "utf8"));
 const GRUPE = { slucaj: "Slučajevi", istrazivanje: "Istraživanja", primena: "Primene", konstrukcija: "Konstrukcije" };

@@ -20,7 +20,7 @@ const SAJT = process.env.SAJT;
 const REFERENCA = process.env.REFERENCA;
 assert.ok(SAJT && REFERENCA, "set SAJT and REFERENCA (ctest does)");
 const izvor = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
-const sviProgrami = readFileSync(join(izvor, "zadaci", "programi.txt"), "utf8").split(/\s+/).filter(Boolean);
+const sviProgrami = readFileSync(join(izvor, "zadaci", "programi", "programi.txt"), "utf8").split(/\s+/).filter(Boolean);
 const programi = process.env.PROGRAMI ? process.env.PROGRAMI.split(/\s+/).filter(Boolean) : sviProgrami;
 // Each program's drags and start arguments, as the native pictures were made with them.
 const referenca = (ime) => JSON.parse(readFileSync(join(REFERENCA, `${ime}.json`), "utf8"));

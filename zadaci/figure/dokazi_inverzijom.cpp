@@ -1,7 +1,7 @@
 #include "dokazi_inverzijom.h"
 
 #include "apolonijevi_krugovi.h"
-#include "inverzna_tacka.h"
+#include "koraci_inverzne_tacke.h"
 #include "koraci.h"
 
 #include <algorithm>

@@ -7,10 +7,7 @@
 // of inversion at T1 and T2, the points of the tangents from A, 4. the chord T1T2 meets OA at A'.
 // A on the circle (within TOLERANCIJA * r) is its own image; A on O has none.
 
-#include "istrazivac.h"
 #include "tacni_preseci.h"
-
-#include <string>
 
 enum class PolozajTacke { CENTAR, UNUTRA, NA_KRUGU, SPOLJA };
 
@@ -23,14 +20,5 @@ struct InverznaTacka {
 };
 
 constexpr int KORAKA_TACKE = 4;
-constexpr Boja POMOCNA = 4;  // orange: what the compass and the straightedge draw on the way
 
 InverznaTacka konstruisiInverznu(TacnaTacka a, const KrugInverzije& k);
-
-// The steps up to doKoraka drawn into the figure, the points named after ime (A: T, A').
-void nacrtajInverznu(const InverznaTacka& c, int doKoraka, const KrugInverzije& k,
-                     const std::string& ime, Crtez& crtez);
-// What the step draws and why, in a sentence or two.
-std::string natpisInverzne(const InverznaTacka& c, int korak, const std::string& ime);
-// The same as a clause, for a construction that uses it: "normala u F i tangenta u T".
-std::string ukratkoInverzna(const InverznaTacka& c);

@@ -3,7 +3,7 @@
 // Where lines and circles meet, in double precision, as a compass and a straightedge find it:
 // the constructions' steps are computed this way, and not from the formula they prove.
 
-#include "krive.h"
+#include "primitivi.h"
 #include "tacna_inverzija.h"
 
 // The line through a and b.

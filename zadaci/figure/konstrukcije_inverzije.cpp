@@ -1,6 +1,6 @@
 #include "konstrukcije_inverzije.h"
 
-#include "inverzna_tacka.h"
+#include "koraci_inverzne_tacke.h"
 #include "koraci.h"
 
 #include <cmath>

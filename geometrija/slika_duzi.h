@@ -7,7 +7,7 @@
 // instead: each the inverse of a point of the segment, out to infinity where the segment
 // reaches the centre.
 
-#include "krive.h"
+#include "primitivi.h"
 #include "tacna_inverzija.h"
 
 #include <vector>
