@@ -1,8 +1,8 @@
 #include "dokazi_inverzijom.h"
 
 #include "apolonijevi_krugovi.h"
-#include "koraci_inverzne_tacke.h"
 #include "koraci.h"
+#include "koraci_inverzne_tacke.h"
 
 #include <algorithm>
 #include <cmath>

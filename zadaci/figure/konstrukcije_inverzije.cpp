@@ -1,7 +1,7 @@
 #include "konstrukcije_inverzije.h"
 
-#include "koraci_inverzne_tacke.h"
 #include "koraci.h"
+#include "koraci_inverzne_tacke.h"
 
 #include <cmath>
 
