@@ -1,9 +1,25 @@
 #pragma once
 
-// Constructions shared by the task programs. Intermediates are formed in double precision
-// and rounded to single precision once, when stored.
+// The geometric constructions, the chief header of the library's part that computes and draws
+// nothing: the case programs' two (below), and the exact geometry of the programs with handles,
+// in double precision, for any circle of inversion.
 
+#include "apolonijevi_krugovi.h"  // the circles tangent to three
+#include "inverzna_tacka.h"       // the inverse of a point with compass and straightedge
+#include "mehanizam.h"            // the Peaucellier-Lipkin linkage
+#include "mreza_pravih.h"         // a grid of lines and its images
+#include "papusov_lanac.h"        // Pappus's chain in the arbelos
+#include "polarne_krive.h"        // the classic curves and the image of any curve
 #include "primitivi.h"
+#include "ptolomej.h"             // Ptolemy's inequality and its equality
+#include "slika_duzi.h"           // the image of a segment
+#include "slike_konstrukcijom.h"  // a line's and a circle's image with compass and straightedge
+#include "stajnerov_lanac.h"      // Steiner's chain
+#include "tacna_inverzija.h"      // a point, a line and a circle inverted, exactly
+#include "tacni_preseci.h"        // where lines and circles meet
+
+// The case programs' constructions. Intermediates are formed in double precision and rounded to
+// single precision once, when stored.
 
 // Relative position of two lines, as returned by presekPravih.
 enum PolozajPravih : int {

@@ -442,7 +442,7 @@ TEST_F(Istrazivac, SteinerTasteriIRucka) {
     EXPECT_EQ(1u + 2 + 3 + 2 + 3, crtez().krugovi.size());
     // S stays on the circle of centres, where it is dragged.
     pomeriRucku(0, Tacka(7, -20));
-    const Tacka2 m = centarPrstena();
+    const TacnaTacka m = centarPrstena();
     EXPECT_NEAR(poluprecnikCentaraLanca(3), std::hypot(rucke()[0].x - m.x, rucke()[0].y - m.y),
                 1e-5);
     EXPECT_NEAR(-M_PI / 2, std::atan2(rucke()[0].y - m.y, rucke()[0].x - m.x), 1e-5);

@@ -1,5 +1,7 @@
 #include "klasicne_krive.h"
 
+#include "polarne_krive.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -17,21 +19,11 @@ constexpr double POLUPRECNIK = KrugInverzije{}.r;
 std::string tacka(const Tacka& t) { return tackaZaIspis(t.x, t.y); }
 std::string broj(double v) { return brojZaIspis(v); }
 
-// The point at polar angle t and distance r (negative: on the opposite side).
-bool polarno(double t, double r, TacnaTacka& p) {
-    p = {r * std::cos(t), r * std::sin(t)};
-    return std::isfinite(p.x) && std::isfinite(p.y);
-}
-
 // The object from t od to dokle, and its image, the inverse of each of its points.
 void dodajKrivu(Crtez& c, const KrugInverzije& k, const TackaKrive& predmet, double od,
                 double dokle) {
     c.krive.push_back({predmet, od, dokle, KORAK, BOJA_PREDMETA});
-    const TackaKrive slika = [predmet, k](double t, TacnaTacka& p) {
-        TacnaTacka q;
-        return predmet(t, q) && slikaTacke(q.x, q.y, k, p.x, p.y);
-    };
-    c.krive.push_back({slika, od, dokle, KORAK, CRVENA});
+    c.krive.push_back({slikaKrive(predmet, k), od, dokle, KORAK, CRVENA});
 }
 
 // The spirals' parameters from their handles.
@@ -48,12 +40,7 @@ void gradnja(const std::vector<Tacka>& r, const KrugInverzije& k, Crtez& c) {
     switch (kriva) {
         case 1: {
             const double l = 2 * ov;
-            dodajKrivu(
-                c, k,
-                [l, fi](double t, TacnaTacka& p) {
-                    return polarno(t, l / (1 + std::cos(t - fi)), p);
-                },
-                fi - M_PI, fi + M_PI);
+            dodajKrivu(c, k, konikaOkoZize(l, 1, fi), fi - M_PI, fi + M_PI);
             c.uPogledu.emplace_back(jednostruko(2 * q / l * std::cos(fi)),
                                     jednostruko(2 * q / l * std::sin(fi)));
             c.opis = "parabola sa zizom u O i temenom V" + tacka(v) + ": r = " + broj(l) +
@@ -63,9 +50,7 @@ void gradnja(const std::vector<Tacka>& r, const KrugInverzije& k, Crtez& c) {
         }
         case 2: {
             const double a = ov;
-            const auto grana = [a, fi](double t, TacnaTacka& p) {
-                return polarno(t, a / std::sqrt(std::cos(2 * (t - fi))), p);
-            };
+            const TackaKrive grana = jednakostranaHiperbola(a, fi);
             dodajKrivu(c, k, grana, fi - M_PI / 4, fi + M_PI / 4);
             dodajKrivu(c, k, grana, fi + 3 * M_PI / 4, fi + 5 * M_PI / 4);
             c.uPogledu.emplace_back(jednostruko(q / a * std::cos(fi)),
@@ -79,12 +64,7 @@ void gradnja(const std::vector<Tacka>& r, const KrugInverzije& k, Crtez& c) {
         case 3: {
             const double vd = std::hypot(double(r[D].x) - v.x, double(r[D].y) - v.y);
             const double e = ov / vd, l = e * (ov + vd);
-            dodajKrivu(
-                c, k,
-                [l, e, fi](double t, TacnaTacka& p) {
-                    return polarno(t, l / (1 + e * std::cos(t - fi)), p);
-                },
-                fi - M_PI, fi + M_PI);
+            dodajKrivu(c, k, konikaOkoZize(l, e, fi), fi - M_PI, fi + M_PI);
             c.uPogledu.emplace_back(jednostruko(q / ov * std::cos(fi)),
                                     jednostruko(q / ov * std::sin(fi)));
             const char* ime = e < 1 ? "elipsa" : e > 1 ? "hiperbola" : "parabola";
@@ -97,8 +77,7 @@ void gradnja(const std::vector<Tacka>& r, const KrugInverzije& k, Crtez& c) {
         }
         case 4: {
             const double a = parametarA(r[H]);
-            dodajKrivu(
-                c, k, [a](double t, TacnaTacka& p) { return polarno(t, a * t, p); }, 0, 6 * M_PI);
+            dodajKrivu(c, k, arhimedovaSpirala(a), 0, 6 * M_PI);
             c.opis = "Arhimedova spirala r = " + broj(a) + " t, tacka H" + tacka(r[H]) +
                      " za t = 2 pi -> hiperbolicka spirala r = " + broj(q / a) + " / t";
             return;
@@ -113,11 +92,7 @@ void gradnja(const std::vector<Tacka>& r, const KrugInverzije& k, Crtez& c) {
                 od = std::max(std::min(t1, t2), -100 * M_PI);
                 dokle = std::min(std::max(t1, t2), 100 * M_PI);
             }
-            const double rr = k.r;
-            dodajKrivu(
-                c, k,
-                [rr, b](double t, TacnaTacka& p) { return polarno(t, rr * std::exp(b * t), p); },
-                od, dokle);
+            dodajKrivu(c, k, logaritamskaSpirala(k.r, b), od, dokle);
             c.opis = "logaritamska spirala r = " + broj(k.r) + " e^(" + broj(b) + " t), tacka K" +
                      tacka(r[K]) + " za t = pi/2 -> logaritamska spirala r = " + broj(q / k.r) +
                      " e^(" + broj(-b) + " t), njen odraz u osi x";
@@ -133,12 +108,6 @@ void postaviKrivu(int n, std::vector<Tacka>& r) {
     r[D] = n == 3 ? Tacka(6, 0) : nema;
     r[H] = n == 4 ? Tacka(jednostruko(2 * M_PI * 0.5), 0) : nema;
     r[K] = n == 5 ? Tacka(0, jednostruko(POLUPRECNIK * std::exp(0.1 * M_PI / 2))) : nema;
-}
-
-// D where the directrix keeps the eccentricity e, on the ray OV beyond V.
-Tacka direktrisa(const Tacka& v, double e) {
-    const double s = 1 + 1 / e;
-    return Tacka(jednostruko(v.x * s), jednostruko(v.y * s));
 }
 
 void pomeranje(std::vector<Tacka>& r, int i, Tacka t) {

@@ -2,6 +2,7 @@
 
 #include "koraci.h"
 #include "koraci_inverzne_tacke.h"
+#include "slike_konstrukcijom.h"
 
 #include <cmath>
 
@@ -37,26 +38,20 @@ void gradnjaPrave(const std::vector<Tacka>& r, const KrugInverzije& k, Crtez& c)
         c.opis = natpisKoraka("Prava prolazi kroz O: ona je sama sebi slika (bez tacke O).") + pq;
         return;
     }
-    const TacnaTacka o{k.x, k.y};
-    // The perpendicular from O, and its foot F.
-    const TacnaPrava okomita = normala(o, p.ux, p.uy);
-    TacnaTacka f;
-    presekPravih(okomita, p, f);
+    const SlikaPraveKonstrukcijom s = konstruisiSlikuPrave(p, k);
+    const TacnaTacka& f = s.f;
+    const InverznaTacka& fc = s.slikaF;
+    const TacanKrug& slika = s.slika;
+    const int preseka = s.preseka;
     if (n >= 2) {
-        c.prave.push_back({okomita, POMOCNA});
+        c.prave.push_back({s.okomita, POMOCNA});
         c.tacke.push_back({zaokruzena(f), POMOCNA, "F"});
     }
-    const InverznaTacka fc = konstruisiInverznu(f, k);
     c.uPogledu.push_back(zaokruzena(fc.slika));
     if (n >= 3) nacrtajInverznu(fc, KORAKA_TACKE, k, "F", c);
-    // The circle on the diameter OF'.
-    const TacanKrug slika{(o.x + fc.slika.x) / 2, (o.y + fc.slika.y) / 2,
-                          rastojanje(o, fc.slika) / 2};
     if (n >= 4) c.krugovi.push_back({slika, CRVENA});
-    TacnaTacka x[2];
-    const int preseka = presekPraveIKruga(p, {k.x, k.y, k.r}, x);
     if (n >= 5)
-        for (int i = 0; i < preseka; ++i) c.tacke.push_back({zaokruzena(x[i]), CRVENA, ""});
+        for (int i = 0; i < preseka; ++i) c.tacke.push_back({zaokruzena(s.preseci[i]), CRVENA, ""});
     std::string natpis;
     switch (n) {
         case 1:
@@ -106,19 +101,15 @@ void gradnjaKruga(const std::vector<Tacka>& r, const KrugInverzije& k, Crtez& c)
                  ct;
         return;
     }
-    // The line OC; for C on O, any line through O: the x axis.
     const double d = rastojanje(o, m);
-    const TacnaPrava oc = d > 0 ? pravaKrozTacke(o, m) : TacnaPrava{o.x, o.y, 1, 0};
-    TacnaTacka x[2];
-    presekPraveIKruga(oc, {m.x, m.y, rho}, x);
-    const TacnaTacka u = x[0], v = x[1];
+    const SlikaKrugaKonstrukcijom s = konstruisiSlikuKruga({m.x, m.y, rho}, k);
+    const InverznaTacka &uc = s.slikaU, &vc = s.slikaV;
+    const bool slike = s.imaSlike;
     if (n >= 2) {
-        c.prave.push_back({oc, POMOCNA});
-        c.tacke.push_back({zaokruzena(u), POMOCNA, "U"});
-        c.tacke.push_back({zaokruzena(v), POMOCNA, "V"});
+        c.prave.push_back({s.oc, POMOCNA});
+        c.tacke.push_back({zaokruzena(s.u), POMOCNA, "U"});
+        c.tacke.push_back({zaokruzena(s.v), POMOCNA, "V"});
     }
-    const InverznaTacka uc = konstruisiInverznu(u, k), vc = konstruisiInverznu(v, k);
-    const bool slike = uc.polozaj != PolozajTacke::CENTAR && vc.polozaj != PolozajTacke::CENTAR;
     if (slike) {
         c.uPogledu.push_back(zaokruzena(uc.slika));
         c.uPogledu.push_back(zaokruzena(vc.slika));
@@ -127,11 +118,10 @@ void gradnjaKruga(const std::vector<Tacka>& r, const KrugInverzije& k, Crtez& c)
         c.tacke.push_back({zaokruzena(uc.slika), CRVENA, "U'"});
         c.tacke.push_back({zaokruzena(vc.slika), CRVENA, "V'"});
     }
-    const TacanKrug slika{(uc.slika.x + vc.slika.x) / 2, (uc.slika.y + vc.slika.y) / 2,
-                          rastojanje(uc.slika, vc.slika) / 2};
+    const TacanKrug& slika = s.slika;
     if (n >= 4) c.krugovi.push_back({slika, CRVENA});
-    double cx, cy;
-    const bool imaC = slikaTacke(m.x, m.y, k, cx, cy);
+    const double cx = s.slikaCentra.x, cy = s.slikaCentra.y;
+    const bool imaC = s.imaSlikuCentra;
     if (n >= 5) {
         if (imaC) c.tacke.push_back({Tacka(jednostruko(cx), jednostruko(cy)), CRVENA, "C'"});
         c.tacke.push_back({zaokruzena({slika.x, slika.y}), POMOCNA, "S'"});
