@@ -47,9 +47,9 @@ void pripremiPotez() {
         const double r = 0.5 + 8.5 * k / TEMENA;
         const Tacka t(static_cast<float>(r * std::cos(u)), static_cast<float>(r * std::sin(u)));
         if (k == 0) {
-            i.crtanje.pocni(t);
+            i.crtanje.pocni(i, t);
         } else {
-            i.crtanje.dodaj(t);
+            i.crtanje.dodaj(i, t);
         }
         u += 0.033 / r;  // 2 pixels of the start view along the spiral
     }
@@ -76,7 +76,7 @@ BENCHMARK(UzorciSlikePoteza)->Unit(benchmark::kMillisecond);
 // fifty turns each way, and its image, for the start view.
 void UzorciSpirale(benchmark::State& stanje) {
     Istrazivac i = istrazivacKrivih();
-    i.postaviStanje(5, i.rucke);
+    i.postaviStanje(5, i);
     pripremiIstrazivanje("", i);
     uzorkuj(stanje);
 }

@@ -5,6 +5,11 @@
 
 #include "primitivi.h"
 
+// The background every picture stands on, and the numbers' panel with it: as GL is given it,
+// and as its buffer holds it (230, 230, 204), for an SVG.
+constexpr float BOJA_POZADINE[3] = {0.9f, 0.9f, 0.8f};
+constexpr const char* BOJA_POZADINE_SVG = "#e6e6cc";
+
 // Sets the GL colour for codes 0..9; any other code leaves the current colour alone.
 void postaviBoju(Boja boja);
 // The code's colour, for what draws other than through GL; false for a code outside 0..9.

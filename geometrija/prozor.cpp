@@ -88,7 +88,7 @@ void zadajPogled(const ZadatPogled& p) {
 void zaboraviZadatPogled() { imaZadat = zadatCeka = false; }
 
 void podesiPrikaz(Ravni r) {
-    glClearColor(0.9f, 0.9f, 0.8f, 0);
+    glClearColor(BOJA_POZADINE[0], BOJA_POZADINE[1], BOJA_POZADINE[2], 0);
     postaviKameru();
     if (r == Ravni::PO_KAMERI) uklopiKameru(double(SIRINA_PROZORA) / VISINA_PROZORA);
     if (imaZadat) {

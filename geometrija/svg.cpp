@@ -1,9 +1,8 @@
 #include "svg.h"
 
 #include "crtanje.h"
-#include "gustina.h"
+
 #include "krive.h"
-#include "scena.h"
 
 #include <cmath>
 #include <cstdio>
@@ -85,7 +84,7 @@ Svg pocniSvg(const StanjePogleda& p) {
         "width=\"" +
         w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h +
         "\" font-family=\"Helvetica, Arial, sans-serif\">\n<rect width=\"" + w + "\" height=\"" +
-        h + "\" fill=\"#e6e6cc\"/>\n";
+        h + "\" fill=\"" + BOJA_POZADINE_SVG + "\"/>\n";
     return s;
 }
 
@@ -207,29 +206,4 @@ void svgPodloga(Svg& s, int x0, int y0, int x1, int y1, const std::string& boja)
     s.telo += "<rect x=\"" + std::to_string(x0) + "\" y=\"" + std::to_string(h - y1) +
               "\" width=\"" + std::to_string(x1 - x0) + "\" height=\"" + std::to_string(y1 - y0) +
               "\" fill=\"" + boja + "\"/>\n";
-}
-
-std::string svgScene(const StanjePogleda& p) {
-    Svg s = pocniSvg(p);
-    const auto boja = [](Boja b) {
-        float rgb[3] = {0, 0, 0};
-        bojaPalete(b, rgb);
-        return bojaSvg(rgb);
-    };
-    for (const Krug& k : krugovi)
-        if (konacna(k.centar)) svgKrug(s, k.centar.x, k.centar.y, k.poluprecnik, boja(k.boja));
-    for (const Prava& l : prave) {
-        // As the viewer draws it: from 100 directions back to 100 on.
-        const double x = l.tacka.x, y = l.tacka.y, ux = l.pravac.x, uy = l.pravac.y;
-        svgDuz(s, x - 100 * ux, y - 100 * uy, x + 100 * ux, y + 100 * uy, boja(l.boja));
-    }
-    const double velicina = 4 * gustinaPiksela();
-    for (const Duz& d : duzi) {
-        svgDuz(s, d.a.x, d.a.y, d.b.x, d.b.y, boja(d.boja));
-        svgTacka(s, d.a.x, d.a.y, velicina, boja(d.boja));
-        svgTacka(s, d.b.x, d.b.y, velicina, boja(d.boja));
-    }
-    for (const Tacka& t : tacke)
-        if (konacna(t)) svgTacka(s, t.x, t.y, velicina, boja(t.boja));
-    return zavrsiSvg(s);
 }

@@ -40,7 +40,8 @@ void svgTekst(Svg& s, int x, int y, const std::string& tekst, int visina, const 
 void svgPodloga(Svg& s, int x0, int y0, int x1, int y1, const std::string& boja);
 
 // The case programs' scene (scena.h) as the viewer draws it: circles, the lines as their
-// segments of 100 directions either way, segments with their end points, points.
+// segments of 100 directions either way, segments with their end points, points; the scene made
+// a figure (crtez_scene.h) and walked as every figure is (slikar_svg.h).
 std::string svgScene(const StanjePogleda& p);
 
 // What the key s does with a picture: in a window, writes PROG.svg in the current folder and

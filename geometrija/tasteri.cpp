@@ -1,5 +1,5 @@
 #include "pregled.h"
-#include "svg.h"
+#include "slikar_svg.h"
 
 #include <GL/freeglut.h>
 

@@ -582,7 +582,10 @@ TEST(IstrazivaciArgumenti, PomocIspisujeArgumente) {
         "-display EKRAN, -geometry SxV+X+Y, -direct, "
         "-indirect, -iconic, -gldebug, -sync\nR: tacka na krugu inverzije, dalje od O nego 5e-05 "
         "(ili R=r, poluprecnik)\npocetni polozaji: A=3,3 O=0,0 R=5,0\nna primer: istrazi_tacku "
-        "A=3,3 O=0,0 R=5,0\n",
+        "A=3,3 O=0,0 R=5,0\ntasteri:\n  Tab: sledeca rucka (Shift+Tab: prethodna), posle poslednje "
+        "nijedna\n  Esc: nijedna rucka izabrana\n  s: slika kao SVG, u PROGRAM.svg u folderu "
+        "pokretanja\n  strelice: izabrana rucka korak od 0.1 (sa Shift od 1)\n  r ili Home: "
+        "pocetni pogled\n",
         program.izlaz());
     EXPECT_EQ("", program.greske());
     // A demonstration also says where its handles may stand.

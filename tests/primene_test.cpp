@@ -279,7 +279,7 @@ TEST_F(Primene, ZadatiPolozajiUOpsegu) {
             // Where a drag to the given positions would have put them.
             std::vector<Tacka> ocekivane = i.rucke;
             for (std::size_t k = 0; k < ocekivane.size(); ++k)
-                if (iz[k] >= 0) i.pomeranje(ocekivane, static_cast<int>(k), zadate[k]);
+                if (iz[k] >= 0) pomeriURukama(i, ocekivane, static_cast<int>(k), zadate[k]);
             for (std::size_t k = 0; k < r.size(); ++k) {
                 EXPECT_EQ(ocekivane[k].x, r[k].x) << sta;
                 EXPECT_EQ(ocekivane[k].y, r[k].y) << sta;
@@ -307,9 +307,9 @@ TEST_F(Primene, PolozajPrevlacenjaJeDozvoljenArgument) {
         for (int k = 0; k < 200; ++k) {
             const int rucka = k % static_cast<int>(r.size());
             const double u = 0.7 * k;
-            i.pomeranje(r, rucka,
-                        Tacka(jednostruko(20 * std::cos(u) * std::sin(0.3 * k)),
-                              jednostruko(20 * std::sin(u))));
+            pomeriURukama(i, r, rucka,
+                          Tacka(jednostruko(20 * std::cos(u) * std::sin(0.3 * k)),
+                                jednostruko(20 * std::sin(u))));
             std::vector<Tacka> procitane = i.rucke;
             std::vector<std::string> argumenti;
             const std::string a = argumentiZa(i.imena, r);

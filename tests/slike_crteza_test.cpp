@@ -225,7 +225,7 @@ TEST(KlasicneKrive, TemenaZadovoljavajuPolarneJednacine) {
         SCOPED_TRACE(std::string(k.ime) + " " + std::to_string(k.polozaj.x) + "," +
                      std::to_string(k.polozaj.y));
         Istrazivac i = istrazivacKrivih();
-        ASSERT_TRUE(i.postaviStanje(k.kriva, i.rucke));
+        ASSERT_TRUE(i.postaviStanje(k.kriva, i));
         pomeriURukama(i, i.rucke, k.rucka, k.polozaj);
         ::testing::internal::CaptureStdout();
         pripremiIstrazivanje("", i);
@@ -267,7 +267,7 @@ TEST(KlasicneKrive, BrojeviImenujuSliku) {
         "hiperbolicka spirala r = 50.00 / t", "logaritamska spirala r = 5.00 e^(-0.10 t)"};
     for (int n = 1; n <= 5; ++n) {
         Istrazivac i = istrazivacKrivih();
-        ASSERT_TRUE(i.postaviStanje(n, i.rucke));
+        ASSERT_TRUE(i.postaviStanje(n, i));
         ::testing::internal::CaptureStdout();
         pripremiIstrazivanje("", i);
         ::testing::internal::GetCapturedStdout();

@@ -44,8 +44,9 @@ std::string duzineSlikeZaIspis(double bc, double cd, double bd, bool stroga) {
            ", |B'D'| = " + brojZaIspis(bd, k);
 }
 
-void gradnjaPtolomeja(const std::vector<Tacka>& r, const KrugInverzije&, Crtez& c) {
-    const int n = korak();
+void gradnjaPtolomeja(const Istrazivac& program, const KrugInverzije&, Crtez& c) {
+    const std::vector<Tacka>& r = program.rucke;
+    const int n = korak(program);
     const Tacka &a = r[0], &b = r[1], &cc = r[2], &d = r[3];
     c.potezi.push_back({{a, b, cc, d, a}, BOJA_PREDMETA});
     c.duzi.push_back({a.x, a.y, cc.x, cc.y, POMOCNA});
@@ -63,10 +64,11 @@ void gradnjaPtolomeja(const std::vector<Tacka>& r, const KrugInverzije&, Crtez& 
     TacnaTacka slike[3];
     for (int i = 0; i < 3; ++i)
         if (!slikaTacke(tacke[i]->x, tacke[i]->y, okoA, slike[i].x, slike[i].y)) {
-            c.opis = natpisKoraka(std::string(imena[i]) +
-                                  " je u A, centru inverzije: nema slike, a nejednakost je "
-                                  "tu ocigledna.") +
-                     brojevi;
+            c.opis =
+                natpisKoraka(program, std::string(imena[i]) +
+                                          " je u A, centru inverzije: nema slike, a nejednakost je "
+                                          "tu ocigledna.") +
+                brojevi;
             return;
         }
     if (n >= 2) {
@@ -114,7 +116,7 @@ void gradnjaPtolomeja(const std::vector<Tacka>& r, const KrugInverzije&, Crtez& 
                 "kada A, B, C, D leze tim redom na krugu ili na pravoj, cija je slika prava "
                 "B'D'.";
     }
-    c.opis = natpisKoraka(natpis) + brojevi;
+    c.opis = natpisKoraka(program, natpis) + brojevi;
     if (n >= 3) c.opis += duzineSlikeZaIspis(bc, cd, bd, !jednakost);
 }
 
@@ -124,8 +126,9 @@ constexpr float NIJANSE[8][3] = {{0.8f, 0, 0},     {0.9f, 0.45f, 0},  {0, 0.55f,
                                  {0, 0.55f, 0.6f}, {0, 0.2f, 0.9f},   {0.45f, 0.25f, 0},
                                  {0.6f, 0.6f, 0},  {0.2f, 0.2f, 0.2f}};
 
-void gradnjaApolonija(const std::vector<Tacka>& r, const KrugInverzije&, Crtez& c) {
-    const int n = korak();
+void gradnjaApolonija(const Istrazivac& program, const KrugInverzije&, Crtez& c) {
+    const std::vector<Tacka>& r = program.rucke;
+    const int n = korak(program);
     TacanKrug k[3];
     for (int i = 0; i < 3; ++i) {
         const Tacka &m = r[2 * std::size_t(i)], &t = r[2 * std::size_t(i) + 1];
@@ -134,16 +137,16 @@ void gradnjaApolonija(const std::vector<Tacka>& r, const KrugInverzije&, Crtez& 
     }
     for (const TacanKrug& kk : k)
         if (!(kk.r > TOLERANCIJA * 5)) {
-            c.opis = natpisKoraka("Poluprecnik kruga je 0: tacka T je na centru.");
+            c.opis = natpisKoraka(program, "Poluprecnik kruga je 0: tacka T je na centru.");
             return;
         }
     RedukcijaApolonija red{};
     const std::vector<TacanKrug> resenja = resenjaApolonija(k, &red);
     const std::string koliko = " Resenja: " + std::to_string(resenja.size()) + ".";
     if (resenja.empty() && n > 1) {
-        c.opis = natpisKoraka(
-                     "Nijedan krug ne dodiruje sva tri: kod ovih krugova nema resenja "
-                     "(na primer, jedan je unutar drugog, a treci van njega).") +
+        c.opis = natpisKoraka(program,
+                              "Nijedan krug ne dodiruje sva tri: kod ovih krugova nema resenja "
+                              "(na primer, jedan je unutar drugog, a treci van njega).") +
                  koliko;
         return;
     }
@@ -203,7 +206,7 @@ void gradnjaApolonija(const std::vector<Tacka>& r, const KrugInverzije&, Crtez& 
                 "Isto sa ostalim znacima i ostalim tangentama: sva resenja, svako svojom "
                 "bojom.";
     }
-    c.opis = natpisKoraka(natpis) + koliko;
+    c.opis = natpisKoraka(program, natpis) + koliko;
 }
 
 }  // namespace

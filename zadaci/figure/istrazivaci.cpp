@@ -21,7 +21,8 @@ bool slika(const Tacka& a, const KrugInverzije& k, Tacka& s) {
     return konacna(s);
 }
 
-void gradnjaTacke(const std::vector<Tacka>& r, const KrugInverzije& k, Crtez& c) {
+void gradnjaTacke(const Istrazivac& program, const KrugInverzije& k, Crtez& c) {
+    const std::vector<Tacka>& r = program.rucke;
     const Tacka& a = r[0];
     // A is O within the tolerance that also decides whether a line or a circle passes through O.
     if (std::hypot(double(a.x) - k.x, double(a.y) - k.y) <= TOLERANCIJA * k.r) {
@@ -37,7 +38,8 @@ void gradnjaTacke(const std::vector<Tacka>& r, const KrugInverzije& k, Crtez& c)
     c.opis = "A" + tacka(a) + " -> A'" + tacka(s);
 }
 
-void gradnjaPrave(const std::vector<Tacka>& r, const KrugInverzije& k, Crtez& c) {
+void gradnjaPrave(const Istrazivac& program, const KrugInverzije& k, Crtez& c) {
+    const std::vector<Tacka>& r = program.rucke;
     const std::string pq = "P" + tacka(r[0]) + " i Q" + tacka(r[1]);
     TacnaPrava prava;
     if (!pravaKroz(r[0], r[1], k, prava)) {
@@ -55,7 +57,8 @@ void gradnjaPrave(const std::vector<Tacka>& r, const KrugInverzije& k, Crtez& c)
     }
 }
 
-void gradnjaKruga(const std::vector<Tacka>& r, const KrugInverzije& k, Crtez& c) {
+void gradnjaKruga(const Istrazivac& program, const KrugInverzije& k, Crtez& c) {
+    const std::vector<Tacka>& r = program.rucke;
     const Tacka& m = r[0];
     const Tacka& t = r[1];
     const double rho = std::hypot(static_cast<double>(t.x) - m.x, static_cast<double>(t.y) - m.y);

@@ -12,7 +12,10 @@ constexpr int KRIVIH = 5;
 constexpr double NAJMANJE_OV = 0.05;  // the vertex never on O
 constexpr double KORAK = M_PI / 64;   // the longest step of the polar angle before halving
 
-int kriva = 1;
+// What the program keeps beside its handles: which curve it shows.
+struct Kriva {
+    int broj = 1;
+};
 // The circle of inversion is the suite's, about O: its radius, before the frame sets R.
 constexpr double POLUPRECNIK = KrugInverzije{}.r;
 
@@ -30,14 +33,15 @@ void dodajKrivu(Crtez& c, const KrugInverzije& k, const TackaKrive& predmet, dou
 double parametarA(const Tacka& h) { return double(h.x) / (2 * M_PI); }
 double parametarB(const Tacka& kk) { return 2 / M_PI * std::log(double(kk.y) / POLUPRECNIK); }
 
-void gradnja(const std::vector<Tacka>& r, const KrugInverzije& k, Crtez& c) {
+void gradnja(const Istrazivac& program, const KrugInverzije& k, Crtez& c) {
+    const std::vector<Tacka>& r = program.rucke;
     const double q = k.r * k.r;
     const Tacka& v = r[V];
     const double ov = std::hypot(double(v.x), double(v.y)), fi = std::atan2(double(v.y), v.x);
     const std::string osa = fi == 0  ? std::string("(t)")
                             : fi > 0 ? "(t - " + broj(fi) + ")"
                                      : "(t + " + broj(-fi) + ")";
-    switch (kriva) {
+    switch (stanjePrograma<Kriva>(program).broj) {
         case 1: {
             const double l = 2 * ov;
             dodajKrivu(c, k, konikaOkoZize(l, 1, fi), fi - M_PI, fi + M_PI);
@@ -101,8 +105,9 @@ void gradnja(const std::vector<Tacka>& r, const KrugInverzije& k, Crtez& c) {
     }
 }
 
-void postaviKrivu(int n, std::vector<Tacka>& r) {
-    kriva = n;
+void postaviKrivu(int n, Istrazivac& program) {
+    stanjePrograma<Kriva>(program).broj = n;
+    std::vector<Tacka>& r = program.rucke;
     const Tacka nema(NAN, NAN);
     r[V] = n == 1 ? Tacka(3, 0) : n == 2 ? Tacka(3, 0) : n == 3 ? Tacka(2, 0) : nema;
     r[D] = n == 3 ? Tacka(6, 0) : nema;
@@ -110,7 +115,8 @@ void postaviKrivu(int n, std::vector<Tacka>& r) {
     r[K] = n == 5 ? Tacka(0, jednostruko(POLUPRECNIK * std::exp(0.1 * M_PI / 2))) : nema;
 }
 
-void pomeranje(std::vector<Tacka>& r, int i, Tacka t) {
+void pomeranje(Istrazivac& program, int i, Tacka t) {
+    std::vector<Tacka>& r = program.rucke;
     Tacka& h = r[static_cast<std::size_t>(i)];
     if (!ruckaUCrtezu(h)) return;  // a handle of another curve
     if (i == V) {
@@ -143,9 +149,9 @@ void pomeranje(std::vector<Tacka>& r, int i, Tacka t) {
     }
 }
 
-bool taster(unsigned char t, std::vector<Tacka>& r) {
-    if (t < '1' || t > '5') return false;
-    postaviKrivu(t - '0', r);
+template <int N>
+bool krivaTasterom(Istrazivac& program) {
+    postaviKrivu(N, program);
     return true;
 }
 
@@ -153,14 +159,18 @@ bool taster(unsigned char t, std::vector<Tacka>& r) {
 
 Istrazivac istrazivacKrivih() {
     Istrazivac i{std::vector<Tacka>(4), {"V", "D", "H", "K"}, gradnja, pomeranje};
-    postaviKrivu(1, i.rucke);
-    i.taster = taster;
-    i.opisTastera = "1:Parabola|2:Hiperbola|3:Elipsa|4:Arhimedova spirala|5:Logaritamska spirala";
+    i.vlastito = Kriva{};
+    postaviKrivu(1, i);
+    i.tasteri = {{'1', 0, "Parabola", krivaTasterom<1>},
+                 {'2', 0, "Hiperbola", krivaTasterom<2>},
+                 {'3', 0, "Elipsa", krivaTasterom<3>},
+                 {'4', 0, "Arhimedova spirala", krivaTasterom<4>},
+                 {'5', 0, "Logaritamska spirala", krivaTasterom<5>}};
     i.imeStanja = "KRIVA";
-    i.stanje = [] { return kriva; };
-    i.postaviStanje = [](int n, std::vector<Tacka>& r) {
+    i.stanje = [](const Istrazivac& p) { return stanjePrograma<Kriva>(p).broj; };
+    i.postaviStanje = [](int n, Istrazivac& p) {
         if (n < 1 || n > KRIVIH) return false;
-        postaviKrivu(n, r);
+        postaviKrivu(n, p);
         return true;
     };
     i.opisStanja =

@@ -11,23 +11,25 @@ namespace {
 TacnaTacka tacna(const Tacka& t) { return {t.x, t.y}; }
 std::string zapis(TacnaTacka t) { return tackaZaIspis(t.x, t.y); }
 
-void gradnjaTacke(const std::vector<Tacka>& r, const KrugInverzije& k, Crtez& c) {
+void gradnjaTacke(const Istrazivac& program, const KrugInverzije& k, Crtez& c) {
+    const std::vector<Tacka>& r = program.rucke;
     const InverznaTacka t = konstruisiInverznu(tacna(r[0]), k);
-    nacrtajInverznu(t, korak(), k, "A", c);
+    nacrtajInverznu(t, korak(program), k, "A", c);
     // The start view shows where the construction ends.
     if (t.polozaj != PolozajTacke::CENTAR) c.uPogledu.push_back(zaokruzena(t.slika));
-    c.opis = natpisKoraka(natpisInverzne(t, korak(), "A")) + " A" + zapis(t.a);
-    if (t.polozaj != PolozajTacke::CENTAR && korak() == KORAKA_TACKE)
+    c.opis = natpisKoraka(program, natpisInverzne(t, korak(program), "A")) + " A" + zapis(t.a);
+    if (t.polozaj != PolozajTacke::CENTAR && korak(program) == KORAKA_TACKE)
         c.opis += " -> A'" + zapis(t.slika) + ", |OA| |OA'| = " +
                   brojZaIspis(std::hypot(t.a.x - k.x, t.a.y - k.y) *
                               std::hypot(t.slika.x - k.x, t.slika.y - k.y));
 }
 
-void gradnjaPrave(const std::vector<Tacka>& r, const KrugInverzije& k, Crtez& c) {
-    const int n = korak();
+void gradnjaPrave(const Istrazivac& program, const KrugInverzije& k, Crtez& c) {
+    const std::vector<Tacka>& r = program.rucke;
+    const int n = korak(program);
     TacnaPrava p;
     if (!pravaKroz(r[0], r[1], k, p)) {
-        c.opis = natpisKoraka("P i Q se poklapaju: nema prave.");
+        c.opis = natpisKoraka(program, "P i Q se poklapaju: nema prave.");
         return;
     }
     c.prave.push_back({p, BOJA_PREDMETA});
@@ -35,7 +37,9 @@ void gradnjaPrave(const std::vector<Tacka>& r, const KrugInverzije& k, Crtez& c)
         " P" + tackaZaIspis(r[0].x, r[0].y) + " Q" + tackaZaIspis(r[1].x, r[1].y);
     if (rastojanjeOdCentra(p, k) <= TOLERANCIJA * k.r) {
         c.prave.push_back({p, CRVENA});
-        c.opis = natpisKoraka("Prava prolazi kroz O: ona je sama sebi slika (bez tacke O).") + pq;
+        c.opis =
+            natpisKoraka(program, "Prava prolazi kroz O: ona je sama sebi slika (bez tacke O).") +
+            pq;
         return;
     }
     const SlikaPraveKonstrukcijom s = konstruisiSlikuPrave(p, k);
@@ -77,27 +81,28 @@ void gradnjaPrave(const std::vector<Tacka>& r, const KrugInverzije& k, Crtez& c)
                                     : "Prava ne sece krug inverzije: nijedna njena tacka nije "
                                       "sama sebi slika, slika je cela unutar kruga.";
     }
-    c.opis = natpisKoraka(natpis) + pq;
+    c.opis = natpisKoraka(program, natpis) + pq;
     if (n >= 3) c.opis += ", F" + zapis(f) + " -> F'" + zapis(fc.slika);
     if (n >= 4)
         c.opis += "; slika: krug sa centrom " + tackaZaIspis(slika.x, slika.y) +
                   " i poluprecnikom " + brojZaIspis(slika.r);
 }
 
-void gradnjaKruga(const std::vector<Tacka>& r, const KrugInverzije& k, Crtez& c) {
-    const int n = korak();
+void gradnjaKruga(const Istrazivac& program, const KrugInverzije& k, Crtez& c) {
+    const std::vector<Tacka>& r = program.rucke;
+    const int n = korak(program);
     const TacnaTacka m = tacna(r[0]), t = tacna(r[1]), o{k.x, k.y};
     const double rho = rastojanje(m, t);
     const std::string ct = " C" + zapis(m) + " T" + zapis(t);
     if (!(rho > TOLERANCIJA * k.r)) {
-        c.opis = natpisKoraka("T je na C: nema kruga.") + ct;
+        c.opis = natpisKoraka(program, "T je na C: nema kruga.") + ct;
         return;
     }
     c.krugovi.push_back({{m.x, m.y, rho}, BOJA_PREDMETA});
     if (std::fabs(rastojanje(o, m) - rho) <= TOLERANCIJA * k.r) {
-        c.opis = natpisKoraka(
-                     "Krug prolazi kroz O: slika mu je prava (vidi istrazi_krug), a ne "
-                     "krug; ova konstrukcija je za krug koji ne prolazi kroz O.") +
+        c.opis = natpisKoraka(program,
+                              "Krug prolazi kroz O: slika mu je prava (vidi istrazi_krug), a ne "
+                              "krug; ova konstrukcija je za krug koji ne prolazi kroz O.") +
                  ct;
         return;
     }
@@ -152,7 +157,7 @@ void gradnjaKruga(const std::vector<Tacka>& r, const KrugInverzije& k, Crtez& c)
                           : "C je u O i nema sliku; centar slike je S', sredina duzi U'V', opet "
                             "u O.";
     }
-    c.opis = natpisKoraka(natpis) + ct;
+    c.opis = natpisKoraka(program, natpis) + ct;
     if (n >= 3) c.opis += ", U'" + zapis(uc.slika) + " V'" + zapis(vc.slika);
     if (n >= 4)
         c.opis += "; slika: krug sa centrom " + tackaZaIspis(slika.x, slika.y) +

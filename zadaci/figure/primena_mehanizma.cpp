@@ -10,12 +10,35 @@ Tacka uTacku(const TacnaTacka& t) { return Tacka(jednostruko(t.x), jednostruko(t
 
 // --- The linkage. P, the crank's end, its only handle; Q's way kept as its trace.
 
-// Q's way: it runs along one line, so its trace is the segment between the farthest points it
-// has reached, two points however long the linkage turns.
-std::vector<Tacka> trag;
-double smerRucice = 1;
+// What the program keeps beside its handle: Q's way, and which way the crank turns. Q runs
+// along one line, so its trace is the segment between the farthest points it has reached, two
+// points however long the linkage turns.
+struct Kretanje {
+    std::vector<Tacka> trag;
+    double smer = 1;
+};
 
-void gradnjaMehanizma(const std::vector<Tacka>& r, const KrugInverzije&, Crtez& c) {
+// Q where P now is, on its trace.
+void pratiQ(Istrazivac& program) {
+    std::vector<Tacka>& trag = stanjePrograma<Kretanje>(program).trag;
+    const Tacka q = uTacku(mehanizam(ugaoRucice(program.rucke[0])).q);
+    if (trag.empty()) {
+        trag = {q, q};
+    } else if (q.x < trag.front().x) {
+        trag.front() = q;
+    } else if (q.x > trag.back().x) {
+        trag.back() = q;
+    }
+}
+
+// The trace begins where the run does.
+void pocetakTraga(Istrazivac& program) {
+    stanjePrograma<Kretanje>(program).trag.clear();
+    pratiQ(program);
+}
+
+void gradnjaMehanizma(const Istrazivac& program, const KrugInverzije&, Crtez& c) {
+    const std::vector<Tacka>& r = program.rucke;
     const Mehanizam m = mehanizam(ugaoRucice(r[0]));
     const auto duz = [&](TacnaTacka a, TacnaTacka b) {
         c.duzi.push_back({a.x, a.y, b.x, b.y, BOJA_PREDMETA});
@@ -30,14 +53,7 @@ void gradnjaMehanizma(const std::vector<Tacka>& r, const KrugInverzije&, Crtez& 
     duz(m.q, m.a);
     duz(m.z, m.p);
     const Tacka q = uTacku(m.q);
-    if (trag.empty()) {
-        trag = {q, q};
-    } else if (q.x < trag.front().x) {
-        trag.front() = q;
-    } else if (q.x > trag.back().x) {
-        trag.back() = q;
-    }
-    c.tragovi.push_back({trag, CRVENA});
+    c.tragovi.push_back({stanjePrograma<Kretanje>(program).trag, CRVENA});
     c.tacke.push_back({uTacku(m.z), CRNA, "Z"});
     c.tacke.push_back({uTacku(m.a), BOJA_PREDMETA, "A"});
     c.tacke.push_back({uTacku(m.b), BOJA_PREDMETA, "B"});
@@ -52,25 +68,31 @@ void gradnjaMehanizma(const std::vector<Tacka>& r, const KrugInverzije&, Crtez& 
              ", Q na pravoj y = " + brojZaIspis(m.q.y);
 }
 
-void pomeranjeMehanizma(std::vector<Tacka>& r, int, Tacka t) {
+void pomeranjeMehanizma(Istrazivac& program, int, Tacka t) {
+    std::vector<Tacka>& r = program.rucke;
     r[0] = uTacku(mehanizam(ugaoRucice(t)).p);
+    pratiQ(program);
 }
 
-void korakMehanizma(std::vector<Tacka>& r, double sekundi) {
-    double u = ugaoRucice(r[0]) + smerRucice * BRZINA_RUCICE * sekundi;
+void korakMehanizma(Istrazivac& program, double sekundi) {
+    std::vector<Tacka>& r = program.rucke;
+    double& smer = stanjePrograma<Kretanje>(program).smer;
+    double u = ugaoRucice(r[0]) + smer * BRZINA_RUCICE * sekundi;
     if (std::fabs(u) > NAJVECI_UGAO) {
-        smerRucice = -smerRucice;
+        smer = -smer;
         u = std::copysign(2 * NAJVECI_UGAO, u) - u;
     }
     r[0] = uTacku(mehanizam(u).p);
+    pratiQ(program);
 }
 
 }  // namespace
 
 Istrazivac primenaMehanizma() {
-    trag.clear();
-    smerRucice = 1;
     Istrazivac i{{uTacku(mehanizam(0).p)}, {"P"}, gradnjaMehanizma};
+    i.vlastito = Kretanje{};
+    i.naPocetku = pocetakTraga;
+    pocetakTraga(i);
     i.pomeranje = pomeranjeMehanizma;
     i.korak = korakMehanizma;
     i.opsezi = {

@@ -16,7 +16,8 @@ void dodajSliku(const SlikaKrive& s, Crtez& c) {
 
 double razmakMreze(const std::vector<Tacka>& r) { return double(r[1].x) - r[0].x; }
 
-void gradnjaMreze(const std::vector<Tacka>& r, const KrugInverzije& k, Crtez& c) {
+void gradnjaMreze(const Istrazivac& program, const KrugInverzije& k, Crtez& c) {
+    const std::vector<Tacka>& r = program.rucke;
     const double s = razmakMreze(r);
     int krugova = 0, pravih = 0;
     for (const LinijaMreze& l : mreza(r[0], s, k)) {
@@ -35,7 +36,8 @@ void gradnjaMreze(const std::vector<Tacka>& r, const KrugInverzije& k, Crtez& c)
     c.opis += "; slike se seku pod pravim uglom";
 }
 
-void pomeranjeMreze(std::vector<Tacka>& r, int i, Tacka t) {
+void pomeranjeMreze(Istrazivac& program, int i, Tacka t) {
+    std::vector<Tacka>& r = program.rucke;
     if (i == 0) {
         const double s = razmakMreze(r);
         r[0] = t;

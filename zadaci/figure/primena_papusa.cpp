@@ -11,7 +11,8 @@ std::string tacka(const Tacka& t) { return tackaZaIspis(t.x, t.y); }
 
 // --- Pappus. C, held to AB.
 
-void gradnjaPapusa(const std::vector<Tacka>& r, const KrugInverzije&, Crtez& c) {
+void gradnjaPapusa(const Istrazivac& program, const KrugInverzije&, Crtez& c) {
+    const std::vector<Tacka>& r = program.rucke;
     const Arbelos a = papusovLanac(r[0].x, R);
     c.krugovi.push_back({a.u, BOJA_PREDMETA, "U"});
     c.krugovi.push_back({a.v, BOJA_PREDMETA, "V"});
@@ -26,7 +27,8 @@ void gradnjaPapusa(const std::vector<Tacka>& r, const KrugInverzije&, Crtez& c) 
         c.opis += (n == 0 ? " " : ", ") + brojZaIspis(a.lanac[n].y / (2 * a.lanac[n].r));
 }
 
-void pomeranjePapusa(std::vector<Tacka>& r, int, Tacka t) {
+void pomeranjePapusa(Istrazivac& program, int, Tacka t) {
+    std::vector<Tacka>& r = program.rucke;
     r[0] = Tacka(
         jednostruko(std::clamp(double(t.x), NAJBLIZE_KRAJU, DUZINA_ARBELOSA - NAJBLIZE_KRAJU)), 0);
 }

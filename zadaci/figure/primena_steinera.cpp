@@ -14,21 +14,28 @@ Tacka uTacku(const TacnaTacka& t) { return Tacka(jednostruko(t.x), jednostruko(t
 
 // --- Steiner. S, the first circle's centre, held to the circle of centres; n by + and -.
 
-int krugovaSteinera = 6;
+// What the program keeps beside its handle: how many circles the chain has.
+struct Lanac {
+    int krugova = 6;
+};
+
+int krugova(const Istrazivac& program) { return stanjePrograma<Lanac>(program).krugova; }
 
 double ugaoSteinera(const Tacka& s) {
     const TacnaTacka m = centarPrstena();
     return std::atan2(double(s.y) - m.y, double(s.x) - m.x) / STEPEN;
 }
 
-Tacka naKruguCentara(double ugao) {
+Tacka naKruguCentara(int n, double ugao) {
     const TacnaTacka m = centarPrstena();
-    const double d = poluprecnikCentaraLanca(krugovaSteinera);
+    const double d = poluprecnikCentaraLanca(n);
     return uTacku({m.x + d * std::cos(ugao * STEPEN), m.y + d * std::sin(ugao * STEPEN)});
 }
 
-void gradnjaSteinera(const std::vector<Tacka>& r, const KrugInverzije&, Crtez& c) {
-    const SteinerovLanac l = stajnerovLanac(krugovaSteinera, ugaoSteinera(r[0]), R);
+void gradnjaSteinera(const Istrazivac& program, const KrugInverzije&, Crtez& c) {
+    const std::vector<Tacka>& r = program.rucke;
+    const int n = krugova(program);
+    const SteinerovLanac l = stajnerovLanac(n, ugaoSteinera(r[0]), R);
     c.krugovi.push_back({l.spoljni, BOJA_PREDMETA});
     c.krugovi.push_back({l.unutrasnji, BOJA_PREDMETA});
     for (const TacanKrug& k : l.krugovi) c.krugovi.push_back({k, BOJA_PREDMETA});
@@ -40,51 +47,48 @@ void gradnjaSteinera(const std::vector<Tacka>& r, const KrugInverzije&, Crtez& c
     const TacanKrug& a = l.slike.back();
     const TacanKrug& b = l.slike.front();
     const double zazor = std::hypot(a.x - b.x, a.y - b.y) - (a.r + b.r);
-    c.opis = brojSaImenicom(krugovaSteinera, "krug", "kruga", "krugova") + ", prvi u S" +
-             tacka(r[0]) + ": poslednji dodiruje prvi, razmak " +
+    c.opis = brojSaImenicom(n, "krug", "kruga", "krugova") + ", prvi u S" + tacka(r[0]) +
+             ": poslednji dodiruje prvi, razmak " +
              brojZaIspis(std::fabs(zazor) < 5e-13 ? 0 : zazor);
 }
 
-void pomeranjeSteinera(std::vector<Tacka>& r, int, Tacka t) {
-    r[0] = naKruguCentara(ugaoSteinera(t));
+void pomeranjeSteinera(Istrazivac& program, int, Tacka t) {
+    program.rucke[0] = naKruguCentara(krugova(program), ugaoSteinera(t));
 }
 
-void korakSteinera(std::vector<Tacka>& r, double sekundi) {
-    r[0] = naKruguCentara(ugaoSteinera(r[0]) + BRZINA_LANCA * sekundi);
+void korakSteinera(Istrazivac& program, double sekundi) {
+    std::vector<Tacka>& r = program.rucke;
+    r[0] = naKruguCentara(krugova(program), ugaoSteinera(r[0]) + BRZINA_LANCA * sekundi);
 }
 
 // n circles, S kept at its angle on the new circle of centres.
-bool postaviKrugoveSteinera(int n, std::vector<Tacka>& r) {
+bool postaviKrugoveSteinera(int n, Istrazivac& program) {
     if (n < NAJMANJE_KRUGOVA || n > NAJVISE_KRUGOVA) return false;
-    const double u = ugaoSteinera(r[0]);
-    krugovaSteinera = n;
-    r[0] = naKruguCentara(u);
+    const double u = ugaoSteinera(program.rucke[0]);
+    stanjePrograma<Lanac>(program).krugova = n;
+    program.rucke[0] = naKruguCentara(n, u);
     return true;
 }
 
-bool tasterSteinera(unsigned char taster, std::vector<Tacka>& r) {
-    const int n = taster == '+' || taster == '=' ? krugovaSteinera + 1
-                  : taster == '-'                ? krugovaSteinera - 1
-                                                 : krugovaSteinera;
-    return n != krugovaSteinera && postaviKrugoveSteinera(n, r);
-}
+bool vise(Istrazivac& program) { return postaviKrugoveSteinera(krugova(program) + 1, program); }
+bool manje(Istrazivac& program) { return postaviKrugoveSteinera(krugova(program) - 1, program); }
 
 }  // namespace
 
 Istrazivac primenaSteinera() {
-    krugovaSteinera = 6;
-    Istrazivac i{{naKruguCentara(90)}, {"S"}, gradnjaSteinera};
+    Istrazivac i{{naKruguCentara(Lanac{}.krugova, 90)}, {"S"}, gradnjaSteinera};
+    i.vlastito = Lanac{};
     i.pomeranje = pomeranjeSteinera;
     i.korak = korakSteinera;
-    i.taster = tasterSteinera;
-    i.opisTastera = "+:Jedan krug više|-:Jedan krug manje";
+    i.tasteri = {
+        {'+', 0, "Jedan krug više", vise}, {'=', 0, "", vise}, {'-', 0, "Jedan krug manje", manje}};
     i.imeStanja = "N";
-    i.stanje = [] { return krugovaSteinera; };
+    i.stanje = krugova;
     i.postaviStanje = postaviKrugoveSteinera;
     i.opisStanja = "N je broj krugova lanca, ceo broj od 3 do 12";
     i.opsezi = {"lezi na krugu centara lanca oko M(7, 0) poluprecnika " +
-                brojZaIspis(poluprecnikCentaraLanca(krugovaSteinera))};
+                brojZaIspis(poluprecnikCentaraLanca(Lanac{}.krugova))};
     return i;
 }
 
-int brojKrugovaSteinera() { return krugovaSteinera; }
+int brojKrugovaSteinera() { return krugova(tekuceStanje().program); }

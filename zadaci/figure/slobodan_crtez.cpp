@@ -11,14 +11,18 @@ constexpr int OBLIKA = 4;  // none, segment, triangle, square
 
 const char* const IMENA[] = {"A", "B", "C", "S", "T"};
 
-std::vector<std::vector<Tacka>> potezi;
-bool crtanje = false;
-int oblik = 1;
+// What the program keeps beside its handles.
+struct Crtanje {
+    std::vector<std::vector<Tacka>> potezi;
+    bool crtanje = false;
+    int oblik = 1;
+};
 
 std::string tacka(const Tacka& t) { return tackaZaIspis(t.x, t.y); }
 
-void postaviOblik(int n, std::vector<Tacka>& r) {
-    oblik = n;
+void postaviOblik(int n, Istrazivac& program) {
+    stanjePrograma<Crtanje>(program).oblik = n;
+    std::vector<Tacka>& r = program.rucke;
     const Tacka nema(NAN, NAN);
     r[A] = n == 1 ? Tacka(2, 7) : n == 2 ? Tacka(3, 6) : nema;
     r[B] = n == 1 ? Tacka(8, 2) : n == 2 ? Tacka(8, 1) : nema;
@@ -28,7 +32,7 @@ void postaviOblik(int n, std::vector<Tacka>& r) {
 }
 
 // The shape's corners in order, as a closed outline but for the segment.
-std::vector<Tacka> temenaOblika(const std::vector<Tacka>& r) {
+std::vector<Tacka> temenaOblika(const std::vector<Tacka>& r, int oblik) {
     switch (oblik) {
         case 1:
             return {r[A], r[B]};
@@ -88,22 +92,24 @@ std::string slikeTemena(const std::vector<Tacka>& r, const std::vector<int>& ruc
     return s;
 }
 
-void gradnja(const std::vector<Tacka>& r, const KrugInverzije& k, Crtez& c) {
-    for (const std::vector<Tacka>& p : potezi) {
+void gradnja(const Istrazivac& program, const KrugInverzije& k, Crtez& c) {
+    const std::vector<Tacka>& r = program.rucke;
+    const Crtanje& s = stanjePrograma<Crtanje>(program);
+    for (const std::vector<Tacka>& p : s.potezi) {
         c.potezi.push_back({p, BOJA_PREDMETA});
         if (p.size() == 1) c.tacke.push_back({p[0], BOJA_PREDMETA, ""});
         dodajSliku(p, k, c);
     }
-    const std::vector<Tacka> temena = temenaOblika(r);
-    c.opis = std::string("crtanje (d): ") + (crtanje ? "ukljuceno" : "iskljuceno") +
-             "; potezi: " + std::to_string(potezi.size());
+    const std::vector<Tacka> temena = temenaOblika(r, s.oblik);
+    c.opis = std::string("crtanje (d): ") + (s.crtanje ? "ukljuceno" : "iskljuceno") +
+             "; potezi: " + std::to_string(s.potezi.size());
     if (temena.empty()) return;
     c.potezi.push_back({temena, BOJA_PREDMETA});
     dodajSliku(temena, k, c);
-    if (oblik == 1) {
+    if (s.oblik == 1) {
         c.opis +=
             "; duz A" + tacka(r[A]) + " B" + tacka(r[B]) + " -> " + slikeTemena(r, {A, B}, k, c);
-    } else if (oblik == 2) {
+    } else if (s.oblik == 2) {
         c.opis += "; trougao A" + tacka(r[A]) + " B" + tacka(r[B]) + " C" + tacka(r[C]) + " -> " +
                   slikeTemena(r, {A, B, C}, k, c);
     } else {
@@ -123,57 +129,58 @@ void gradnja(const std::vector<Tacka>& r, const KrugInverzije& k, Crtez& c) {
 }
 
 // A handle of another shape stays out of the figure.
-void pomeranje(std::vector<Tacka>& r, int i, Tacka zeljena) {
+void pomeranje(Istrazivac& program, int i, Tacka zeljena) {
+    std::vector<Tacka>& r = program.rucke;
     if (ruckaUCrtezu(r[static_cast<std::size_t>(i)])) r[static_cast<std::size_t>(i)] = zeljena;
 }
 
-bool taster(unsigned char t, std::vector<Tacka>& r) {
-    switch (t) {
-        case 'd':
-        case 'D':
-            crtanje = !crtanje;
-            return true;
-        case 'u':
-        case 'U':
-            if (potezi.empty()) return false;
-            potezi.pop_back();
-            return true;
-        case 'x':
-        case 'X':
-            // All of it, and the memory with it.
-            std::vector<std::vector<Tacka>>().swap(potezi);
-            postaviOblik(0, r);
-            return true;
-        case '1':
-        case '2':
-        case '3':
-            postaviOblik(t - '0', r);
-            return true;
-        default:
-            return false;
-    }
+bool crtanjeDaNe(Istrazivac& program) {
+    Crtanje& s = stanjePrograma<Crtanje>(program);
+    s.crtanje = !s.crtanje;
+    return true;
 }
 
-bool ukljuceno() { return crtanje; }
-void pocni(Tacka t) { potezi.push_back({t}); }
-void dodaj(Tacka t) {
+bool ponisti(Istrazivac& program) {
+    Crtanje& s = stanjePrograma<Crtanje>(program);
+    if (s.potezi.empty()) return false;
+    s.potezi.pop_back();
+    return true;
+}
+
+bool obrisi(Istrazivac& program) {
+    // All of it, and the memory with it.
+    std::vector<std::vector<Tacka>>().swap(stanjePrograma<Crtanje>(program).potezi);
+    postaviOblik(0, program);
+    return true;
+}
+
+template <int N>
+bool oblikTasterom(Istrazivac& program) {
+    postaviOblik(N, program);
+    return true;
+}
+
+bool ukljuceno(const Istrazivac& program) { return stanjePrograma<Crtanje>(program).crtanje; }
+void pocni(Istrazivac& program, Tacka t) { stanjePrograma<Crtanje>(program).potezi.push_back({t}); }
+void dodaj(Istrazivac& program, Tacka t) {
+    std::vector<std::vector<Tacka>>& potezi = stanjePrograma<Crtanje>(program).potezi;
     if (!potezi.empty()) potezi.back().push_back(t);
 }
 
 }  // namespace
 
 Istrazivac istrazivacSlobodnogCrteza() {
-    potezi.clear();
-    crtanje = false;
     Istrazivac i{std::vector<Tacka>(5), {std::begin(IMENA), std::end(IMENA)}, gradnja, pomeranje};
-    postaviOblik(1, i.rucke);
-    i.taster = taster;
-    i.opisTastera = "d:Crtanje|u:Poništi potez|x:Obriši sve|1:Duž|2:Trougao|3:Kvadrat";
+    i.vlastito = Crtanje{};
+    postaviOblik(1, i);
+    i.tasteri = {{'d', 0, "Crtanje", crtanjeDaNe},      {'u', 0, "Poništi potez", ponisti},
+                 {'x', 0, "Obriši sve", obrisi},        {'1', 0, "Duž", oblikTasterom<1>},
+                 {'2', 0, "Trougao", oblikTasterom<2>}, {'3', 0, "Kvadrat", oblikTasterom<3>}};
     i.imeStanja = "OBLIK";
-    i.stanje = [] { return oblik; };
-    i.postaviStanje = [](int n, std::vector<Tacka>& r) {
+    i.stanje = [](const Istrazivac& p) { return stanjePrograma<Crtanje>(p).oblik; };
+    i.postaviStanje = [](int n, Istrazivac& p) {
         if (n < 0 || n >= OBLIKA) return false;
-        postaviOblik(n, r);
+        postaviOblik(n, p);
         return true;
     };
     i.opisStanja =
@@ -185,4 +192,6 @@ Istrazivac istrazivacSlobodnogCrteza() {
     return saKrugomURuci(i);
 }
 
-const std::vector<std::vector<Tacka>>& poteziCrteza() { return potezi; }
+const std::vector<std::vector<Tacka>>& poteziCrteza() {
+    return stanjePrograma<Crtanje>(tekuceStanje().program).potezi;
+}

@@ -4,63 +4,44 @@
 
 namespace {
 
-int tekuci = 1;
-int ukupno = 1;
+struct Koraci {
+    int korak = 1;
+    int broj = 1;
+};
 
-bool postavi(int n) {
-    if (n < 1 || n > ukupno) return false;
-    tekuci = n;
+bool postavi(int n, Istrazivac& i) {
+    Koraci& k = stanjePrograma<Koraci>(i);
+    if (n < 1 || n > k.broj) return false;
+    k.korak = n;
     return true;
 }
 
 // A step past either end changes nothing, and prints nothing.
-bool taster(unsigned char t, std::vector<Tacka>&) {
-    switch (t) {
-        case 'n':
-        case 'N':
-            return postavi(tekuci + 1);
-        case 'p':
-        case 'P':
-            return postavi(tekuci - 1);
-        case 'h':
-        case 'H':
-            return tekuci != 1 && postavi(1);
-        default:
-            return false;
-    }
-}
-
-bool specijalni(int t, std::vector<Tacka>& r) {
-    switch (t) {
-        case GLUT_KEY_RIGHT:
-            return taster('n', r);
-        case GLUT_KEY_LEFT:
-            return taster('p', r);
-        case GLUT_KEY_HOME:
-            return taster('h', r);
-        default:
-            return false;
-    }
-}
+bool sledeci(Istrazivac& i) { return postavi(korak(i) + 1, i); }
+bool prethodni(Istrazivac& i) { return postavi(korak(i) - 1, i); }
+bool prvi(Istrazivac& i) { return korak(i) != 1 && postavi(1, i); }
 
 }  // namespace
 
 Istrazivac saKoracima(Istrazivac i, int broj) {
-    ukupno = broj;
-    tekuci = 1;
-    i.taster = taster;
-    i.specijalni = specijalni;
-    i.opisTastera = "h:Prvi korak|p:Prethodni korak|n:Sledeći korak";
+    i.vlastito = Koraci{1, broj};
+    // The buttons in reading order: the first, the previous, the next.
+    i.tasteri = {{'h', GLUT_KEY_HOME, "Prvi korak", prvi},
+                 {'p', GLUT_KEY_LEFT, "Prethodni korak", prethodni},
+                 {'n', GLUT_KEY_RIGHT, "Sledeći korak", sledeci}};
     i.imeStanja = "KORAK";
-    i.stanje = [] { return tekuci; };
-    i.postaviStanje = [](int n, std::vector<Tacka>&) { return postavi(n); };
+    i.stanje = korak;
+    i.postaviStanje = postavi;
     i.opisStanja = "KORAK je korak konstrukcije, od 1 do " + std::to_string(broj);
     return i;
 }
 
-int korak() { return tekuci; }
-int brojKoraka() { return ukupno; }
+int korak(const Istrazivac& i) { return stanjePrograma<Koraci>(i).korak; }
+int brojKoraka(const Istrazivac& i) { return stanjePrograma<Koraci>(i).broj; }
+int korak() { return korak(tekuceStanje().program); }
+int brojKoraka() { return brojKoraka(tekuceStanje().program); }
 
-std::string natpisKoraka(const std::string& natpis) {
-    return "korak " + std::to_string(tekuci) + " od " + std::to_string(ukupno) + ": " + natpis;
+std::string natpisKoraka(const Istrazivac& i, const std::string& natpis) {
+    return "korak " + std::to_string(korak(i)) + " od " + std::to_string(brojKoraka(i)) + ": " +
+           natpis;
 }

@@ -10,10 +10,13 @@
 
 #include <string>
 
-// The program with its steps; the count of them.
+// The program with its steps, the first of broj; the step it is at, and the count.
 Istrazivac saKoracima(Istrazivac i, int broj);
-int korak();       // the present step, from 1
-int brojKoraka();  // how many there are
+int korak(const Istrazivac& i);
+int brojKoraka(const Istrazivac& i);
+// The same of the program that runs.
+int korak();
+int brojKoraka();
 
 // What the corner shows first: "korak 3 od 5: " and the step's caption.
-std::string natpisKoraka(const std::string& natpis);
+std::string natpisKoraka(const Istrazivac& i, const std::string& natpis);

@@ -1,0 +1,79 @@
+#pragma once
+
+// A figure as one value: everything that is drawn, each object with its colour, in double
+// precision where it is computed, before any view or painter sees it. The programs with handles
+// build one from their handles; a case program's scene becomes one for its SVG. The names'
+// places come from raspored.h, the order of drawing from slikanje.h.
+
+#include "slika_duzi.h"
+#include "tacna_inverzija.h"
+
+#include <string>
+#include <vector>
+
+constexpr Boja BOJA_PREDMETA = 7;  // purple: what is inverted
+constexpr Boja BEZ_BOJE = -1;      // no palette colour: the one set stays
+
+struct TackaCrteza {
+    Tacka t;
+    Boja boja;
+    std::string ime;  // drawn beside it, unless empty
+};
+struct KrugCrteza {
+    TacanKrug k;
+    Boja boja;
+    std::string ime{};             // drawn beside its topmost point, unless empty
+    float nijansa[3] = {0, 0, 0};  // its colour when boja is BEZ_BOJE
+};
+struct PravaCrteza {
+    TacnaPrava p;
+    Boja boja;
+};
+struct DuzCrteza {
+    double ax, ay, bx, by;
+    Boja boja;
+};
+struct TragCrteza {
+    std::vector<Tacka> temena;
+    Boja boja;
+};
+// Pieces of images, drawn where the view shows them: an arc, a curve by its points at a
+// parameter, sampled from steps no longer than korak.
+struct LukCrteza {
+    TacanLuk l;
+    Boja boja;
+};
+struct KrivaCrteza {
+    TackaKrive tacka;
+    double od, dokle, korak;
+    Boja boja;
+};
+// What the user moves: drawn over everything in the handles' colour, the selected one ringed.
+struct RuckaCrteza {
+    Tacka t;
+    std::string ime;
+    bool izabrana = false;
+};
+
+// The order of drawing: circles and lines, the red images over the rest, then segments, traces,
+// points; then the numbers' panel, the handles, and the names.
+struct Crtez {
+    std::vector<KrugCrteza> krugovi;
+    std::vector<PravaCrteza> prave;
+    std::vector<LukCrteza> lukovi;
+    std::vector<KrivaCrteza> krive;
+    std::vector<TragCrteza> potezi;  // drawn with the objects, under the images
+    std::vector<DuzCrteza> duzi;
+    std::vector<TragCrteza> tragovi;
+    std::vector<TackaCrteza> tacke;
+    std::vector<RuckaCrteza> rucke;
+    std::string opis;  // the numbers: drawn in the corner, printed when a handle comes to rest
+    // Points the start view must show besides the figure's (where a motion will take it).
+    std::vector<Tacka> uPogledu;
+    // A case program's scene keeps its lists' own order (circles, lines, segments, points):
+    // no images drawn over the rest, and each segment with a dot at each end.
+    bool redomListi = false;
+};
+
+// Whether an object of that colour is an image, drawn over what it is the image of.
+inline bool jeSlika(Boja boja) { return boja == CRVENA; }

@@ -1,0 +1,181 @@
+#include "slikanje.h"
+
+#include "crtanje.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double VELICINA_TACKE = 4;  // the design's point, in pixels
+
+Element sa(Element::Vrsta v, Boja boja) {
+    Element e{v};
+    e.boja = boja;
+    return e;
+}
+
+// A circle's colour: its code, or its own shade.
+void bojaKruga(const KrugCrteza& k, Element& e) {
+    e.boja = k.boja;
+    if (k.boja != BEZ_BOJE) return;
+    e.nijansa = true;
+    std::copy(k.nijansa, k.nijansa + 3, e.rgb);
+}
+
+// The objects in the figure's order: in a program's figure, the images after (over) the rest,
+// the strokes with the objects; in a scene, its lists as they are.
+void objekti(const Crtez& c, const Slika& s, double gustina, std::vector<Element>& l) {
+    const bool dvaPuta = !c.redomListi;
+    for (const bool slike : {false, true}) {
+        if (slike && !dvaPuta) break;
+        const auto uOvom = [&](Boja b) { return !dvaPuta || jeSlika(b) == slike; };
+        for (const KrugCrteza& k : c.krugovi) {
+            if (!uOvom(k.boja)) continue;
+            Element e{Element::Vrsta::KRUG};
+            bojaKruga(k, e);
+            e.krug = k.k;
+            l.push_back(e);
+        }
+        for (const PravaCrteza& p : c.prave) {
+            if (!uOvom(p.boja)) continue;
+            Element e = sa(Element::Vrsta::PRAVA, p.boja);
+            e.prava = p.p;
+            l.push_back(e);
+        }
+        if (!slike)
+            for (const TragCrteza& t : c.potezi) {
+                Element e = sa(Element::Vrsta::TRAG, t.boja);
+                e.temena = t.temena;
+                l.push_back(e);
+            }
+        for (const LukCrteza& a : c.lukovi) {
+            if (!uOvom(a.boja)) continue;
+            Element e = sa(Element::Vrsta::LOMLJENE, a.boja);
+            e.lomljene =
+                luciLuka(a.l.k.x, a.l.k.y, a.l.k.r, a.l.od, a.l.raspon, s.oblast, s.odstupanje);
+            l.push_back(e);
+        }
+        for (const KrivaCrteza& k : c.krive) {
+            if (!uOvom(k.boja)) continue;
+            Element e = sa(Element::Vrsta::LOMLJENE, k.boja);
+            e.lomljene = uzorciKrive(k.tacka, k.od, k.dokle, k.korak, s.oblast, s.odstupanje);
+            l.push_back(e);
+        }
+    }
+    for (const DuzCrteza& d : c.duzi) {
+        Element e = sa(Element::Vrsta::DUZ, d.boja);
+        e.duz[0] = d.ax;
+        e.duz[1] = d.ay;
+        e.duz[2] = d.bx;
+        e.duz[3] = d.by;
+        e.krajevi = c.redomListi;
+        e.velicina = VELICINA_TACKE * gustina;
+        l.push_back(e);
+    }
+    for (const TragCrteza& t : c.tragovi) {
+        Element e = sa(Element::Vrsta::TRAG, t.boja);
+        e.temena = t.temena;
+        l.push_back(e);
+    }
+    for (const TackaCrteza& t : c.tacke) {
+        if (!konacna(t.t)) continue;
+        Element e = sa(Element::Vrsta::TACKA, t.boja);
+        e.tacka = t.t;
+        e.velicina = VELICINA_TACKE * gustina;
+        l.push_back(e);
+    }
+}
+
+Element natpis(const Natpis& n) {
+    const bool brojevi = n.uloga == Natpis::Uloga::BROJEVI;
+    Element e = sa(Element::Vrsta::TEKST, n.kod);
+    e.uloga = brojevi ? Element::Uloga::BROJEVI : Element::Uloga::IME;
+    e.x = n.x;
+    e.y = n.y;
+    e.visina = n.visina;
+    e.tekst = n.tekst;
+    e.pismo = brojevi ? Pismo::MALO : Pismo::VELIKO;
+    std::copy(n.boja, n.boja + 3, e.rgb);
+    return e;
+}
+
+// The name of the indeks-th object of that kind, where it was placed.
+void ime(const RasporedCrteza& r, Natpis::Uloga uloga, std::size_t indeks,
+         std::vector<Element>& l) {
+    for (const Natpis& n : r.natpisi)
+        if (n.uloga == uloga && n.indeks == indeks) l.push_back(natpis(n));
+}
+
+}  // namespace
+
+Oblast oblastCrtanja(const StanjePogleda& p) {
+    Oblast o{-OKOLINA_CENTRA, -OKOLINA_CENTRA, OKOLINA_CENTRA, OKOLINA_CENTRA};
+    const double x0 = p.viewport[0], y0 = p.viewport[1];
+    const double x1 = x0 + p.viewport[2], y1 = y0 + p.viewport[3];
+    Tacka ugao;
+    for (const PolozajUProzoru k : {PolozajUProzoru{x0, y0}, PolozajUProzoru{x1, y0},
+                                    PolozajUProzoru{x0, y1}, PolozajUProzoru{x1, y1}}) {
+        if (!tackaRavniPodKursorom(p, k, ugao)) continue;
+        o = unija(o, {ugao.x, ugao.y, ugao.x, ugao.y});
+    }
+    return o;
+}
+
+double odstupanjeCrtanja(const StanjePogleda& p) {
+    const double piksel = velicinaPiksela(p);
+    return piksel > 0 ? DEO_PIKSELA * piksel : ODSTUPANJE_KRIVE;
+}
+
+Slika naslikaj(const Crtez& c, const RasporedCrteza& r, const StanjePogleda& p,
+               const Okolnosti& o) {
+    Slika s;
+    s.oblast = oblastCrtanja(p);
+    s.odstupanje = odstupanjeCrtanja(p);
+    std::vector<Element>& l = s.elementi;
+    objekti(c, s, o.gustina, l);
+    // The numbers on their panel, under the handles.
+    if (r.brojevi.x1 > r.brojevi.x0) {
+        Element e{Element::Vrsta::PODLOGA, Element::Uloga::BROJEVI};
+        e.nijansa = true;
+        std::copy(BOJA_POZADINE, BOJA_POZADINE + 3, e.rgb);
+        e.okvir = r.brojevi;
+        l.push_back(e);
+    }
+    for (const Natpis& n : r.natpisi)
+        if (n.uloga == Natpis::Uloga::BROJEVI) l.push_back(natpis(n));
+    // The handles over everything, the selected one ringed in black.
+    for (const RuckaCrteza& h : c.rucke) {
+        if (h.izabrana) {
+            Element e = sa(Element::Vrsta::TACKA, CRNA);
+            e.uloga = Element::Uloga::RUCKA;
+            e.tacka = h.t;
+            e.velicina = VELICINA_OZNAKE * o.gustina;
+            l.push_back(e);
+        }
+        Element e = sa(Element::Vrsta::TACKA, BEZ_BOJE);
+        e.uloga = Element::Uloga::RUCKA;
+        e.nijansa = true;
+        std::copy(o.bojaRucke, o.bojaRucke + 3, e.rgb);
+        e.tacka = h.t;
+        e.velicina = VELICINA_RUCKE * o.gustina;
+        l.push_back(e);
+    }
+    // The names, each after the colour it takes: a handle's its colour, a circle's its own.
+    for (std::size_t i = 0; i < c.rucke.size(); ++i) {
+        Element b = sa(Element::Vrsta::BOJA, BEZ_BOJE);
+        b.uloga = Element::Uloga::IME;
+        b.nijansa = true;
+        std::copy(o.bojaRucke, o.bojaRucke + 3, b.rgb);
+        l.push_back(b);
+        ime(r, Natpis::Uloga::IME_RUCKE, i, l);
+    }
+    for (std::size_t i = 0; i < c.tacke.size(); ++i) ime(r, Natpis::Uloga::IME_TACKE, i, l);
+    for (std::size_t i = 0; i < c.krugovi.size(); ++i) {
+        if (c.krugovi[i].ime.empty()) continue;
+        Element b{Element::Vrsta::BOJA, Element::Uloga::IME};
+        bojaKruga(c.krugovi[i], b);
+        l.push_back(b);
+        ime(r, Natpis::Uloga::IME_KRUGA, i, l);
+    }
+    return s;
+}

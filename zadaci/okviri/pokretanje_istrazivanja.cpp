@@ -1,0 +1,151 @@
+#include "pokretanje_istrazivanja.h"
+
+#include "argumenti.h"
+#include "dogadjaji_istrazivaca.h"
+#include "figura_istrazivaca.h"
+#include "okruzenje.h"
+#include "okvir.h"
+#include "opis_programa.h"
+#include "pregled.h"
+#include "scena.h"
+#include "slika_istrazivaca.h"
+#include "stanje_istrazivaca.h"
+#include "tasteri_istrazivaca.h"
+#include "zadat_pogled.h"
+
+#include <cstdlib>
+
+namespace {
+
+// Once, as the main loop is entered: the page told what the program can do, the motion started
+// where it should be.
+void naPocetku() {
+    StanjeIstrazivaca& s = tekuceStanje();
+    s.uPetlji = true;
+    javiMogucnosti(s.program.korak != nullptr, dugmadPrograma(s.program));
+    if (s.kreniNaPocetku) {
+        if (pokreniAnimaciju(s).sat) pokreniSat();
+    } else {
+        javiAnimaciju(false);
+    }
+}
+
+std::string pomoc(const std::string& program, const Istrazivac& i) {
+    std::string s = uputstvo(program, i.imena, i.rucke, i.opsezi);
+    if (i.imeStanja != nullptr) s += std::string(i.imeStanja) + "=n: " + i.opisStanja + "\n";
+    if (i.korak != nullptr)
+        s += "KRECE=0 ili 1: stoji ili se krece na pocetku (zadati polozaji: stoji)\n";
+    return s + pomocTastera(i);
+}
+
+// A whole number as written: digits only, and few enough for an int (4294967298 is no step 2).
+bool ceoBroj(const std::string& v) {
+    return !v.empty() && v.size() <= 9 && v.find_first_not_of("0123456789") == std::string::npos;
+}
+
+}  // namespace
+
+void pripremiIstrazivanje(const char* tekst, const Istrazivac& istrazivac) {
+    R = 5;
+    ispisiTekst(tekst);
+    StanjeIstrazivaca& s = tekuceStanje();
+    const std::string ime = s.imePrograma;
+    s = StanjeIstrazivaca{};
+    s.imePrograma = ime;
+    s.program = istrazivac;
+    s.tece = true;
+    if (s.program.naPocetku != nullptr) s.program.naPocetku(s.program);
+    postaviPrste();
+    s.crtez = sagradiCrtez(s);
+    javiOpis(s.crtez.opis);
+    obuhvatiCrtez(s);
+}
+
+int pokreniIstrazivanje(int argc, char** argv, const char* tekst, const Istrazivac& istrazivac,
+                        const char* grupa) {
+    zanemariZatvorenIzlaz();
+    PodeljeniArgumenti a = podeliArgumente(argc, argv);
+    const std::string program = imePrograma(argc, argv);
+    if (a.greska.empty() && a.nasi.size() == 1 && a.nasi[0] == "--help") {
+        ispisiTekst(pomoc(program, istrazivac).c_str());
+        return 0;
+    }
+    if (a.greska.empty() && a.nasi.size() == 1 && a.nasi[0] == "--opis") {
+        tihoIspisivanje(true);
+        pripremiIstrazivanje(tekst, istrazivac);
+        // The camera fitted along both axes, as the window's reshape fits it.
+        OpisPrograma o{program,          grupa, tekst, istrazivac.imena, istrazivac.rucke,
+                       istrazivac.opsezi};
+        o.krece = istrazivac.korak != nullptr;
+        o.uklopljenaKamera = true;
+        return ispisiOpisPrograma(o);
+    }
+    Istrazivac zadat = istrazivac;
+    std::string greska = a.greska;
+    std::vector<std::string> nasi = a.nasi;
+    // What a link keeps beside the positions: the view, the program's own number, the motion.
+    ZadatPogled pogled;
+    bool imaPogled = false;
+    int krece = -1;
+    std::string vrednost, argument;
+    if (greska.empty() && izdvojiArgument(nasi, "POGLED", vrednost, argument, greska)) {
+        std::string zasto;
+        imaPogled = procitajZadatPogled(vrednost, pogled, zasto);
+        if (!imaPogled) greska = odbijenArgument(argument, zasto, zadat.imena);
+    }
+    if (greska.empty() && istrazivac.korak != nullptr &&
+        izdvojiArgument(nasi, "KRECE", vrednost, argument, greska)) {
+        if (vrednost == "0" || vrednost == "1") {
+            krece = vrednost == "1" ? 1 : 0;
+        } else {
+            greska = odbijenArgument(argument, "KRECE je 0 (stoji) ili 1 (krece se)", zadat.imena);
+        }
+    }
+    if (greska.empty() && istrazivac.imeStanja != nullptr &&
+        izdvojiArgument(nasi, istrazivac.imeStanja, vrednost, argument, greska)) {
+        if (!ceoBroj(vrednost) || !istrazivac.postaviStanje(std::atoi(vrednost.c_str()), zadat))
+            greska = odbijenArgument(argument, istrazivac.opisStanja, zadat.imena);
+    }
+    // The positions as drags from where the program's own number has put the handles.
+    const Istrazivac pocetni = zadat;
+    std::vector<int> izArgumenta;
+    std::vector<bool> jedanBroj(istrazivac.imena.size(), false);
+    if (istrazivac.krugURuci) jedanBroj.back() = true;
+    // Natively a bad argument ends the program here; a page keeps the start positions.
+    const bool procitano =
+        greska.empty() &&
+        procitajPolozaje(nasi, zadat.imena, zadat.rucke, greska, &izArgumenta, &jedanBroj) &&
+        poluprecnikUOpsegu(pocetni, nasi, zadat.rucke, izArgumenta, greska) &&
+        polozajiUOpsegu(pocetni, nasi, zadat.rucke, izArgumenta, greska);
+    if (!procitano) {
+        odbijArgumente(program + ": " + greska);
+        zadat = istrazivac;
+    } else if (imaPogled) {
+        zadajPogled(pogled);
+    }
+    tekuceStanje().imePrograma = program;
+    pripremiIstrazivanje(tekst, zadat);
+    // Given positions start a moving figure still, to show what was asked for, unless KRECE says.
+    bool dato = false;
+    for (const int i : izArgumenta) dato = dato || i >= 0;
+    tekuceStanje().kreniNaPocetku = !procitano || (krece >= 0 ? krece == 1 : !dato);
+    javiPolozaj(argumentiZa(zadat.imena, zadat.rucke), true);
+    a.glut.push_back(nullptr);
+    pokreniPrikaz(static_cast<int>(a.glut.size()) - 1, a.glut.data(),
+                  {prikazIstrazivaca, klikIstrazivaca, pomeranjeIstrazivaca, pasivnoIstrazivaca,
+                   tasterIstrazivaca, specijalniIstrazivaca, naPocetku, Ravni::PO_KAMERI});
+    return 0;
+}
+
+std::string stanjeEkrana() {
+    std::string s;
+    const StanjeIstrazivaca& t = tekuceStanje();
+    if (t.tece) {
+        const Istrazivac& p = t.program;
+        s = argumentiZa(p.imena, p.rucke) + " ";
+        if (p.imeStanja != nullptr && p.stanje != nullptr)
+            s += std::string(p.imeStanja) + "=" + std::to_string(p.stanje(p)) + " ";
+        if (p.korak != nullptr) s += std::string("KRECE=") + (t.animacija ? "1 " : "0 ");
+    }
+    return s + "POGLED=" + zapisiPogled(trenutniPogled());
+}

@@ -1,0 +1,49 @@
+#include "slika_istrazivaca.h"
+
+#include "gustina.h"
+#include "okruzenje.h"
+#include "pregled.h"
+#include "slikar_gl.h"
+#include "slikar_svg.h"
+#include "stanje_istrazivaca.h"
+#include "svg.h"
+
+#include <GL/freeglut.h>
+
+Okolnosti okolnostiCrtanja() {
+    Okolnosti o;
+    o.brojeviUCrtezu = brojeviUCrtezu();
+    bojaRucke(o.bojaRucke);
+    o.gustina = gustinaPiksela();
+    o.razmeraSlova = razmeraSlova();
+    return o;
+}
+
+void prikazIstrazivaca() {
+    StanjeIstrazivaca& s = tekuceStanje();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glPushMatrix();
+    const StanjePogleda p = procitajPogled();
+    const Okolnosti o = okolnostiCrtanja();
+    s.raspored = rasporedi(s.crtez, p, o);
+    naslikajGL(naslikaj(s.crtez, s.raspored, p, o));
+    glPopMatrix();
+    glFlush();
+    glutSwapBuffers();
+}
+
+std::string svgEkrana() {
+    const StanjePogleda p = procitajPogled();
+    const StanjeIstrazivaca& s = tekuceStanje();
+    if (!s.tece) return svgScene(p);
+    const Okolnosti o = okolnostiCrtanja();
+    return naslikajSvg(naslikaj(s.crtez, rasporedi(s.crtez, p, o), p, o), p);
+}
+
+const RasporedCrteza& rasporedCrteza() { return tekuceStanje().raspored; }
+
+std::string rasporedCrtezaJson() { return uJson(tekuceStanje().raspored); }
+
+bool polozajImena(const StanjePogleda& p, PolozajUProzoru tacka, int& x, int& y) {
+    return polozajImena(p, tacka, x, y, razmeraSlova());
+}

@@ -1,0 +1,66 @@
+#include "tasteri_istrazivaca.h"
+
+#include <GL/freeglut.h>
+
+#include <cctype>
+
+const TasterOkvira TASTERI_OKVIRA[] = {
+    {'\t', 0, RadnjaOkvira::IZBOR,
+     "Tab: sledeca rucka (Shift+Tab: prethodna), posle poslednje nijedna"},
+    {27, 0, RadnjaOkvira::BEZ_IZBORA, "Esc: nijedna rucka izabrana"},
+    {'s', 0, RadnjaOkvira::SVG, "s: slika kao SVG, u PROGRAM.svg u folderu pokretanja"},
+    {' ', 0, RadnjaOkvira::KRETANJE, "razmaknica: pokrece i zaustavlja crtez koji se krece"},
+    {0, GLUT_KEY_LEFT, RadnjaOkvira::STRELICE,
+     "strelice: izabrana rucka korak od 0.1 (sa Shift od 1)"},
+    {0, 0, RadnjaOkvira::SVOJI, ""},
+    {'r', GLUT_KEY_HOME, RadnjaOkvira::POCETNI_POGLED, "r ili Home: pocetni pogled"},
+};
+const std::size_t BROJ_TASTERA_OKVIRA = sizeof TASTERI_OKVIRA / sizeof TASTERI_OKVIRA[0];
+
+namespace {
+
+// How a key is named in the help: the character, or the special key's name.
+std::string imeTastera(const TasterPrograma& t) {
+    std::string s;
+    if (t.znak != 0) s = std::string(1, static_cast<char>(t.znak));
+    const char* specijalni = t.specijalni == GLUT_KEY_RIGHT  ? "strelica desno"
+                             : t.specijalni == GLUT_KEY_LEFT ? "strelica levo"
+                             : t.specijalni == GLUT_KEY_HOME ? "Home"
+                                                             : nullptr;
+    if (specijalni != nullptr) s += (s.empty() ? "" : " ili ") + std::string(specijalni);
+    return s;
+}
+
+}  // namespace
+
+int tasterPrograma(const Istrazivac& program, unsigned char znak, int specijalni) {
+    const auto malo = static_cast<unsigned char>(std::tolower(znak));
+    for (std::size_t i = 0; i < program.tasteri.size(); ++i) {
+        const TasterPrograma& t = program.tasteri[i];
+        if (specijalni != 0 ? t.specijalni == specijalni : t.znak != 0 && t.znak == malo)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+std::string dugmadPrograma(const Istrazivac& program) {
+    std::string s;
+    for (const TasterPrograma& t : program.tasteri)
+        if (!t.dugme.empty() && t.znak != 0)
+            s += (s.empty() ? "" : "|") + std::string(1, static_cast<char>(t.znak)) + ":" + t.dugme;
+    return s;
+}
+
+std::string pomocTastera(const Istrazivac& program) {
+    std::string s = "tasteri:\n";
+    for (const TasterOkvira& t : TASTERI_OKVIRA) {
+        if (t.radnja == RadnjaOkvira::KRETANJE && program.korak == nullptr) continue;
+        if (t.radnja != RadnjaOkvira::SVOJI) {
+            s += std::string("  ") + t.pomoc + "\n";
+            continue;
+        }
+        for (const TasterPrograma& p : program.tasteri)
+            if (!p.dugme.empty()) s += "  " + imeTastera(p) + ": " + p.dugme + "\n";
+    }
+    return s;
+}
