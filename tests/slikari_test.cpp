@@ -1,0 +1,144 @@
+// One walk, two painters: a figure with every kind of object (circles in a palette colour and in
+// a shade of their own with a name, a line, an arc and a curve of an image, a stroke, a segment,
+// a trace, a named point, two handles, the selected one ringed, and the numbers on their panel)
+// walked once, drawn by the GL painter in a real context and written by the SVG painter: both
+// draw the same kinds in the same colours in the same order.
+
+#include "crtanje.h"
+#include "istrazivaci.h"
+#include "prozor_istrazivaca.h"
+#include "slikar_gl.h"
+#include "slikar_svg.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// What a painter drew, as a run of one kind in one colour: consecutive strokes of a circle's
+// arcs, or glyphs of a word, are one run.
+using Potez = std::pair<std::string, std::string>;
+
+// A GL colour as the window's buffer holds it (the rounding in single precision: 0.9 is 230).
+std::string heks(float r, float g, float b) {
+    char t[8];
+    const auto k = [](float v) { return static_cast<int>(v * 255.0f + 0.5f); };
+    std::snprintf(t, sizeof t, "#%02x%02x%02x", k(r), k(g), k(b));
+    return t;
+}
+
+void dodaj(std::vector<Potez>& p, const std::string& vrsta, const std::string& boja) {
+    if (p.empty() || p.back() != Potez{vrsta, boja}) p.emplace_back(vrsta, boja);
+}
+
+std::vector<Potez> izGL(const std::vector<Primitiv>& primitivi) {
+    std::vector<Potez> p;
+    for (const Primitiv& pr : primitivi) {
+        const Teme& v = pr.temena[0];
+        const std::string boja = heks(v.r, v.g, v.b);
+        switch (pr.vrsta) {
+            case Primitiv::LINIJA:
+                dodaj(p, "linija", boja);
+                break;
+            case Primitiv::TACKA:
+                dodaj(p, "tacka", boja);
+                break;
+            case Primitiv::BITMAPA:
+                dodaj(p, "tekst", boja);
+                break;
+            case Primitiv::POLIGON:
+                dodaj(p, "podloga", boja);
+                break;
+        }
+    }
+    return p;
+}
+
+// The value of an attribute of the tag that starts at i.
+std::string atribut(const std::string& svg, std::size_t i, const std::string& ime) {
+    const std::size_t kraj = svg.find('>', i);
+    const std::size_t a = svg.find(" " + ime + "=\"", i);
+    if (a == std::string::npos || a > kraj) return "";
+    const std::size_t od = a + ime.size() + 3;
+    return svg.substr(od, svg.find('"', od) - od);
+}
+
+std::vector<Potez> izSvg(const std::string& svg) {
+    std::vector<Potez> p;
+    bool pozadina = true;  // the first rectangle is the picture's background
+    for (std::size_t i = svg.find('<'); i != std::string::npos; i = svg.find('<', i + 1)) {
+        const std::string tag = svg.substr(i + 1, svg.find_first_of(" >", i) - i - 1);
+        if (tag == "circle" || tag == "path" || tag == "line" || tag == "polyline") {
+            dodaj(p, "linija", atribut(svg, i, "stroke"));
+        } else if (tag == "rect") {
+            const std::string boja = atribut(svg, i, "fill");
+            if (pozadina) {
+                pozadina = false;
+                continue;
+            }
+            dodaj(p, boja == BOJA_POZADINE_SVG ? "podloga" : "tacka", boja);
+        } else if (tag == "text") {
+            dodaj(p, "tekst", atribut(svg, i, "fill"));
+        }
+    }
+    return p;
+}
+
+class Slikari : public ProzorIstrazivaca {};
+
+TEST_F(Slikari, GlISvgCrtajuIsteStvariIstimRedom) {
+    pokreni(istrazivacTacke(Tacka(3, 3)));  // the viewer's window and its start view
+    Crtez c;
+    c.krugovi.push_back({{0, 0, 4}, PLAVA});
+    KrugCrteza senka{{2, -1, 1.5}, BEZ_BOJE, "K1"};
+    senka.nijansa[0] = 0.2f;
+    senka.nijansa[1] = 0.55f;
+    senka.nijansa[2] = 0.1f;
+    c.krugovi.push_back(senka);
+    c.krugovi.push_back({{-1, 1, 2}, CRVENA, "K'"});
+    c.prave.push_back({{0, 2, 1, 0}, CRVENA});
+    c.lukovi.push_back({{{1, 1, 3}, 0, 2}, CRVENA});
+    c.krive.push_back({[](double t, TacnaTacka& x) {
+                           x = {t, t * t / 4};
+                           return true;
+                       },
+                       -3, 3, 0.5, BOJA_PREDMETA});
+    c.potezi.push_back({{Tacka(-4, -3), Tacka(-3, -2), Tacka(-2, -3)}, BOJA_PREDMETA});
+    c.duzi.push_back({-4, 3, -2, 4, 4});
+    c.tragovi.push_back({{Tacka(3, -3), Tacka(4, -2)}, CRVENA});
+    c.tacke.push_back({Tacka(1, -3), CRNA, "Z"});
+    c.rucke.push_back({Tacka(-2, 0), "A", true});
+    c.rucke.push_back({Tacka(3, 2), "B", false});
+    c.opis = "brojevi figure";
+    const StanjePogleda p = procitajPogled();
+    Okolnosti o;
+    const RasporedCrteza r = rasporedi(c, p, o);
+    const Slika s = naslikaj(c, r, p, o);
+
+    // Every kind of element is in the walk.
+    std::set<Element::Vrsta> vrste;
+    for (const Element& e : s.elementi) vrste.insert(e.vrsta);
+    EXPECT_EQ(9u, vrste.size());
+
+    const std::vector<Potez> gl = izGL(snimiJednom([&] { naslikajGL(s); }));
+    const std::vector<Potez> svg = izSvg(naslikajSvg(s, p));
+    std::string a, b;
+    for (const Potez& t : gl) a += t.first + " " + t.second + "\n";
+    for (const Potez& t : svg) b += t.first + " " + t.second + "\n";
+    EXPECT_EQ(a, b);
+    // The selected handle's ring, black, just before the handles; the names over them.
+    const Potez prsten{"tacka", "#000000"}, rucke{"tacka", "#ff00ff"};
+    std::size_t k = 0;
+    while (k + 1 < svg.size() && !(svg[k] == prsten && svg[k + 1] == rucke)) ++k;
+    ASSERT_LT(k + 1, svg.size()) << b;
+    EXPECT_EQ((Potez{"tekst", "#ff00ff"}), svg[k + 2]) << b;
+    EXPECT_EQ((Potez{"podloga", BOJA_POZADINE_SVG}), svg[k - 2]) << b;
+}
+
+}  // namespace
