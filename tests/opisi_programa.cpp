@@ -99,6 +99,10 @@ std::map<std::string, OpisPrograma> procitaj() {
                 o.ime = c.niska();
             else if (kljuc == "grupa")
                 o.grupa = c.niska();
+            else if (kljuc == "naslovGrupe")
+                c.niska();
+            else if (kljuc == "redGrupe")
+                c.broj();
             else if (kljuc == "tekst")
                 o.tekst = c.niska();
             else if (kljuc == "krece")

@@ -33,12 +33,6 @@ MANIFEST = {
                "purpose": "any"} for v in (192, 512)],
 }
 
-# The index's groups, in this order: the table of cases, the explorers, the classic uses, the
-# constructions step by step.
-GRUPE = [("slucaj", "Slučajevi"), ("istrazivanje", "Istraživanja"), ("primena", "Primene"),
-         ("konstrukcija", "Konstrukcije")]
-
-
 def main() -> None:
     koren = pathlib.Path(sys.argv[1])
     opisi = json.loads(pathlib.Path(sys.argv[2]).read_text(encoding="utf-8"))
@@ -53,19 +47,24 @@ def main() -> None:
     shutil.copyfile(sys.argv[2], sajt / "programi.json")
 
     stranica = (web / "stranica.html").read_text(encoding="utf-8")
-    grupe = {g: [] for g, _ in GRUPE}
+    # The index's groups as the programs name them, in the groups' own order.
+    grupe = {}
     for opis in opisi:
         ime = opis["ime"]
-        if opis["grupa"] not in grupe:
+        if not opis.get("naslovGrupe"):
             raise ValueError(f"{ime}: no group {opis['grupa']!r}")
         (sajt / f"{ime}.html").write_text(stranica.replace("@IME@", ime), encoding="utf-8")
-        shutil.copyfile(koren / "docs" / "images" / f"{ime}.png", sajt / "slike" / f"{ime}.png")
-        grupe[opis["grupa"]].append(
-            f'<li><a href="{ime}.html"><img src="slike/{ime}.png" width="1024" height="700" '
-            f'alt=""><code>{ime}</code></a>\n'
+        # A program without its picture yet is listed without one.
+        slika = koren / "docs" / "images" / f"{ime}.png"
+        if slika.exists():
+            shutil.copyfile(slika, sajt / "slike" / f"{ime}.png")
+        img = (f'<img src="slike/{ime}.png" width="1024" height="700" alt="">'
+               if slika.exists() else "")
+        grupe.setdefault((opis["redGrupe"], opis["naslovGrupe"]), []).append(
+            f'<li><a href="{ime}.html">{img}<code>{ime}</code></a>\n'
             f'<p class="tekst">{html.escape(opis["tekst"].strip())}</p></li>')
-    delovi = [f"<h2>{naslov}</h2>\n<ul>\n" + "\n".join(grupe[g]) + "\n</ul>"
-              for g, naslov in GRUPE if grupe[g]]
+    delovi = [f"<h2>{naslov}</h2>\n<ul>\n" + "\n".join(grupe[(red, naslov)]) + "\n</ul>"
+              for red, naslov in sorted(grupe)]
     indeks = (web / "indeks.html").read_text(encoding="utf-8").replace("@GRUPE@", "\n".join(delovi))
     (sajt / "index.html").write_text(indeks, encoding="utf-8")
     (sajt / "manifest.webmanifest").write_text(json.dumps(MANIFEST, ensure_ascii=False, indent=1),
@@ -73,7 +72,8 @@ def main() -> None:
 
     # Only what this build makes: a page or a module of an earlier one would be kept offline.
     stranice = {"index.html"} | {f"{o['ime']}.html" for o in opisi}
-    slike = {f"slike/{o['ime']}.png" for o in opisi}
+    slike = {f"slike/{o['ime']}.png" for o in opisi
+             if (koren / "docs" / "images" / f"{o['ime']}.png").exists()}
     for f in sajt.iterdir():
         if f.is_file() and ((f.suffix in (".js", ".wasm") and f.name not in MODUL)
                             or (f.suffix == ".html" and f.name not in stranice)):

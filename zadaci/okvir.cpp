@@ -1,6 +1,7 @@
 #include "okvir.h"
 
 #include "argumenti.h"
+#include "grupe.h"
 #include "konstrukcije.h"
 #include "okruzenje.h"
 #include "opis_programa.h"
@@ -76,7 +77,7 @@ int prikazi(std::vector<char*> glut) {
 int opisi(int argc, char** argv, const char* tekst) {
     OpisPrograma o;
     o.ime = imePrograma(argc, argv);
-    o.grupa = "slucaj";
+    o.grupa = SLUCAJ;
     o.tekst = tekst;
     return ispisiOpisPrograma(o);
 }

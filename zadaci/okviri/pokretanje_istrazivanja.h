@@ -7,6 +7,7 @@
 // outside its handle's range is refused like any bad argument. Then the state is made, the
 // figure built from it, and the viewer runs with the frame's callbacks.
 
+#include "grupe.h"
 #include "program_sa_ruckama.h"
 
 #include <string>
@@ -14,7 +15,7 @@
 // R = 5, the statement, and the start state and figure. Stops before the viewer, for tests.
 void pripremiIstrazivanje(const char* tekst, const Istrazivac& istrazivac);
 int pokreniIstrazivanje(int argc, char** argv, const char* tekst, const Istrazivac& istrazivac,
-                        const char* grupa = "istrazivanje");
+                        const char* grupa = ISTRAZIVANJE);
 
 // All that the screen shows, as the arguments that give it back: the handles, the program's own
 // number, whether the figure moves (KRECE=0 or 1), and the view (POGLED=...; zadat_pogled.h).

@@ -9,5 +9,5 @@ int main(int argc, char** argv) {
         "Apolonijev problem: krugovi koji dodiruju tri data kruga, nadjeni inverzijom, korak po "
         "korak: strelice ili n i p menjaju korak, centri C i tacke T krugova se prevlace levim "
         "dugmetom \n";
-    return pokreniIstrazivanje(argc, argv, tekst, problemApolonija(), "konstrukcija");
+    return pokreniIstrazivanje(argc, argv, tekst, problemApolonija(), KONSTRUKCIJA);
 }

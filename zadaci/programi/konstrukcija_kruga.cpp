@@ -9,5 +9,5 @@ int main(int argc, char** argv) {
         "Konstrukcija slike kruga lenjirom i sestarom, korak po korak: strelice ili n i p "
         "menjaju korak, centar C i tacka T se prevlace levim dugmetom \n";
     return pokreniIstrazivanje(argc, argv, tekst, konstrukcijaKruga(Tacka(7, 2), Tacka(9, 2)),
-                               "konstrukcija");
+                               KONSTRUKCIJA);
 }

@@ -9,5 +9,5 @@ int main(int argc, char** argv) {
         "Konstrukcija slike prave lenjirom i sestarom, korak po korak: strelice ili n i p "
         "menjaju korak, tacke P i Q se prevlace levim dugmetom \n";
     return pokreniIstrazivanje(argc, argv, tekst, konstrukcijaPrave(Tacka(-5, 4), Tacka(6, 1)),
-                               "konstrukcija");
+                               KONSTRUKCIJA);
 }

@@ -9,5 +9,5 @@ int main(int argc, char** argv) {
     const char* tekst =
         "Konstrukcija inverzne tacke lenjirom i sestarom, korak po korak: strelice ili n i p "
         "menjaju korak, tacka A se prevlaci levim dugmetom \n";
-    return pokreniIstrazivanje(argc, argv, tekst, konstrukcijaTacke(Tacka(3, 1)), "konstrukcija");
+    return pokreniIstrazivanje(argc, argv, tekst, konstrukcijaTacke(Tacka(3, 1)), KONSTRUKCIJA);
 }

@@ -8,5 +8,5 @@ int main(int argc, char** argv) {
     const char* tekst =
         "Ptolomejeva nejednakost dokazana inverzijom oko A, korak po korak: strelice ili n i p "
         "menjaju korak, tacke A, B, C i D se prevlace levim dugmetom \n";
-    return pokreniIstrazivanje(argc, argv, tekst, dokazPtolomeja(), "konstrukcija");
+    return pokreniIstrazivanje(argc, argv, tekst, dokazPtolomeja(), KONSTRUKCIJA);
 }

@@ -1,11 +1,13 @@
 #include "opis_programa.h"
 
 #include "argumenti.h"
+#include "grupe.h"
 #include "okvir.h"
 #include "pregled.h"
 
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -39,8 +41,14 @@ std::string broj(float v) {
 }  // namespace
 
 std::string uJson(const OpisPrograma& o) {
+    // The group with its title and its place among the groups.
+    std::size_t red = 0;
+    while (red < std::size(GRUPE) && o.grupa != GRUPE[red].kljuc) ++red;
+    const std::string naslov = red < std::size(GRUPE) ? GRUPE[red].naslov : "";
     std::string s = "{\"ime\": " + niska(o.ime) + ", \"grupa\": " + niska(o.grupa) +
-                    ", \"tekst\": " + niska(o.tekst) + ", \"rucke\": [";
+                    ", \"naslovGrupe\": " + niska(naslov) +
+                    ", \"redGrupe\": " + std::to_string(red) + ", \"tekst\": " + niska(o.tekst) +
+                    ", \"rucke\": [";
     for (std::size_t i = 0; i < o.imena.size() && i < o.rucke.size(); ++i) {
         s += (i == 0 ? "" : ", ") + std::string("{\"ime\": ") + niska(o.imena[i]) +
              ", \"x\": " + broj(o.rucke[i].x) + ", \"y\": " + broj(o.rucke[i].y) +

@@ -1,7 +1,8 @@
 #pragma once
 
 // What a program is, as it says itself with --opis: one line of JSON, for the site, the tests
-// and the benchmarks, so that none of them keeps a list of its own. Its name, its group, its
+// and the benchmarks, so that none of them keeps a list of its own. Its name, its group (with
+// the group's title and place, grupe.h), its
 // statement, its handles (name, start position, range), whether its figure moves by itself (and
 // then the arguments that start it still), and the start view's camera.
 
@@ -12,7 +13,7 @@
 
 struct OpisPrograma {
     std::string ime;
-    std::string grupa;  // "slucaj", "istrazivanje", "primena" or "konstrukcija"
+    std::string grupa;  // the key of one of GRUPE (grupe.h)
     std::string tekst;
     std::vector<std::string> imena;
     std::vector<Tacka> rucke;

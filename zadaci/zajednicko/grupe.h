@@ -1,0 +1,23 @@
+#pragma once
+
+// The suite's groups of programs, in the order the site's index shows them: the key a
+// program's description names (--opis), and the group's title.
+
+#include <cstddef>
+
+struct GrupaPrograma {
+    const char* kljuc;
+    const char* naslov;
+};
+
+constexpr GrupaPrograma GRUPE[] = {
+    {"slucaj", "Slučajevi"},
+    {"istrazivanje", "Istraživanja"},
+    {"primena", "Primene"},
+    {"konstrukcija", "Konstrukcije"},
+};
+
+constexpr const char* SLUCAJ = GRUPE[0].kljuc;
+constexpr const char* ISTRAZIVANJE = GRUPE[1].kljuc;
+constexpr const char* PRIMENA = GRUPE[2].kljuc;
+constexpr const char* KONSTRUKCIJA = GRUPE[3].kljuc;
