@@ -1,9 +1,5 @@
 #include "krive.h"
 
-#include "crtanje.h"
-
-#include <GL/gl.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -278,33 +274,4 @@ Lomljene uzorciKrive(const TackaKrive& kriva, double od, double dokle, double ko
         pa = pb;
     }
     return std::move(z.luci);
-}
-
-void crtajLomljene(const Lomljene& luci, Boja boja) {
-    postaviBoju(boja);
-    for (const std::vector<TacnaTacka>& l : luci) {
-        glBegin(GL_LINE_STRIP);
-        for (const TacnaTacka& t : l) glVertex3f(jednostruko(t.x), jednostruko(t.y), 0);
-        glEnd();
-    }
-}
-
-void crtajLukoveKruga(double cx, double cy, double r, Boja boja, const Oblast& oblast,
-                      double odstupanje) {
-    postaviBoju(boja);
-    for (const std::vector<Tacka>& l : luciKruga(cx, cy, r, oblast, odstupanje)) {
-        glBegin(GL_LINE_STRIP);
-        for (const Tacka& t : l) glVertex3f(t.x, t.y, 0);
-        glEnd();
-    }
-}
-
-void crtajOdsecakPrave(double x, double y, double ux, double uy, Boja boja, const Oblast& oblast) {
-    Tacka a, b;
-    if (!odsecakPrave(x, y, ux, uy, oblast, a, b)) return;
-    postaviBoju(boja);
-    glBegin(GL_LINES);
-    glVertex3f(a.x, a.y, 0);
-    glVertex3f(b.x, b.y, 0);
-    glEnd();
 }

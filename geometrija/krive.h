@@ -1,9 +1,9 @@
 #pragma once
 
-// Curves drawn where they are, at any size. A circle or a line is drawn only where it crosses
-// a region of the plane: a circle as short chords whose ends are computed in double precision
-// and rounded to single precision once, each chord straying from the true circle by at most a
-// given distance however large the radius; a line as the one segment that spans the region.
+// Curves drawn where they are, at any size: what of a circle, a line, an arc or any curve lies in
+// a region of the plane, as polylines whose chords stray from the true curve by at most a given
+// distance however large it is, computed in double precision (a circle's vertices rounded to
+// single precision once). Nothing here draws: the painters do (slikar_gl.h, slikar_svg.h).
 
 #include "primitivi.h"
 
@@ -51,11 +51,3 @@ Lomljene luciLuka(double cx, double cy, double r, double od, double raspon, cons
 // infinity, breaks the line. Never more than a fixed number of vertices in all.
 Lomljene uzorciKrive(const TackaKrive& kriva, double od, double dokle, double korak,
                      const Oblast& oblast, double odstupanje);
-
-// Polylines drawn in the colour code, each vertex rounded once.
-void crtajLomljene(const Lomljene& l, Boja boja);
-
-// The same, drawn in the colour code: each arc as a line strip, the line as one segment.
-void crtajLukoveKruga(double cx, double cy, double r, Boja boja, const Oblast& oblast,
-                      double odstupanje);
-void crtajOdsecakPrave(double x, double y, double ux, double uy, Boja boja, const Oblast& oblast);

@@ -11,6 +11,36 @@ void boja(const Element& e) {
     postaviBoju(e.boja);
 }
 
+// Polylines in the colour code, each vertex rounded once.
+void crtajLomljene(const Lomljene& luci, Boja boja) {
+    postaviBoju(boja);
+    for (const std::vector<TacnaTacka>& l : luci) {
+        glBegin(GL_LINE_STRIP);
+        for (const TacnaTacka& t : l) glVertex3f(jednostruko(t.x), jednostruko(t.y), 0);
+        glEnd();
+    }
+}
+
+void crtajLukoveKruga(double cx, double cy, double r, Boja boja, const Oblast& oblast,
+                      double odstupanje) {
+    postaviBoju(boja);
+    for (const std::vector<Tacka>& l : luciKruga(cx, cy, r, oblast, odstupanje)) {
+        glBegin(GL_LINE_STRIP);
+        for (const Tacka& t : l) glVertex3f(t.x, t.y, 0);
+        glEnd();
+    }
+}
+
+void crtajOdsecakPrave(double x, double y, double ux, double uy, Boja boja, const Oblast& oblast) {
+    Tacka a, b;
+    if (!odsecakPrave(x, y, ux, uy, oblast, a, b)) return;
+    postaviBoju(boja);
+    glBegin(GL_LINES);
+    glVertex3f(a.x, a.y, 0);
+    glVertex3f(b.x, b.y, 0);
+    glEnd();
+}
+
 void trag(const std::vector<Tacka>& temena) {
     glBegin(GL_LINE_STRIP);
     for (const Tacka& v : temena) glVertex3f(v.x, v.y, 0);

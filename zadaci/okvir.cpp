@@ -9,24 +9,6 @@
 #include "scena.h"
 #include "zadat_pogled.h"
 
-#include <csignal>
-#include <cstdio>
-
-namespace {
-
-bool tiho = false;
-
-}  // namespace
-
-void ispisiTekst(const char* tekst) {
-    if (tiho) return;
-    std::fputs(tekst, stdout);
-    std::fflush(stdout);
-}
-
-void tihoIspisivanje(bool t) { tiho = t; }
-
-void zanemariZatvorenIzlaz() { std::signal(SIGPIPE, SIG_IGN); }
 
 Nastavak argumentiZadatka(int argc, char** argv, std::vector<char*>& glut) {
     zanemariZatvorenIzlaz();

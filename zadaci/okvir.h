@@ -3,19 +3,12 @@
 // The frame every task program follows: R = 5, the statement, the circle of inversion, the
 // case's objects, then the viewer. The pripremi* halves stop before the viewer, for tests.
 
+#include "ispis.h"
 #include "primitivi.h"
 
 using Konstrukcija = void (*)();
 
 #include <vector>
-
-// Prints the text as it stands, never as a format, and flushes it before any window opens;
-// nothing while the program describes itself (--opis).
-void ispisiTekst(const char* tekst);
-void tihoIspisivanje(bool tiho);
-
-// A closed standard output (a pipe whose reader has gone) does not end the program.
-void zanemariZatvorenIzlaz();
 
 // The command line of a case program: GLUT's options into glut; --help prints what the program
 // takes (GOTOVO), --opis asks for its description (OPIS); anything else is refused (natively one
