@@ -3,10 +3,24 @@
 # every program in turn, each until its window is closed. Further arguments go to the program
 # (GLUT takes options such as -display).
 #   ./run.sh --web [PORT]   builds the web pages and serves them on 127.0.0.1:PORT (8000)
+#   ./run.sh --help         says so
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/paketi.sh
 . scripts/izgradnja.sh
+
+if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then
+    cat <<UPOTREBA
+usage: ./run.sh [PROGRAM [ARGUMENT...]]   every program in turn, or the one named, in a window
+       ./run.sh --web [PORT]              the same programs as web pages on http://127.0.0.1:PORT/
+       ./run.sh --help                    this
+It installs what is missing (as root, with apt-get) and builds what is not built yet.
+Close a program's window to go on to the next one; Ctrl-C in this terminal stops them all.
+The arguments after a program's name go to it: ./run.sh PROGRAM --help says which it takes.
+The programs: $(tr '\n' ' ' < zadaci/programi/programi.txt)
+UPOTREBA
+    exit 0
+fi
 
 if [ "${1:-}" = --web ]; then
     port=${2:-8000}
@@ -46,6 +60,8 @@ izgradi_programe "${programi[@]}"
 if [ -n "${ime:-}" ]; then
     exec "build/zadaci/$ime" "$@"
 fi
+echo "run.sh: ${#programi[@]} programs in turn: close a window for the next, Ctrl-C here to stop" >&2
 for p in "${programi[@]}"; do
+    echo "run.sh: $p" >&2
     "build/zadaci/$p" "$@" || exit $?
 done

@@ -28,13 +28,25 @@ otkljucaj() { eval "exec $1>&-"; }
 # Whether the folder is configured: a cache and the makefile it generated.
 podeseno() { [ -f "$1/CMakeCache.txt" ] && [ -f "$1/Makefile" ]; }
 
+# What a build does, one line each, as it does it: only what it compiles and links, so that a
+# first build shows its progress and a build with nothing to do says nothing.
+napredak() {
+    local red
+    while IFS= read -r red; do
+        case "$red" in
+        *"Building "* | *"Linking "*) echo "${0##*/}: ${red#*] }" >&2 ;;
+        esac
+    done
+}
+
 # build/ with only the programs, configured once; later runs reuse whatever is there.
 izgradi_programe() {
     zakljucaj build 8
     if ! podeseno build; then
+        echo "${0##*/}: configuring build/ (the first build takes a few minutes)" >&2
         cmake -S . -B build -DBUILD_TESTING=OFF -DSANITAJZERI=OFF >/dev/null
     fi
-    cmake --build build -j"$(nproc)" --target "$@" >/dev/null
+    cmake --build build -j"$(nproc)" --target "$@" | napredak
     otkljucaj 8
 }
 
@@ -57,12 +69,13 @@ podesi_testove() {
 izgradi_web() {
     zakljucaj build-web 9
     if ! podeseno build-web; then
+        echo "${0##*/}: configuring build-web/ (the first build of the pages takes a few minutes)" >&2
         emcmake cmake -S web -B build-web >/dev/null
     fi
     if [ "${1:-}" = sve ]; then
         cmake --build build-web -j"$(nproc)"
     else
-        cmake --build build-web -j"$(nproc)" --target sajt >/dev/null
+        cmake --build build-web -j"$(nproc)" --target sajt | napredak
     fi
     otkljucaj 9
 }

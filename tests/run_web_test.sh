@@ -31,6 +31,11 @@ env -u DISPLAY "$izvor/run.sh" tacka_u_krugu 2>"$tmp/greske" && status=0 || stat
 grep -q -- "--web shows the same programs in a browser" "$tmp/greske" ||
     { echo "no display: the message does not name --web"; cat "$tmp/greske"; exit 1; }
 
+# --help says what run.sh takes, how to go on and how to stop, display or not.
+env -u DISPLAY "$izvor/run.sh" --help >"$tmp/pomoc" 2>&1 || { echo "--help: status $?"; exit 1; }
+grep -q "^usage: ./run.sh \[PROGRAM" "$tmp/pomoc" && grep -q "Ctrl-C in this terminal stops" "$tmp/pomoc" ||
+    { echo "--help:"; cat "$tmp/pomoc"; exit 1; }
+
 # An unknown name is said first, display or not.
 status=0
 env -u DISPLAY "$izvor/run.sh" nepostoji 2>"$tmp/greske" && status=0 || status=$?
