@@ -72,6 +72,53 @@ void UzorciSlikePoteza(benchmark::State& stanje) {
 }
 BENCHMARK(UzorciSlikePoteza)->Unit(benchmark::kMillisecond);
 
+// A thousand strokes of fifty vertices each, short waves over the start view, as a class's
+// board fills: the figure rebuilt when the segment's A moves (the strokes stay as they are),
+// and the whole picture walked for a frame, its arcs sampled for the view (the words, which
+// need the window's fonts, left out).
+void pripremiPoteze() {
+    Istrazivac i = istrazivacSlobodnogCrteza();
+    for (int p = 0; p < 1000; ++p) {
+        const double x0 = -9 + 18.0 * (p % 40) / 40, y0 = -6 + 12.0 * (p / 40) / 25.0;
+        for (int k = 0; k < 50; ++k) {
+            const Tacka t(static_cast<float>(x0 + 0.01 * k),
+                          static_cast<float>(y0 + 0.05 * std::sin(0.4 * k)));
+            if (k == 0) {
+                i.crtanje.pocni(i, t);
+            } else {
+                i.crtanje.dodaj(i, t);
+            }
+        }
+    }
+    pripremiIstrazivanje("", i);
+}
+
+void GradnjaHiljaduPoteza(benchmark::State& stanje) {
+    pripremiPoteze();
+    float x = rucke()[0].x;
+    for (auto _ : stanje) {
+        x = x == 2 ? 2.5f : 2;
+        pomeriRucku(0, Tacka(x, rucke()[0].y));
+        benchmark::DoNotOptimize(crtez().lukovi.data());
+    }
+    stanje.counters["lukova"] = static_cast<double>(crtez().lukovi.size());
+}
+BENCHMARK(GradnjaHiljaduPoteza)->Unit(benchmark::kMillisecond);
+
+void SlikaHiljaduPoteza(benchmark::State& stanje) {
+    pripremiPoteze();
+    const StanjePogleda p = pocetniPogled(0, 0, 10);
+    const Okolnosti o;
+    std::size_t elemenata = 0;
+    for (auto _ : stanje) {
+        const Slika s = naslikaj(crtez(), RasporedCrteza{}, p, o);
+        elemenata = s.elementi.size();
+        benchmark::DoNotOptimize(s.elementi.data());
+    }
+    stanje.counters["elemenata"] = static_cast<double>(elemenata);
+}
+BENCHMARK(SlikaHiljaduPoteza)->Unit(benchmark::kMillisecond);
+
 // The classic curve that costs most to sample: the logarithmic spiral of krive_inverzije, up to
 // fifty turns each way, and its image, for the start view.
 void UzorciSpirale(benchmark::State& stanje) {

@@ -5,9 +5,11 @@
 // build one from their handles; a case program's scene becomes one for its SVG. The names'
 // places come from raspored.h, the order of drawing from slikanje.h.
 
+#include "krive.h"
 #include "slika_duzi.h"
 #include "tacna_inverzija.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,24 @@ struct RuckaCrteza {
     bool izabrana = false;
 };
 
+// Strokes drawn by hand and finished, with their images (arcs, curves where a piece passes O,
+// and the points of one-point strokes): built once for a circle of inversion and shared, so that
+// a figure rebuilt as a handle moves copies none of it, and the walk samples it once for a view
+// (its last sampling is kept with it). Drawn before the figure's own strokes, images and points.
+struct SlojPoteza {
+    std::vector<TragCrteza> potezi;
+    std::vector<LukCrteza> lukovi;
+    std::vector<KrivaCrteza> krive;
+    std::vector<TackaCrteza> tacke;
+    struct Uzorci {
+        bool ima = false;
+        Oblast oblast{};
+        double odstupanje = 0;
+        std::shared_ptr<const Lomljene> potezi, slike;
+    };
+    mutable Uzorci uzorci;
+};
+
 // The order of drawing: circles and lines, the red images over the rest, then segments, traces,
 // points; then the numbers' panel, the handles, and the names.
 struct Crtez {
@@ -62,7 +82,8 @@ struct Crtez {
     std::vector<PravaCrteza> prave;
     std::vector<LukCrteza> lukovi;
     std::vector<KrivaCrteza> krive;
-    std::vector<TragCrteza> potezi;  // drawn with the objects, under the images
+    std::shared_ptr<const SlojPoteza> sloj;  // none where nothing was drawn by hand
+    std::vector<TragCrteza> potezi;          // drawn with the objects, under the images
     std::vector<DuzCrteza> duzi;
     std::vector<TragCrteza> tragovi;
     std::vector<TackaCrteza> tacke;

@@ -22,9 +22,36 @@ void bojaKruga(const KrugCrteza& k, Element& e) {
     std::copy(k.nijansa, k.nijansa + 3, e.rgb);
 }
 
+// The strokes drawn by hand, as they are, and their images where the view shows them, sampled
+// once for a view and kept with them.
+const SlojPoteza::Uzorci& uzorciSloja(const SlojPoteza& sloj, const Slika& s) {
+    SlojPoteza::Uzorci& u = sloj.uzorci;
+    const Oblast& o = s.oblast;
+    if (u.ima && u.odstupanje == s.odstupanje && u.oblast.minX == o.minX &&
+        u.oblast.minY == o.minY && u.oblast.maxX == o.maxX && u.oblast.maxY == o.maxY)
+        return u;
+    auto potezi = std::make_shared<Lomljene>();
+    for (const TragCrteza& t : sloj.potezi) {
+        std::vector<TacnaTacka> v;
+        v.reserve(t.temena.size());
+        for (const Tacka& x : t.temena) v.push_back({x.x, x.y});
+        potezi->push_back(std::move(v));
+    }
+    auto slike = std::make_shared<Lomljene>();
+    for (const LukCrteza& a : sloj.lukovi)
+        for (auto& deo : luciLuka(a.l.k.x, a.l.k.y, a.l.k.r, a.l.od, a.l.raspon, o, s.odstupanje))
+            slike->push_back(std::move(deo));
+    for (const KrivaCrteza& k : sloj.krive)
+        for (auto& deo : uzorciKrive(k.tacka, k.od, k.dokle, k.korak, o, s.odstupanje))
+            slike->push_back(std::move(deo));
+    u = {true, o, s.odstupanje, std::move(potezi), std::move(slike)};
+    return u;
+}
+
 // The objects in the figure's order: in a program's figure, the images after (over) the rest,
 // the strokes with the objects; in a scene, its lists as they are.
 void objekti(const Crtez& c, const Slika& s, double gustina, std::vector<Element>& l) {
+    const SlojPoteza::Uzorci* sloj = c.sloj != nullptr ? &uzorciSloja(*c.sloj, s) : nullptr;
     const bool dvaPuta = !c.redomListi;
     for (const bool slike : {false, true}) {
         if (slike && !dvaPuta) break;
@@ -40,6 +67,16 @@ void objekti(const Crtez& c, const Slika& s, double gustina, std::vector<Element
             if (!uOvom(p.boja)) continue;
             Element e = sa(Element::Vrsta::PRAVA, p.boja);
             e.prava = p.p;
+            l.push_back(e);
+        }
+        if (sloj != nullptr && !sloj->potezi->empty() && !slike) {
+            Element e = sa(Element::Vrsta::LOMLJENE, BOJA_PREDMETA);
+            e.deljene = sloj->potezi;
+            l.push_back(e);
+        }
+        if (sloj != nullptr && !sloj->slike->empty() && slike) {
+            Element e = sa(Element::Vrsta::LOMLJENE, CRVENA);
+            e.deljene = sloj->slike;
             l.push_back(e);
         }
         if (!slike)
@@ -77,13 +114,16 @@ void objekti(const Crtez& c, const Slika& s, double gustina, std::vector<Element
         e.temena = t.temena;
         l.push_back(e);
     }
-    for (const TackaCrteza& t : c.tacke) {
-        if (!konacna(t.t)) continue;
-        Element e = sa(Element::Vrsta::TACKA, t.boja);
-        e.tacka = t.t;
-        e.velicina = VELICINA_TACKE * gustina;
-        l.push_back(e);
-    }
+    const std::vector<TackaCrteza> nijedna;
+    for (const std::vector<TackaCrteza>* tacke :
+         {c.sloj != nullptr ? &c.sloj->tacke : &nijedna, &c.tacke})
+        for (const TackaCrteza& t : *tacke) {
+            if (!konacna(t.t)) continue;
+            Element e = sa(Element::Vrsta::TACKA, t.boja);
+            e.tacka = t.t;
+            e.velicina = VELICINA_TACKE * gustina;
+            l.push_back(e);
+        }
 }
 
 Element natpis(const Natpis& n) {

@@ -14,6 +14,7 @@
 #include "raspored.h"
 #include "tekst.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@ struct Element {
     TacanKrug krug{};
     TacnaPrava prava{};
     Lomljene lomljene{};
+    std::shared_ptr<const Lomljene> deljene{};  // or these, shared with the figure's strokes
     std::vector<Tacka> temena{};
     double duz[4] = {0, 0, 0, 0};
     bool krajevi = false;

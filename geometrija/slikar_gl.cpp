@@ -60,7 +60,7 @@ void naslikajGL(const Slika& s) {
                 crtajOdsecakPrave(e.prava.x, e.prava.y, e.prava.ux, e.prava.uy, e.boja, s.oblast);
                 break;
             case Element::Vrsta::LOMLJENE:
-                crtajLomljene(e.lomljene, e.boja);
+                crtajLomljene(e.deljene != nullptr ? *e.deljene : e.lomljene, e.boja);
                 break;
             case Element::Vrsta::TRAG:
                 postaviBoju(e.boja);

@@ -32,7 +32,7 @@ std::string naslikajSvg(const Slika& slika, const StanjePogleda& p) {
                 svgPrava(s, e.prava.x, e.prava.y, e.prava.ux, e.prava.uy, boja(e));
                 break;
             case Element::Vrsta::LOMLJENE:
-                svgLomljene(s, e.lomljene, boja(e));
+                svgLomljene(s, e.deljene != nullptr ? *e.deljene : e.lomljene, boja(e));
                 break;
             case Element::Vrsta::TRAG:
                 svgLomljena(s, e.temena, boja(e));

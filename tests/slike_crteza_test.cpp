@@ -7,6 +7,7 @@
 #include "klasicne_krive.h"
 #include "scena.h"
 #include "slika_duzi.h"
+#include "slobodan_crtez.h"
 #include "stanje_pogleda.h"
 
 #include <gtest/gtest.h>
@@ -277,6 +278,44 @@ TEST(KlasicneKrive, BrojeviImenujuSliku) {
         for (const Tacka& t : rucke()) uCrtezu += std::isfinite(t.x) ? 1 : 0;
         EXPECT_EQ(n == 3 ? 2 : 1, uCrtezu);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The strokes drawn by hand, finished: one shared layer with their images, built once for a
+// circle of inversion and kept while other handles move, built again when the circle moves or
+// the strokes change; its images are those of every segment of every stroke, and the stroke
+// being drawn stays in the figure itself.
+TEST(SlojPoteza, GotoviPoteziJednomZaKrug) {
+    Istrazivac i = istrazivacSlobodnogCrteza();
+    const std::vector<std::vector<Tacka>> potezi = {
+        {Tacka(1, 1), Tacka(2, 1.5f), Tacka(3, 1)}, {Tacka(-2, 3)}, {Tacka(-4, -1), Tacka(-3, -2)}};
+    for (const auto& p : potezi) {
+        i.crtanje.pocni(i, p[0]);
+        for (std::size_t k = 1; k < p.size(); ++k) i.crtanje.dodaj(i, p[k]);
+    }
+    pripremiIstrazivanje("", i);
+    const std::shared_ptr<const SlojPoteza> sloj = crtez().sloj;
+    ASSERT_NE(nullptr, sloj);
+    ASSERT_EQ(2u, sloj->potezi.size());  // the last stroke may still be drawn
+    std::size_t lukova = 0;
+    for (std::size_t k = 0; k < 2; ++k) {
+        EXPECT_EQ(potezi[k].size(), sloj->potezi[k].temena.size());
+        for (std::size_t j = 0; j + 1 < potezi[k].size(); ++j)
+            lukova += slikaDuzi(potezi[k][j], potezi[k][j + 1], krugOkoO(5)).lukovi.size();
+    }
+    EXPECT_EQ(lukova, sloj->lukovi.size());
+    EXPECT_EQ(2u, sloj->tacke.size());  // the one-point stroke and its image
+    EXPECT_EQ(potezi[2].size(), crtez().potezi.front().temena.size());
+    // A's move leaves the layer as it is; O's builds it again for the new circle.
+    pomeriRucku(0, Tacka(2.5f, 6));
+    EXPECT_EQ(sloj, crtez().sloj);
+    pomeriRucku(static_cast<int>(rucke().size()) - 2, Tacka(1, 0));
+    EXPECT_NE(sloj, crtez().sloj);
+    ASSERT_NE(nullptr, crtez().sloj);
+    EXPECT_EQ(2u, crtez().sloj->potezi.size());
 }
 
 }  // namespace

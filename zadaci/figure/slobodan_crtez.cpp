@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <memory>
 
 namespace {
 
@@ -11,11 +12,18 @@ constexpr int OBLIKA = 4;  // none, segment, triangle, square
 
 const char* const IMENA[] = {"A", "B", "C", "S", "T"};
 
-// What the program keeps beside its handles.
+// What the program keeps beside its handles: the strokes, the drawing mode, the shape; and the
+// finished strokes with their images as one shared layer (all but the last stroke, which may be
+// being drawn), built again only when they or the circle of inversion change.
 struct Crtanje {
     std::vector<std::vector<Tacka>> potezi;
     bool crtanje = false;
     int oblik = 1;
+    int izmena = 0;  // counts what takes strokes away (undo, clear)
+    mutable std::shared_ptr<const SlojPoteza> sloj;
+    mutable KrugInverzije slojZa{0, 0, -1};
+    mutable std::size_t slojPoteza = 0;
+    mutable int slojIzmena = -1;
 };
 
 std::string tacka(const Tacka& t) { return tackaZaIspis(t.x, t.y); }
@@ -56,7 +64,8 @@ std::vector<Tacka> temenaOblika(const std::vector<Tacka>& r, int oblik) {
 }
 
 // The image of a polyline, segment by segment, in red; of a single point, the point's.
-void dodajSliku(const std::vector<Tacka>& temena, const KrugInverzije& k, Crtez& c) {
+template <typename Cilj>
+void dodajSliku(const std::vector<Tacka>& temena, const KrugInverzije& k, Cilj& c) {
     if (temena.size() == 1) {
         double x, y;
         if (slikaTacke(temena[0].x, temena[0].y, k, x, y))
@@ -70,6 +79,31 @@ void dodajSliku(const std::vector<Tacka>& temena, const KrugInverzije& k, Crtez&
             c.krive.push_back(
                 {tackeSlikeDuzi(temena[i], temena[i + 1], k), 0, 1, KORAK_DUZI, CRVENA});
     }
+}
+
+// A stroke and its image into the figure, or into the layer.
+template <typename Cilj>
+void dodajPotez(const std::vector<Tacka>& p, const KrugInverzije& k, Cilj& c) {
+    c.potezi.push_back({p, BOJA_PREDMETA});
+    if (p.size() == 1) c.tacke.push_back({p[0], BOJA_PREDMETA, ""});
+    dodajSliku(p, k, c);
+}
+
+// The finished strokes' layer for the circle k, as it stands or built again.
+std::shared_ptr<const SlojPoteza> slojZa(const Crtanje& s, const KrugInverzije& k) {
+    const std::size_t gotovih = s.potezi.empty() ? 0 : s.potezi.size() - 1;
+    if (gotovih == 0) return nullptr;
+    const bool isti = s.sloj != nullptr && s.slojPoteza == gotovih && s.slojIzmena == s.izmena &&
+                      s.slojZa.x == k.x && s.slojZa.y == k.y && s.slojZa.r == k.r;
+    if (!isti) {
+        auto sloj = std::make_shared<SlojPoteza>();
+        for (std::size_t i = 0; i < gotovih; ++i) dodajPotez(s.potezi[i], k, *sloj);
+        s.sloj = std::move(sloj);
+        s.slojZa = k;
+        s.slojPoteza = gotovih;
+        s.slojIzmena = s.izmena;
+    }
+    return s.sloj;
 }
 
 // Each corner's image as a named red point, and its words for the numbers.
@@ -95,11 +129,8 @@ std::string slikeTemena(const std::vector<Tacka>& r, const std::vector<int>& ruc
 void gradnja(const Istrazivac& program, const KrugInverzije& k, Crtez& c) {
     const std::vector<Tacka>& r = program.rucke;
     const Crtanje& s = stanjePrograma<Crtanje>(program);
-    for (const std::vector<Tacka>& p : s.potezi) {
-        c.potezi.push_back({p, BOJA_PREDMETA});
-        if (p.size() == 1) c.tacke.push_back({p[0], BOJA_PREDMETA, ""});
-        dodajSliku(p, k, c);
-    }
+    c.sloj = slojZa(s, k);
+    if (!s.potezi.empty()) dodajPotez(s.potezi.back(), k, c);
     const std::vector<Tacka> temena = temenaOblika(r, s.oblik);
     c.opis = std::string("crtanje (d): ") + (s.crtanje ? "ukljuceno" : "iskljuceno") +
              "; potezi: " + std::to_string(s.potezi.size());
@@ -144,12 +175,16 @@ bool ponisti(Istrazivac& program) {
     Crtanje& s = stanjePrograma<Crtanje>(program);
     if (s.potezi.empty()) return false;
     s.potezi.pop_back();
+    ++s.izmena;
     return true;
 }
 
 bool obrisi(Istrazivac& program) {
     // All of it, and the memory with it.
-    std::vector<std::vector<Tacka>>().swap(stanjePrograma<Crtanje>(program).potezi);
+    Crtanje& s = stanjePrograma<Crtanje>(program);
+    std::vector<std::vector<Tacka>>().swap(s.potezi);
+    s.sloj = nullptr;
+    ++s.izmena;
     postaviOblik(0, program);
     return true;
 }

@@ -42,5 +42,8 @@ void obuhvatiCrtez(const StanjeIstrazivaca& s) {
         if (ruckaUCrtezu(r)) obuhvatiTacku(r);
     for (const TragCrteza& t : s.crtez.potezi)
         for (const Tacka& v : t.temena) obuhvatiTacku(v);
+    if (s.crtez.sloj != nullptr)
+        for (const TragCrteza& t : s.crtez.sloj->potezi)
+            for (const Tacka& v : t.temena) obuhvatiTacku(v);
     for (const Tacka& t : s.crtez.uPogledu) obuhvatiTacku(t);
 }
