@@ -5,7 +5,7 @@
 
 PROGRAMI_JSON is what the programs say of themselves (PROG --opis, collected in the order of
 zadaci/programi/programi.txt): each page and index entry takes its statement and group from there, and
-the site keeps a copy as programi.json. The pictures are the README's. The module
+the site keeps a copy as programi.json. The pictures are docs/images/, where a program has one. The module
 (inverzija.js and .wasm) is in SITE_DIR already; what an earlier build left there goes. Last,
 the service worker gets the list of every file and a version made of their contents.
 """
