@@ -9,6 +9,10 @@
 
 namespace {
 
+// How many steps each proof has: the captions' switches below end with the last.
+constexpr int KORAKA_PTOLOMEJA = 4;
+constexpr int KORAKA_APOLONIJA = 6;
+
 double duzina(const Tacka& a, const Tacka& b) {
     return std::hypot(double(b.x) - a.x, double(b.y) - a.y);
 }
@@ -215,7 +219,7 @@ Istrazivac dokazPtolomeja() {
     Istrazivac i = saKoracima({{Tacka(-4, 1), Tacka(0, 5), Tacka(5, 2), Tacka(2, -4)},
                                {"A", "B", "C", "D"},
                                gradnjaPtolomeja},
-                              4);
+                              KORAKA_PTOLOMEJA);
     i.saKrugomInverzije = false;
     return i;
 }
@@ -225,7 +229,7 @@ Istrazivac problemApolonija() {
         {{Tacka(-6, -3), Tacka(-4.5f, -3), Tacka(5, -2), Tacka(7, -2), Tacka(0, 5), Tacka(1, 5)},
          {"C1", "T1", "C2", "T2", "C3", "T3"},
          gradnjaApolonija},
-        6);
+        KORAKA_APOLONIJA);
     i.saKrugomInverzije = false;
     return i;
 }

@@ -8,6 +8,10 @@
 
 namespace {
 
+// How many steps each construction has: the captions' switches below end with the last.
+constexpr int KORAKA_PRAVE = 5;
+constexpr int KORAKA_KRUGA = 5;
+
 TacnaTacka tacna(const Tacka& t) { return {t.x, t.y}; }
 std::string zapis(TacnaTacka t) { return tackaZaIspis(t.x, t.y); }
 
@@ -171,8 +175,8 @@ Istrazivac konstrukcijaTacke(Tacka a) {
     return saKoracima({{a}, {"A"}, gradnjaTacke}, KORAKA_TACKE);
 }
 Istrazivac konstrukcijaPrave(Tacka p, Tacka q) {
-    return saKoracima({{p, q}, {"P", "Q"}, gradnjaPrave}, 5);
+    return saKoracima({{p, q}, {"P", "Q"}, gradnjaPrave}, KORAKA_PRAVE);
 }
 Istrazivac konstrukcijaKruga(Tacka c, Tacka t) {
-    return saKoracima({{c, t}, {"C", "T"}, gradnjaKruga}, 5);
+    return saKoracima({{c, t}, {"C", "T"}, gradnjaKruga}, KORAKA_KRUGA);
 }

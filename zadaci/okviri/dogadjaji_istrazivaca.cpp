@@ -41,15 +41,16 @@ bool crtaRukom() {
 // never passes a clipping plane, and it stays between a hundredth and ten thousand times its
 // start size.
 void zumirajMisem(int x, int y) {
-    const int dy = y - misY;
-    if (x == misX && dy == 0) return;
+    StanjeIstrazivaca& s = tekuceStanje();
+    const int dy = y - s.misY;
+    if (x == s.misX && dy == 0) return;
     const StanjePogleda p = procitajPogled();
     // As fast for a hand on a dense screen: the drag measured in the screen's pixels.
     const double faktor = std::exp(-dy / gustinaPiksela() / 2100);
     zumirajIOkreni({p.viewport[0] + p.viewport[2] / 2.0, p.viewport[1] + p.viewport[3] / 2.0},
                    faktor, 0);
-    misX = x;
-    misY = y;
+    s.misX = x;
+    s.misY = y;
 }
 
 // A finger takes a handle, or draws where the program is drawing; -1 when it does neither.
@@ -166,6 +167,11 @@ void klikIstrazivaca(int dugme, int stanje, int x, int y) {
         // during the drag does nothing.
         if (dugme == GLUT_LEFT_BUTTON && stanje != GLUT_DOWN) pustiRucku();
         return;
+    }
+    if (stanje == GLUT_DOWN) {
+        // Where a zoom drag measures from, as the viewer's own navigation does.
+        tekuceStanje().misX = x;
+        tekuceStanje().misY = y;
     }
     const bool slobodno = !levoPritisnuto && !desnoPritisnuto && !srednjePritisnuto;
     if (stanje == GLUT_DOWN && dugme == GLUT_LEFT_BUTTON && slobodno) {

@@ -22,6 +22,7 @@ struct StanjeIstrazivaca {
     int kursorNadRuckom = -1;
     bool crtaSePotez = false;
     PolozajUProzoru zadnjeTeme{0, 0};  // where the stroke's last vertex was taken, in pixels
+    int misX = 0, misY = 0;            // the pointer at the last press or zoom step, GLUT's pixels
     bool animacija = false;
     bool tajmer = false;  // the clock's next step is asked for
     bool kreniNaPocetku = true;
