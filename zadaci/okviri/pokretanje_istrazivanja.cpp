@@ -136,16 +136,3 @@ int pokreniIstrazivanje(int argc, char** argv, const char* tekst, const Istraziv
                    tasterIstrazivaca, specijalniIstrazivaca, naPocetku, Ravni::PO_KAMERI});
     return 0;
 }
-
-std::string stanjeEkrana() {
-    std::string s;
-    const StanjeIstrazivaca& t = tekuceStanje();
-    if (t.tece) {
-        const Istrazivac& p = t.program;
-        s = argumentiZa(p.imena, p.rucke) + " ";
-        if (p.imeStanja != nullptr && p.stanje != nullptr)
-            s += std::string(p.imeStanja) + "=" + std::to_string(p.stanje(p)) + " ";
-        if (p.korak != nullptr) s += std::string("KRECE=") + (t.animacija ? "1 " : "0 ");
-    }
-    return s + "POGLED=" + zapisiPogled(trenutniPogled());
-}

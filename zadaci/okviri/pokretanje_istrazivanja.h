@@ -16,8 +16,3 @@
 void pripremiIstrazivanje(const char* tekst, const Istrazivac& istrazivac);
 int pokreniIstrazivanje(int argc, char** argv, const char* tekst, const Istrazivac& istrazivac,
                         const char* grupa = ISTRAZIVANJE);
-
-// All that the screen shows, as the arguments that give it back: the handles, the program's own
-// number, whether the figure moves (KRECE=0 or 1), and the view (POGLED=...; zadat_pogled.h).
-// For a case program, the view alone.
-std::string stanjeEkrana();

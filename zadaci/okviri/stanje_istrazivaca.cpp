@@ -5,7 +5,7 @@
 #include "gustina.h"
 #include "okruzenje.h"
 #include "okvir.h"
-#include "pokretanje_istrazivanja.h"
+#include "zadat_pogled.h"
 
 #include <algorithm>
 
@@ -222,3 +222,16 @@ bool korakAnimacije(double sekundi) {
 }
 
 void pomeriRucku(int i, Tacka t) { pomeri(tekuce, i, t); }
+
+std::string stanjeEkrana() {
+    std::string s;
+    const StanjeIstrazivaca& t = tekuceStanje();
+    if (t.tece) {
+        const Istrazivac& p = t.program;
+        s = argumentiZa(p.imena, p.rucke) + " ";
+        if (p.imeStanja != nullptr && p.stanje != nullptr)
+            s += std::string(p.imeStanja) + "=" + std::to_string(p.stanje(p)) + " ";
+        if (p.korak != nullptr) s += std::string("KRECE=") + (t.animacija ? "1 " : "0 ");
+    }
+    return s + "POGLED=" + zapisiPogled(trenutniPogled());
+}

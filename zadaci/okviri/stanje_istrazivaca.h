@@ -69,6 +69,11 @@ struct Ishod {
 // The command applied to the state in the view given.
 Ishod primeni(StanjeIstrazivaca& s, const StanjePogleda& pogled, const Komanda& k);
 
+// All that the screen shows, as the arguments that give it back: the handles, the program's own
+// number, whether the figure moves (KRECE=0 or 1), and the view (POGLED=...; zadat_pogled.h).
+// For a case program, the view alone.
+std::string stanjeEkrana();
+
 // The numbers and the command line that gives back the screen, printed when a handle has come to
 // rest, a stroke is finished or a key has moved something.
 void ispisiOpis(const StanjeIstrazivaca& s);
