@@ -43,6 +43,31 @@ protected:
 
     Piksel px(double x, double y) const { return pikselScene(pogled, x, y); }
 
+    // After the key, the command line the program printed (it holds deo), and the program started
+    // again with it: the same picture, pixel for pixel.
+    void ponovoIzNaredbe(const std::string& ime, const char* taster, const std::string& deo) {
+        const std::size_t bilo = program->izlaz().size();
+        pritisni(taster);
+        const std::string s = program->izlaz();
+        const std::string oznaka = "naredba: " + ime + " ";
+        const std::size_t i = s.find(oznaka, bilo);
+        ASSERT_NE(std::string::npos, i) << s.substr(bilo);
+        const std::size_t od = i + oznaka.size();
+        const std::string naredba = s.substr(od, s.find('\n', od) - od);
+        EXPECT_NE(std::string::npos, naredba.find(deo)) << naredba;
+        ekran->taster("Escape");  // no handle ringed as selected, as in a new window
+        const Slika prva = slikaj();
+        ekran->zatvori(prozor);
+        EXPECT_EQ(0, program->cekajKraj(60));
+        std::vector<std::string> argumenti;
+        for (std::size_t k = 0, j; k < naredba.size(); k = j + 1) {
+            j = std::min(naredba.find(' ', k), naredba.size());
+            argumenti.push_back(naredba.substr(k, j - k));
+        }
+        ASSERT_NO_FATAL_FAILURE(otvoriIstrazivaca(ime, pogled, argumenti));
+        EXPECT_EQ(0, slikaj().razlika(prva)) << naredba;
+    }
+
     // Drags with the left button from scene point a to scene point b, in 20 steps, and waits
     // for the line the release prints.
     std::string prevuci(double ax, double ay, double bx, double by) {
@@ -386,25 +411,7 @@ TEST_F(Istrazivaci, NaredbaVracaIstuSliku) {
     ekran->prevuci(prozor, 3, 300, 600, 420, 640, 20);
     ekran->prevuci(prozor, 2, 500, 500, 500, 400, 20);
     pritisni("Tab");  // C, then a key's step: it comes to rest where the view now is
-    const std::size_t bilo = program->izlaz().size();
-    pritisni("Right");
-    const std::string s = program->izlaz();
-    const std::size_t pocetak = s.find("naredba: istrazi_krug ", bilo);
-    ASSERT_NE(std::string::npos, pocetak) << s.substr(bilo);
-    const std::string naredba = s.substr(pocetak + 22, s.find('\n', pocetak) - pocetak - 22);
-    EXPECT_NE(std::string::npos, naredba.find(" POGLED=1024,700,")) << naredba;
-    ekran->taster("Escape");  // no handle ringed as selected, as in a new window
-    const Slika prva = slikaj();
-    ekran->zatvori(prozor);
-    EXPECT_EQ(0, program->cekajKraj(60));
-
-    std::vector<std::string> argumenti;
-    for (std::size_t i = 0, j; i < naredba.size(); i = j + 1) {
-        j = std::min(naredba.find(' ', i), naredba.size());
-        argumenti.push_back(naredba.substr(i, j - i));
-    }
-    ASSERT_NO_FATAL_FAILURE(otvoriIstrazivaca("istrazi_krug", {3, 3, 16}, argumenti));
-    EXPECT_EQ(0, slikaj().razlika(prva)) << naredba;
+    ASSERT_NO_FATAL_FAILURE(ponovoIzNaredbe("istrazi_krug", "Right", " POGLED=1024,700,"));
 }
 
 // At the edge of the arguments' range, where R=r would put R past it: the command line printed
@@ -413,24 +420,7 @@ TEST_F(Istrazivaci, NaredbaNaIviciOpsegaSeVraca) {
     const std::vector<std::string> pocetak = {"A=999990,999995", "O=1000000,1000000", "R=1000000"};
     ASSERT_NO_FATAL_FAILURE(otvoriIstrazivaca("istrazi_tacku", {0, 0, 1}, pocetak));
     pritisni("Tab");
-    const std::size_t bilo = program->izlaz().size();
-    pritisni("Left");
-    const std::string s = program->izlaz();
-    const std::size_t i = s.find("naredba: istrazi_tacku ", bilo);
-    ASSERT_NE(std::string::npos, i) << s.substr(bilo);
-    const std::string naredba = s.substr(i + 23, s.find('\n', i) - i - 23);
-    EXPECT_NE(std::string::npos, naredba.find(" R=0,1e+06 ")) << naredba;  // to the left of O
-    ekran->taster("Escape");
-    const Slika prva = slikaj();
-    ekran->zatvori(prozor);
-    EXPECT_EQ(0, program->cekajKraj(60));
-    std::vector<std::string> argumenti;
-    for (std::size_t k = 0, j; k < naredba.size(); k = j + 1) {
-        j = std::min(naredba.find(' ', k), naredba.size());
-        argumenti.push_back(naredba.substr(k, j - k));
-    }
-    ASSERT_NO_FATAL_FAILURE(otvoriIstrazivaca("istrazi_tacku", {0, 0, 1}, argumenti));
-    EXPECT_EQ(0, slikaj().razlika(prva)) << naredba;
+    ASSERT_NO_FATAL_FAILURE(ponovoIzNaredbe("istrazi_tacku", "Left", " R=0,1e+06 "));  // left of O
 }
 
 // A teacher's example from the command line: the handles where it says, the camera fitted to
