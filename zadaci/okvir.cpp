@@ -9,7 +9,6 @@
 #include "scena.h"
 #include "zadat_pogled.h"
 
-
 Nastavak argumentiZadatka(int argc, char** argv, std::vector<char*>& glut) {
     zanemariZatvorenIzlaz();
     PodeljeniArgumenti a = podeliArgumente(argc, argv);
