@@ -79,7 +79,8 @@ BENCHMARK(UzorciSlikePoteza)->Unit(benchmark::kMillisecond);
 void pripremiPoteze() {
     Istrazivac i = istrazivacSlobodnogCrteza();
     for (int p = 0; p < 1000; ++p) {
-        const double x0 = -9 + 18.0 * (p % 40) / 40, y0 = -6 + 12.0 * (p / 40) / 25.0;
+        const int stupac = p % 40, red = p / 40;  // forty to a row, twenty-five rows
+        const double x0 = -9 + 18.0 * stupac / 40, y0 = -6 + 12.0 * red / 25;
         for (int k = 0; k < 50; ++k) {
             const Tacka t(static_cast<float>(x0 + 0.01 * k),
                           static_cast<float>(y0 + 0.05 * std::sin(0.4 * k)));

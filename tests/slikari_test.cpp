@@ -28,7 +28,7 @@ using Potez = std::pair<std::string, std::string>;
 // A GL colour as the window's buffer holds it (the rounding in single precision: 0.9 is 230).
 std::string heks(float r, float g, float b) {
     char t[8];
-    const auto k = [](float v) { return static_cast<int>(v * 255.0f + 0.5f); };
+    const auto k = [](float v) { return static_cast<int>(std::lround(v * 255.0f)); };
     std::snprintf(t, sizeof t, "#%02x%02x%02x", k(r), k(g), k(b));
     return t;
 }
