@@ -1,5 +1,7 @@
 #include "datoteka.h"
 
+#include "jezik.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,19 +15,19 @@ namespace {
 std::string razlog(int greska) {
     switch (greska) {
         case ENOSPC:
-            return "nema mesta na disku";
+            return prevedi("nema mesta na disku");
         case EDQUOT:
-            return "kvota diska je puna";
+            return prevedi("kvota diska je puna");
         case EFBIG:
-            return "datoteka je veca nego sto je dozvoljeno";
+            return prevedi("datoteka je veca nego sto je dozvoljeno");
         case EACCES:
         case EPERM:
-            return "nema dozvole za pisanje u tom folderu";
+            return prevedi("nema dozvole za pisanje u tom folderu");
         case EROFS:
-            return "disk je samo za citanje";
+            return prevedi("disk je samo za citanje");
         case ENOENT:
         case ENOTDIR:
-            return "folder ne postoji";
+            return prevedi("folder ne postoji");
         default:
             return std::strerror(greska);
     }
@@ -56,7 +58,7 @@ bool upisiCeluDatoteku(const std::string& putanja, const std::string& tekst, std
     struct stat staro {};
     const bool postoji = lstat(putanja.c_str(), &staro) == 0;
     if (postoji && !S_ISREG(staro.st_mode) && !S_ISLNK(staro.st_mode)) {
-        zasto = "to ime nosi nesto sto nije datoteka (ostaje kako je)";
+        zasto = prevedi("to ime nosi nesto sto nije datoteka (ostaje kako je)");
         return false;
     }
     std::string privremena =

@@ -1,4 +1,5 @@
 #include "crtanje.h"
+#include "jezik.h"
 #include "pregled.h"
 #include "zadat_pogled.h"
 
@@ -77,7 +78,7 @@ void otvoriProzor(int argc, char** argv) {
     if (std::strpbrk(geometrija, "xX") == nullptr)
         glutInitWindowSize(SIRINA_PROZORA, VISINA_PROZORA);
     if (std::strpbrk(geometrija, "+-") == nullptr) glutInitWindowPosition(100, 50);
-    glutCreateWindow("Geometrija - prikaz zadatka");
+    glutCreateWindow(prevedi("Geometrija - prikaz zadatka"));
 }
 
 void zadajPogled(const ZadatPogled& p) {

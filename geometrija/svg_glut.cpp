@@ -1,6 +1,7 @@
 // In a window the picture goes to a file beside the user: PROG.svg in the current folder.
 
 #include "datoteka.h"
+#include "jezik.h"
 #include "pregled.h"
 #include "svg.h"
 
@@ -15,10 +16,12 @@ void sacuvajSvg(const std::string& svg) {
     const std::string putanja = gde + "/" + imeProgramaPrikaza() + ".svg";
     std::string zasto;
     if (upisiCeluDatoteku(putanja, svg, zasto)) {
-        std::printf("slika: %s\n", putanja.c_str());
+        std::fputs(oblikuj(prevedi("slika: %s\n"), {putanja}).c_str(), stdout);
     } else {
-        std::fprintf(stderr, "%s: ne mogu da upisem %s: %s\n", imeProgramaPrikaza().c_str(),
-                     putanja.c_str(), zasto.c_str());
+        std::fputs(oblikuj(prevedi("%s: ne mogu da upisem %s: %s\n"),
+                           {imeProgramaPrikaza(), putanja, zasto})
+                       .c_str(),
+                   stderr);
     }
     std::fflush(stdout);
 }

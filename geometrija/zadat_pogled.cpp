@@ -1,5 +1,6 @@
 #include "zadat_pogled.h"
 
+#include "jezik.h"
 #include "pregled.h"
 #include "zapis_brojeva.h"
 
@@ -27,32 +28,32 @@ bool procitajZadatPogled(const std::string& tekst, ZadatPogled& p, std::string& 
         i = zarez + 1;
     }
     if (delovi.size() != 21) {
-        zasto = "treba tacno 21 broj: sirina, visina, kamera (3) i projekcija (16)";
+        zasto = prevedi("treba tacno 21 broj: sirina, visina, kamera (3) i projekcija (16)");
         return false;
     }
     double v[21];
     for (std::size_t n = 0; n < 21; ++n) {
         if (!obicanDecimalni(delovi[n])) {
-            zasto = "'" + delovi[n] + "' nije broj";
+            zasto = oblikuj(prevedi("'%s' nije broj"), {delovi[n]});
             return false;
         }
         v[n] = std::strtod(delovi[n].c_str(), nullptr);
         if (!(std::fabs(v[n]) <= FLT_MAX)) {
-            zasto = delovi[n] + " nije konacan broj";
+            zasto = oblikuj(prevedi("%s nije konacan broj"), {delovi[n]});
             return false;
         }
     }
     const auto ceo = [](double x) { return x == std::floor(x) && x >= 1 && x <= 4096; };
     if (!ceo(v[0]) || !ceo(v[1])) {
-        zasto = "sirina i visina su celi brojevi od 1 do 4096";
+        zasto = prevedi("sirina i visina su celi brojevi od 1 do 4096");
         return false;
     }
     if (!(std::fabs(v[2]) <= NAJVECE_SREDISTE && std::fabs(v[3]) <= NAJVECE_SREDISTE)) {
-        zasto = "srediste kamere je dalje od 1e8";
+        zasto = prevedi("srediste kamere je dalje od 1e8");
         return false;
     }
     if (!(v[4] >= NAJMANJA_UDALJENOST && v[4] <= NAJVECA_UDALJENOST)) {
-        zasto = "udaljenost kamere je od 0.001 do 1e9";
+        zasto = prevedi("udaljenost kamere je od 0.001 do 1e9");
         return false;
     }
     p.sirina = static_cast<int>(v[0]);
@@ -70,11 +71,12 @@ bool procitajZadatPogled(const std::string& tekst, ZadatPogled& p, std::string& 
     s.viewport[3] = p.visina;
     double inv[16];
     if (!inverznaMatrica(s.projekcija, inv)) {
-        zasto = "projekcija nema inverznu: takav pogled ne prikazuje nista";
+        zasto = prevedi("projekcija nema inverznu: takav pogled ne prikazuje nista");
         return false;
     }
     if (!(velicinaPiksela(s) > 0)) {
-        zasto = "u tom pogledu ravan crteza nije izmedju ravni odsecanja: ne vidi se nista";
+        zasto =
+            prevedi("u tom pogledu ravan crteza nije izmedju ravni odsecanja: ne vidi se nista");
         return false;
     }
     return true;

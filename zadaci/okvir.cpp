@@ -2,6 +2,7 @@
 
 #include "argumenti.h"
 #include "grupe.h"
+#include "jezik.h"
 #include "konstrukcije.h"
 #include "okruzenje.h"
 #include "opis_programa.h"
@@ -40,7 +41,7 @@ Nastavak argumentiZadatka(int argc, char** argv, std::vector<char*>& glut) {
 
 void pripremiZadatak(const char* tekst, Konstrukcija konstrukcija) {
     R = 5;
-    ispisiTekst(tekst);
+    ispisiTekst(prevedi(tekst));
     dodajKrug(PLAVA, Krug(O, R));
     dodajTacku(CRNA, O);
     konstrukcija();
@@ -59,7 +60,7 @@ int opisi(int argc, char** argv, const char* tekst) {
     OpisPrograma o;
     o.ime = imePrograma(argc, argv);
     o.grupa = SLUCAJ;
-    o.tekst = tekst;
+    o.tekst = prevedi(tekst);
     return ispisiOpisPrograma(o);
 }
 
@@ -77,7 +78,7 @@ int pokreniZadatak(int argc, char** argv, const char* tekst, Konstrukcija konstr
 
 void pripremiZadatakTacke(const char* tekst, Tacka a) {
     R = 5;
-    ispisiTekst(tekst);
+    ispisiTekst(prevedi(tekst));
     const Tacka slika = inverzijaTacke(a, R);
     dodajKrug(PLAVA, Krug(O, R));
     dodajTacku(CRNA, a);

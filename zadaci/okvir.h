@@ -4,6 +4,7 @@
 // case's objects, then the viewer. The pripremi* halves stop before the viewer, for tests.
 
 #include "ispis.h"
+#include "jezik.h"
 #include "primitivi.h"
 
 using Konstrukcija = void (*)();
@@ -16,6 +17,7 @@ using Konstrukcija = void (*)();
 enum class Nastavak { PRIKAZ, GOTOVO, OPIS };
 Nastavak argumentiZadatka(int argc, char** argv, std::vector<char*>& glut);
 
+// The statement is the Serbian text, marked zaPrevod, and printed in the language asked for.
 // Line and circle cases: the circle of inversion in blue, O in black, then the construction.
 void pripremiZadatak(const char* tekst, Konstrukcija konstrukcija);
 int pokreniZadatak(int argc, char** argv, const char* tekst, Konstrukcija konstrukcija);

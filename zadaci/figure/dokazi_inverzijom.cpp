@@ -1,6 +1,7 @@
 #include "dokazi_inverzijom.h"
 
 #include "apolonijevi_krugovi.h"
+#include "jezik.h"
 #include "koraci.h"
 #include "koraci_inverzne_tacke.h"
 
@@ -27,13 +28,13 @@ std::string straneZaIspis(double leva, double desna, PolozajPtolomeja polozaj) {
                     ", |AB| |CD| + |AD| |BC| = " + brojZaIspis(desna, k) + ": ";
     switch (manje ? PolozajPtolomeja::OPSTI : polozaj) {
         case PolozajPtolomeja::NA_KRUGU:
-            return s + "jednakost, A, B, C i D leze tim redom na krugu";
+            return s + prevedi("jednakost, A, B, C i D leze tim redom na krugu");
         case PolozajPtolomeja::NA_PRAVOJ:
-            return s + "jednakost, A, B, C i D leze tim redom na pravoj";
+            return s + prevedi("jednakost, A, B, C i D leze tim redom na pravoj");
         case PolozajPtolomeja::SUSEDNE_U_TACKI:
-            return s + "jednakost, dve susedne tacke se poklapaju";
+            return s + prevedi("jednakost, dve susedne tacke se poklapaju");
         default:
-            return s + (manje ? "manje" : "jednakost");
+            return s + (manje ? prevedi("manje") : prevedi("jednakost"));
     }
 }
 
@@ -68,11 +69,10 @@ void gradnjaPtolomeja(const Istrazivac& program, const KrugInverzije&, Crtez& c)
     TacnaTacka slike[3];
     for (int i = 0; i < 3; ++i)
         if (!slikaTacke(tacke[i]->x, tacke[i]->y, okoA, slike[i].x, slike[i].y)) {
-            c.opis =
-                natpisKoraka(program, std::string(imena[i]) +
-                                          " je u A, centru inverzije: nema slike, a nejednakost je "
-                                          "tu ocigledna.") +
-                brojevi;
+            c.opis = natpisKoraka(program, oblikuj(prevedi("%s je u A, centru inverzije: nema "
+                                                           "slike, a nejednakost je tu ocigledna."),
+                                                   {imena[i]})) +
+                     brojevi;
             return;
         }
     if (n >= 2) {
@@ -99,26 +99,26 @@ void gradnjaPtolomeja(const Istrazivac& program, const KrugInverzije&, Crtez& c)
     std::string natpis;
     switch (n) {
         case 1:
-            natpis =
+            natpis = prevedi(
                 "Cetiri tacke A, B, C, D; Ptolomejeva nejednakost: |AC| |BD| <= |AB| |CD| + "
-                "|AD| |BC|.";
+                "|AD| |BC|.");
             break;
         case 2:
-            natpis =
+            natpis = prevedi(
                 "Inverzija oko A poluprecnikom k = 5: B', C' i D' leze na polupravama iz A, "
-                "i |AB| |AB'| = k^2.";
+                "i |AB| |AB'| = k^2.");
             break;
         case 3:
-            natpis =
+            natpis = prevedi(
                 "Duzine slike iz rastojanja: |B'C'| = k^2 |BC| / (|AB| |AC|), i tako |C'D'| i "
-                "|B'D'|.";
+                "|B'D'|.");
             break;
         default:
-            natpis =
+            natpis = prevedi(
                 "Nejednakost trougla |B'C'| + |C'D'| >= |B'D'|, pomnozena sa |AB| |AC| |AD| "
                 "/ k^2, je Ptolomejeva; jednakost je tacno kada C' lezi na duzi B'D', tj. "
                 "kada A, B, C, D leze tim redom na krugu ili na pravoj, cija je slika prava "
-                "B'D'.";
+                "B'D'.");
     }
     c.opis = natpisKoraka(program, natpis) + brojevi;
     if (n >= 3) c.opis += duzineSlikeZaIspis(bc, cd, bd, !jednakost);
@@ -141,17 +141,19 @@ void gradnjaApolonija(const Istrazivac& program, const KrugInverzije&, Crtez& c)
     }
     for (const TacanKrug& kk : k)
         if (!(kk.r > TOLERANCIJA * 5)) {
-            c.opis = natpisKoraka(program, "Poluprecnik kruga je 0: tacka T je na centru.");
+            c.opis =
+                natpisKoraka(program, prevedi("Poluprecnik kruga je 0: tacka T je na centru."));
             return;
         }
     RedukcijaApolonija red{};
     const std::vector<TacanKrug> resenja = resenjaApolonija(k, &red);
-    const std::string koliko = " Resenja: " + std::to_string(resenja.size()) + ".";
+    const std::string koliko = oblikuj(prevedi(" Resenja: %s."), {std::to_string(resenja.size())});
     if (resenja.empty() && n > 1) {
-        c.opis = natpisKoraka(program,
-                              "Nijedan krug ne dodiruje sva tri: kod ovih krugova nema resenja "
-                              "(na primer, jedan je unutar drugog, a treci van njega).") +
-                 koliko;
+        c.opis =
+            natpisKoraka(program, prevedi("Nijedan krug ne dodiruje sva tri: kod ovih krugova nema "
+                                          "resenja (na primer, jedan je unutar drugog, a treci van "
+                                          "njega).")) +
+            koliko;
         return;
     }
     const double r3 = std::min({k[0].r, k[1].r, k[2].r});
@@ -183,32 +185,33 @@ void gradnjaApolonija(const Istrazivac& program, const KrugInverzije&, Crtez& c)
     std::string natpis;
     switch (n) {
         case 1:
-            natpis = "Tri kruga K1, K2 i K3; trazimo svaki krug koji dodiruje sva tri.";
+            natpis = prevedi("Tri kruga K1, K2 i K3; trazimo svaki krug koji dodiruje sva tri.");
             break;
         case 2:
-            natpis = "Poluprecnicima dodamo ili oduzmemo najmanji, r = " + broj(r3) +
-                     ": najmanji krug postaje tacka P, a trazeni krug, promenjen za r, prolazi "
-                     "kroz P i dodiruje druga dva.";
+            natpis = oblikuj(prevedi("Poluprecnicima dodamo ili oduzmemo najmanji, r = %s: "
+                                     "najmanji krug postaje tacka P, a trazeni krug, promenjen za "
+                                     "r, prolazi kroz P i dodiruje druga dva."),
+                             {broj(r3)});
             break;
         case 3:
-            natpis =
+            natpis = prevedi(
                 "Inverzija oko P: druga dva kruga postaju krugovi (ili prave), a krug kroz P "
-                "postaje prava.";
+                "postaje prava.");
             break;
         case 4:
-            natpis =
+            natpis = prevedi(
                 "Zajednicka tangenta te dve slike je slika trazenog kruga: prava koja dodiruje "
-                "obe.";
+                "obe.");
             break;
         case 5:
-            natpis =
+            natpis = prevedi(
                 "Inverzija nazad daje krug kroz P; promenjen nazad za r, to je krug koji "
-                "dodiruje sva tri: jedno resenje.";
+                "dodiruje sva tri: jedno resenje.");
             break;
         default:
-            natpis =
+            natpis = prevedi(
                 "Isto sa ostalim znacima i ostalim tangentama: sva resenja, svako svojom "
-                "bojom.";
+                "bojom.");
     }
     c.opis = natpisKoraka(program, natpis) + koliko;
 }

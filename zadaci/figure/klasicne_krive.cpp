@@ -1,5 +1,6 @@
 #include "klasicne_krive.h"
 
+#include "jezik.h"
 #include "polarne_krive.h"
 
 #include <algorithm>
@@ -47,9 +48,10 @@ void gradnja(const Istrazivac& program, const KrugInverzije& k, Crtez& c) {
             dodajKrivu(c, k, konikaOkoZize(l, 1, fi), fi - M_PI, fi + M_PI);
             c.uPogledu.emplace_back(jednostruko(2 * q / l * std::cos(fi)),
                                     jednostruko(2 * q / l * std::sin(fi)));
-            c.opis = "parabola sa zizom u O i temenom V" + tacka(v) + ": r = " + broj(l) +
-                     " / (1 + cos" + osa + ") -> kardioida sa siljkom u O: r = " + broj(q / l) +
-                     " (1 + cos" + osa + ")";
+            c.opis =
+                oblikuj(prevedi("parabola sa zizom u O i temenom V%1$s: r = %2$s / (1 + "
+                                "cos%3$s) -> kardioida sa siljkom u O: r = %4$s (1 + cos%3$s)"),
+                        {tacka(v), broj(l), osa, broj(q / l)});
             return;
         }
         case 2: {
@@ -59,10 +61,10 @@ void gradnja(const Istrazivac& program, const KrugInverzije& k, Crtez& c) {
             dodajKrivu(c, k, grana, fi + 3 * M_PI / 4, fi + 5 * M_PI / 4);
             c.uPogledu.emplace_back(jednostruko(q / a * std::cos(fi)),
                                     jednostruko(q / a * std::sin(fi)));
-            c.opis = "jednakostrana hiperbola sa centrom u O i temenom V" + tacka(v) +
-                     ": r^2 = " + broj(a * a) + " / cos(2" + osa +
-                     ") -> Bernulijeva lemniskata: r^2 = " + broj(q * q / (a * a)) + " cos(2" +
-                     osa + ")";
+            c.opis = oblikuj(prevedi("jednakostrana hiperbola sa centrom u O i temenom V%1$s: r^2 "
+                                     "= %2$s / cos(2%3$s) -> Bernulijeva lemniskata: r^2 = %4$s "
+                                     "cos(2%3$s)"),
+                             {tacka(v), broj(a * a), osa, broj(q * q / (a * a))});
             return;
         }
         case 3: {
@@ -71,19 +73,21 @@ void gradnja(const Istrazivac& program, const KrugInverzije& k, Crtez& c) {
             dodajKrivu(c, k, konikaOkoZize(l, e, fi), fi - M_PI, fi + M_PI);
             c.uPogledu.emplace_back(jednostruko(q / ov * std::cos(fi)),
                                     jednostruko(q / ov * std::sin(fi)));
-            const char* ime = e < 1 ? "elipsa" : e > 1 ? "hiperbola" : "parabola";
-            c.opis = std::string(ime) + " sa zizom u O, ekscentricitet e = " + broj(e) +
-                     ", teme V" + tacka(v) + ", direktrisa kroz D" + tacka(r[D]) +
-                     ": r = " + broj(l) + " / (1 + " + broj(e) + " cos" + osa +
-                     ") -> Paskalov puz: r = " + broj(q / l) + " (1 + " + broj(e) + " cos" + osa +
-                     ")";
+            const char* ime = e < 1   ? prevedi("elipsa")
+                              : e > 1 ? prevedi("hiperbola")
+                                      : prevedi("parabola");
+            c.opis = oblikuj(prevedi("%1$s sa zizom u O, ekscentricitet e = %2$s, teme V%3$s, "
+                                     "direktrisa kroz D%4$s: r = %5$s / (1 + %2$s cos%6$s) -> "
+                                     "Paskalov puz: r = %7$s (1 + %2$s cos%6$s)"),
+                             {ime, broj(e), tacka(v), tacka(r[D]), broj(l), osa, broj(q / l)});
             return;
         }
         case 4: {
             const double a = parametarA(r[H]);
             dodajKrivu(c, k, arhimedovaSpirala(a), 0, 6 * M_PI);
-            c.opis = "Arhimedova spirala r = " + broj(a) + " t, tacka H" + tacka(r[H]) +
-                     " za t = 2 pi -> hiperbolicka spirala r = " + broj(q / a) + " / t";
+            c.opis = oblikuj(prevedi("Arhimedova spirala r = %s t, tacka H%s za t = 2 pi -> "
+                                     "hiperbolicka spirala r = %s / t"),
+                             {broj(a), tacka(r[H]), broj(q / a)});
             return;
         }
         default: {
@@ -97,9 +101,9 @@ void gradnja(const Istrazivac& program, const KrugInverzije& k, Crtez& c) {
                 dokle = std::min(std::max(t1, t2), 100 * M_PI);
             }
             dodajKrivu(c, k, logaritamskaSpirala(k.r, b), od, dokle);
-            c.opis = "logaritamska spirala r = " + broj(k.r) + " e^(" + broj(b) + " t), tacka K" +
-                     tacka(r[K]) + " za t = pi/2 -> logaritamska spirala r = " + broj(q / k.r) +
-                     " e^(" + broj(-b) + " t), njen odraz u osi x";
+            c.opis = oblikuj(prevedi("logaritamska spirala r = %s e^(%s t), tacka K%s za t = pi/2 "
+                                     "-> logaritamska spirala r = %s e^(%s t), njen odraz u osi x"),
+                             {broj(k.r), broj(b), tacka(r[K]), broj(q / k.r), broj(-b)});
             return;
         }
     }
@@ -161,11 +165,11 @@ Istrazivac istrazivacKrivih() {
     Istrazivac i{std::vector<Tacka>(4), {"V", "D", "H", "K"}, gradnja, pomeranje};
     i.vlastito = Kriva{};
     postaviKrivu(1, i);
-    i.tasteri = {{'1', 0, "Parabola", krivaTasterom<1>},
-                 {'2', 0, "Hiperbola", krivaTasterom<2>},
-                 {'3', 0, "Elipsa", krivaTasterom<3>},
-                 {'4', 0, "Arhimedova spirala", krivaTasterom<4>},
-                 {'5', 0, "Logaritamska spirala", krivaTasterom<5>}};
+    i.tasteri = {{'1', 0, prevedi("Parabola"), krivaTasterom<1>},
+                 {'2', 0, prevedi("Hiperbola"), krivaTasterom<2>},
+                 {'3', 0, prevedi("Elipsa"), krivaTasterom<3>},
+                 {'4', 0, prevedi("Arhimedova spirala"), krivaTasterom<4>},
+                 {'5', 0, prevedi("Logaritamska spirala"), krivaTasterom<5>}};
     i.imeStanja = "KRIVA";
     i.stanje = [](const Istrazivac& p) { return stanjePrograma<Kriva>(p).broj; };
     i.postaviStanje = [](int n, Istrazivac& p) {
@@ -173,12 +177,12 @@ Istrazivac istrazivacKrivih() {
         postaviKrivu(n, p);
         return true;
     };
-    i.opisStanja =
+    i.opisStanja = prevedi(
         "KRIVA je 1 (parabola), 2 (jednakostrana hiperbola), 3 (elipsa ili "
-        "hiperbola), 4 (Arhimedova spirala) ili 5 (logaritamska spirala)";
-    i.opsezi = {"teme krive (KRIVA=1, 2 ili 3), dalje od O nego 0.05",
-                "na osi iza temena V, e od 0.05 do 10 (KRIVA=3)",
-                "na pozitivnom delu ose x, a = x / (2 pi) od 0.01 (KRIVA=4)",
-                "na pozitivnom delu ose y, b od -1 do 1 (KRIVA=5)"};
+        "hiperbola), 4 (Arhimedova spirala) ili 5 (logaritamska spirala)");
+    i.opsezi = {prevedi("teme krive (KRIVA=1, 2 ili 3), dalje od O nego 0.05"),
+                prevedi("na osi iza temena V, e od 0.05 do 10 (KRIVA=3)"),
+                prevedi("na pozitivnom delu ose x, a = x / (2 pi) od 0.01 (KRIVA=4)"),
+                prevedi("na pozitivnom delu ose y, b od -1 do 1 (KRIVA=5)")};
     return i;
 }

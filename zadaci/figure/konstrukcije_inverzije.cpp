@@ -14,6 +14,10 @@ constexpr int KORAKA_KRUGA = 5;
 
 TacnaTacka tacna(const Tacka& t) { return {t.x, t.y}; }
 std::string zapis(TacnaTacka t) { return tackaZaIspis(t.x, t.y); }
+std::string opisSlike(const TacanKrug& slika) {
+    return oblikuj(prevedi("; slika: krug sa centrom %s i poluprecnikom %s"),
+                   {tackaZaIspis(slika.x, slika.y), brojZaIspis(slika.r)});
+}
 
 void gradnjaTacke(const Istrazivac& program, const KrugInverzije& k, Crtez& c) {
     const std::vector<Tacka>& r = program.rucke;
@@ -23,9 +27,10 @@ void gradnjaTacke(const Istrazivac& program, const KrugInverzije& k, Crtez& c) {
     if (t.polozaj != PolozajTacke::CENTAR) c.uPogledu.push_back(zaokruzena(t.slika));
     c.opis = natpisKoraka(program, natpisInverzne(t, korak(program), "A")) + " A" + zapis(t.a);
     if (t.polozaj != PolozajTacke::CENTAR && korak(program) == KORAKA_TACKE)
-        c.opis += " -> A'" + zapis(t.slika) + ", |OA| |OA'| = " +
-                  brojZaIspis(std::hypot(t.a.x - k.x, t.a.y - k.y) *
-                              std::hypot(t.slika.x - k.x, t.slika.y - k.y));
+        c.opis +=
+            oblikuj(prevedi(" -> A'%s, |OA| |OA'| = %s"),
+                    {zapis(t.slika), brojZaIspis(std::hypot(t.a.x - k.x, t.a.y - k.y) *
+                                                 std::hypot(t.slika.x - k.x, t.slika.y - k.y))});
 }
 
 void gradnjaPrave(const Istrazivac& program, const KrugInverzije& k, Crtez& c) {
@@ -33,7 +38,7 @@ void gradnjaPrave(const Istrazivac& program, const KrugInverzije& k, Crtez& c) {
     const int n = korak(program);
     TacnaPrava p;
     if (!pravaKroz(r[0], r[1], k, p)) {
-        c.opis = natpisKoraka(program, "P i Q se poklapaju: nema prave.");
+        c.opis = natpisKoraka(program, prevedi("P i Q se poklapaju: nema prave."));
         return;
     }
     c.prave.push_back({p, BOJA_PREDMETA});
@@ -42,7 +47,8 @@ void gradnjaPrave(const Istrazivac& program, const KrugInverzije& k, Crtez& c) {
     if (rastojanjeOdCentra(p, k) <= TOLERANCIJA * k.r) {
         c.prave.push_back({p, CRVENA});
         c.opis =
-            natpisKoraka(program, "Prava prolazi kroz O: ona je sama sebi slika (bez tacke O).") +
+            natpisKoraka(program,
+                         prevedi("Prava prolazi kroz O: ona je sama sebi slika (bez tacke O).")) +
             pq;
         return;
     }
@@ -63,33 +69,36 @@ void gradnjaPrave(const Istrazivac& program, const KrugInverzije& k, Crtez& c) {
     std::string natpis;
     switch (n) {
         case 1:
-            natpis = "Prava kroz P i Q; ne prolazi kroz O.";
+            natpis = prevedi("Prava kroz P i Q; ne prolazi kroz O.");
             break;
         case 2:
-            natpis = "Normala iz O na pravu; njeno podnozje je F, tacka prave najbliza centru.";
+            natpis =
+                prevedi("Normala iz O na pravu; njeno podnozje je F, tacka prave najbliza centru.");
             break;
         case 3:
-            natpis = "F' je slika tacke F, konstruisana kao u konstrukcija_tacke: " +
-                     ukratkoInverzna(fc) + ".";
+            natpis =
+                oblikuj(prevedi("F' je slika tacke F, konstruisana kao u konstrukcija_tacke: %s."),
+                        {ukratkoInverzna(fc)});
             break;
         case 4:
-            natpis =
+            natpis = prevedi(
                 "Krug nad precnikom OF' je slika prave: za svaku tacku X prave trouglovi "
-                "OFX i OX'F' su slicni, pa je ugao OX'F' prav.";
+                "OFX i OX'F' su slicni, pa je ugao OX'F' prav.");
             break;
         default:
-            natpis = preseka == 2   ? "Prava sece krug inverzije u dve tacke: one su same sebi "
-                                      "slike, pa leze i na slici."
-                     : preseka == 1 ? "Prava dodiruje krug inverzije: tacka dodira je sama sebi "
-                                      "slika, i slika tu dodiruje krug inverzije."
-                                    : "Prava ne sece krug inverzije: nijedna njena tacka nije "
-                                      "sama sebi slika, slika je cela unutar kruga.";
+            natpis = preseka == 2 ? prevedi(
+                                        "Prava sece krug inverzije u dve tacke: one su same "
+                                        "sebi slike, pa leze i na slici.")
+                     : preseka == 1 ? prevedi(
+                                          "Prava dodiruje krug inverzije: tacka dodira je sama "
+                                          "sebi slika, i slika tu dodiruje krug inverzije.")
+                                    : prevedi(
+                                          "Prava ne sece krug inverzije: nijedna njena tacka "
+                                          "nije sama sebi slika, slika je cela unutar kruga.");
     }
     c.opis = natpisKoraka(program, natpis) + pq;
     if (n >= 3) c.opis += ", F" + zapis(f) + " -> F'" + zapis(fc.slika);
-    if (n >= 4)
-        c.opis += "; slika: krug sa centrom " + tackaZaIspis(slika.x, slika.y) +
-                  " i poluprecnikom " + brojZaIspis(slika.r);
+    if (n >= 4) c.opis += opisSlike(slika);
 }
 
 void gradnjaKruga(const Istrazivac& program, const KrugInverzije& k, Crtez& c) {
@@ -99,14 +108,15 @@ void gradnjaKruga(const Istrazivac& program, const KrugInverzije& k, Crtez& c) {
     const double rho = rastojanje(m, t);
     const std::string ct = " C" + zapis(m) + " T" + zapis(t);
     if (!(rho > TOLERANCIJA * k.r)) {
-        c.opis = natpisKoraka(program, "T je na C: nema kruga.") + ct;
+        c.opis = natpisKoraka(program, prevedi("T je na C: nema kruga.")) + ct;
         return;
     }
     c.krugovi.push_back({{m.x, m.y, rho}, BOJA_PREDMETA});
     if (std::fabs(rastojanje(o, m) - rho) <= TOLERANCIJA * k.r) {
         c.opis = natpisKoraka(program,
-                              "Krug prolazi kroz O: slika mu je prava (vidi istrazi_krug), a ne "
-                              "krug; ova konstrukcija je za krug koji ne prolazi kroz O.") +
+                              prevedi("Krug prolazi kroz O: slika mu je prava (vidi istrazi_krug), "
+                                      "a ne krug; ova konstrukcija je za krug koji ne prolazi kroz "
+                                      "O.")) +
                  ct;
         return;
     }
@@ -138,34 +148,35 @@ void gradnjaKruga(const Istrazivac& program, const KrugInverzije& k, Crtez& c) {
     std::string natpis;
     switch (n) {
         case 1:
-            natpis = "Krug sa centrom C kroz T; ne prolazi kroz O.";
+            natpis = prevedi("Krug sa centrom C kroz T; ne prolazi kroz O.");
             break;
         case 2:
-            natpis = d > 0 ? "Prava OC sece krug u krajevima precnika U i V."
-                           : "C je u O: svaka prava kroz O sece krug u krajevima precnika U i V; "
-                             "uzimamo osu x.";
+            natpis = d > 0 ? prevedi("Prava OC sece krug u krajevima precnika U i V.")
+                           : prevedi(
+                                 "C je u O: svaka prava kroz O sece krug u krajevima precnika "
+                                 "U i V; uzimamo osu x.");
             break;
         case 3:
-            natpis =
+            natpis = prevedi(
                 "U' i V', slike tacaka U i V, konstruisane kao u konstrukcija_tacke; leze "
-                "na pravoj OC.";
+                "na pravoj OC.");
             break;
         case 4:
-            natpis =
+            natpis = prevedi(
                 "Krug nad precnikom U'V' je slika kruga: slika je krug simetrican u odnosu "
-                "na OC, a na OC ima samo tacke U' i V'.";
+                "na OC, a na OC ima samo tacke U' i V'.");
             break;
         default:
-            natpis = imaC ? "C', slika centra C, nije centar slike: centar slike je S', sredina "
-                            "duzi U'V'."
-                          : "C je u O i nema sliku; centar slike je S', sredina duzi U'V', opet "
-                            "u O.";
+            natpis = imaC ? prevedi(
+                                "C', slika centra C, nije centar slike: centar slike je S', "
+                                "sredina duzi U'V'.")
+                          : prevedi(
+                                "C je u O i nema sliku; centar slike je S', sredina duzi "
+                                "U'V', opet u O.");
     }
     c.opis = natpisKoraka(program, natpis) + ct;
     if (n >= 3) c.opis += ", U'" + zapis(uc.slika) + " V'" + zapis(vc.slika);
-    if (n >= 4)
-        c.opis += "; slika: krug sa centrom " + tackaZaIspis(slika.x, slika.y) +
-                  " i poluprecnikom " + brojZaIspis(slika.r);
+    if (n >= 4) c.opis += opisSlike(slika);
     if (n >= 5 && imaC) c.opis += "; C'" + tackaZaIspis(cx, cy);
 }
 

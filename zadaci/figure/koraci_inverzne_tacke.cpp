@@ -1,5 +1,7 @@
 #include "koraci_inverzne_tacke.h"
 
+#include "jezik.h"
+
 #include <cmath>
 
 namespace {
@@ -60,47 +62,61 @@ std::string natpisInverzne(const InverznaTacka& c, int korak, const std::string&
     const std::string s = ime + "'";
     const std::string t = ime == "A" ? "T" : "T" + ime;
     if (c.polozaj == PolozajTacke::CENTAR)
-        return a + " je centar kruga inverzije: nema slike, inverzija ga nikud ne salje.";
-    if (korak == 1) return "Poluprava iz centra O kroz " + a + ": na njoj lezi " + s + ".";
+        return oblikuj(
+            prevedi("%s je centar kruga inverzije: nema slike, inverzija ga nikud ne salje."), {a});
+    if (korak == 1)
+        return oblikuj(prevedi("Poluprava iz centra O kroz %1$s: na njoj lezi %2$s."), {a, s});
     if (c.polozaj == PolozajTacke::NA_KRUGU)
-        return a + " lezi na krugu inverzije, pa je " + s + " = " + a +
-               ": tacka kruga je sama sebi slika.";
+        return oblikuj(
+            prevedi(
+                "%1$s lezi na krugu inverzije, pa je %2$s = %1$s: tacka kruga je sama sebi slika."),
+            {a, s});
     if (c.polozaj == PolozajTacke::UNUTRA) {
         switch (korak) {
             case 2:
-                return a + " je unutar kruga: normala na O" + a + " u " + a +
-                       " sece krug inverzije u " + t + ".";
+                return oblikuj(prevedi("%1$s je unutar kruga: normala na O%1$s u %1$s sece krug "
+                                       "inverzije u %2$s."),
+                               {a, t});
             case 3:
-                return "Tangenta na krug inverzije u " + t + ", normalna na poluprecnik O" + t +
-                       ".";
+                return oblikuj(
+                    prevedi("Tangenta na krug inverzije u %1$s, normalna na poluprecnik O%1$s."),
+                    {t});
             default:
-                return "Tangenta sece polupravu O" + a + " u " + s + ": u pravouglom trouglu O" +
-                       t + s + " je |O" + a + "| |O" + s + "| = |O" + t + "|^2 = r^2.";
+                return oblikuj(
+                    prevedi(
+                        "Tangenta sece polupravu O%1$s u %2$s: u pravouglom trouglu O%3$s%2$s je "
+                        "|O%1$s| |O%2$s| = |O%3$s|^2 = r^2."),
+                    {a, s, t});
         }
     }
     switch (korak) {
         case 2:
-            return a + " je van kruga: krug nad precnikom O" + a + ", sa centrom u sredini M.";
+            return oblikuj(
+                prevedi("%1$s je van kruga: krug nad precnikom O%1$s, sa centrom u sredini M."),
+                {a});
         case 3:
-            return "On sece krug inverzije u " + t + "1 i " + t + "2; ugao O" + t + "1" + a +
-                   " je prav (Talesova teorema), pa su " + a + t + "1 i " + a + t +
-                   "2 tangente iz " + a + ".";
+            return oblikuj(
+                prevedi("On sece krug inverzije u %1$s1 i %1$s2; ugao O%1$s1%2$s je prav (Talesova "
+                        "teorema), pa su %2$s%1$s1 i %2$s%1$s2 tangente iz %2$s."),
+                {t, a});
         default:
-            return "Tetiva " + t + "1" + t + "2 sece O" + a + " u " + s +
-                   ": u pravouglom trouglu O" + t + "1" + a + " je |O" + s + "| |O" + a + "| = |O" +
-                   t + "1|^2 = r^2.";
+            return oblikuj(
+                prevedi("Tetiva %1$s1%1$s2 sece O%2$s u %3$s: u pravouglom trouglu O%1$s1%2$s je "
+                        "|O%3$s| |O%2$s| = |O%1$s1|^2 = r^2."),
+                {t, a, s});
     }
 }
 
 std::string ukratkoInverzna(const InverznaTacka& c) {
     switch (c.polozaj) {
         case PolozajTacke::UNUTRA:
-            return "normala u tacki do kruga, pa tangenta do poluprave iz O";
+            return prevedi("normala u tacki do kruga, pa tangenta do poluprave iz O");
         case PolozajTacke::SPOLJA:
-            return "krug nad precnikom od O do tacke, pa tetiva kroz njegove preseke sa krugom";
+            return prevedi(
+                "krug nad precnikom od O do tacke, pa tetiva kroz njegove preseke sa krugom");
         case PolozajTacke::NA_KRUGU:
-            return "tacka je na krugu, sama sebi slika";
+            return prevedi("tacka je na krugu, sama sebi slika");
         default:
-            return "tacka je u centru, bez slike";
+            return prevedi("tacka je u centru, bez slike");
     }
 }

@@ -64,8 +64,8 @@ void gradnjaMehanizma(const Istrazivac& program, const KrugInverzije&, Crtez& c)
          {kraj.q, drugi.q, kraj.a, kraj.b, drugi.a, drugi.b, mehanizam(0).a, mehanizam(0).b})
         c.uPogledu.push_back(uTacku(t));
     const double op = std::hypot(m.p.x, m.p.y), oq = std::hypot(m.q.x, m.q.y);
-    c.opis = "P" + tacka(m.p) + " -> Q" + tacka(m.q) + ": |OP| * |OQ| = " + brojZaIspis(op * oq) +
-             ", Q na pravoj y = " + brojZaIspis(m.q.y);
+    c.opis = oblikuj(prevedi("P%s -> Q%s: |OP| * |OQ| = %s, Q na pravoj y = %s"),
+                     {tacka(m.p), tacka(m.q), brojZaIspis(op * oq), brojZaIspis(m.q.y)});
 }
 
 void pomeranjeMehanizma(Istrazivac& program, int, Tacka t) {
@@ -96,7 +96,7 @@ Istrazivac primenaMehanizma() {
     i.pomeranje = pomeranjeMehanizma;
     i.korak = korakMehanizma;
     i.opsezi = {
-        "lezi na krugu rucice oko Z(0, -2) poluprecnika 2, najvise 120 stepeni od "
-        "njegove najnize tacke (0, -4)"};
+        prevedi("lezi na krugu rucice oko Z(0, -2) poluprecnika 2, najvise 120 stepeni od "
+                "njegove najnize tacke (0, -4)")};
     return i;
 }

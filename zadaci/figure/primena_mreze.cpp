@@ -28,12 +28,13 @@ void gradnjaMreze(const Istrazivac& program, const KrugInverzije& k, Crtez& c) {
     // The start view shows the whole grid.
     for (const int n : {-POLA_MREZE, POLA_MREZE})
         c.uPogledu.emplace_back(jednostruko(r[0].x + n * s), jednostruko(r[0].y + n * s));
-    c.opis = "mreza kroz M" + tacka(r[0]) + ", razmak " + brojZaIspis(s) + ": " +
-             brojSaImenicom(krugova, "krug", "kruga", "krugova") + " kroz O";
+    c.opis =
+        oblikuj(prevedi("mreza kroz M%s, razmak %s: %s kroz O"),
+                {tacka(r[0]), brojZaIspis(s), brojSaImenicom(krugova, "krug", "kruga", "krugova")});
     if (pravih > 0)
-        c.opis += " i " + brojSaImenicom(pravih, "prava", "prave", "pravih") +
-                  " kroz O (svaka je sama svoja slika)";
-    c.opis += "; slike se seku pod pravim uglom";
+        c.opis += oblikuj(prevedi(" i %s kroz O (svaka je sama svoja slika)"),
+                          {brojSaImenicom(pravih, "prava", "prave", "pravih")});
+    c.opis += prevedi("; slike se seku pod pravim uglom");
 }
 
 void pomeranjeMreze(Istrazivac& program, int i, Tacka t) {
@@ -53,6 +54,6 @@ void pomeranjeMreze(Istrazivac& program, int i, Tacka t) {
 Istrazivac primenaMreze() {
     Istrazivac i{{Tacka(0, 0), Tacka(1, 0)}, {"M", "D"}, gradnjaMreze};
     i.pomeranje = pomeranjeMreze;
-    i.opsezi = {"", "lezi na pravoj kroz M paralelnoj osi x, od 0.2 do 3 desno od M"};
+    i.opsezi = {"", prevedi("lezi na pravoj kroz M paralelnoj osi x, od 0.2 do 3 desno od M")};
     return saKrugomURuci(i);
 }

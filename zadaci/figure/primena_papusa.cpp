@@ -22,7 +22,8 @@ void gradnjaPapusa(const Istrazivac& program, const KrugInverzije&, Crtez& c) {
     c.prave.push_back({{a.slikaV, 0, 0, 1}, CRVENA});
     for (const TacanKrug& k : a.slike) c.krugovi.push_back({k, CRVENA});
     c.tacke.push_back({Tacka(DUZINA_ARBELOSA, 0), CRNA, "B"});
-    c.opis = "C" + tacka(r[0]) + ": visina centra n-tog kruga lanca kroz njegov precnik =";
+    c.opis = oblikuj(prevedi("C%s: visina centra n-tog kruga lanca kroz njegov precnik ="),
+                     {tacka(r[0])});
     for (std::size_t n = 0; n < a.lanac.size(); ++n)
         c.opis += (n == 0 ? " " : ", ") + brojZaIspis(a.lanac[n].y / (2 * a.lanac[n].r));
 }
@@ -39,6 +40,6 @@ Istrazivac primenaPapusa() {
     Istrazivac i{{Tacka(6, 0)}, {"C"}, gradnjaPapusa};
     i.pomeranje = pomeranjePapusa;
     i.imeCentra = "A";  // the arbelos's own name for O, as the statement says
-    i.opsezi = {"lezi na duzi AB, y = 0, x od 0.5 do 9.5"};
+    i.opsezi = {prevedi("lezi na duzi AB, y = 0, x od 0.5 do 9.5")};
     return i;
 }

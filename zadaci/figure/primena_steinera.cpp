@@ -47,9 +47,9 @@ void gradnjaSteinera(const Istrazivac& program, const KrugInverzije&, Crtez& c) 
     const TacanKrug& a = l.slike.back();
     const TacanKrug& b = l.slike.front();
     const double zazor = std::hypot(a.x - b.x, a.y - b.y) - (a.r + b.r);
-    c.opis = brojSaImenicom(n, "krug", "kruga", "krugova") + ", prvi u S" + tacka(r[0]) +
-             ": poslednji dodiruje prvi, razmak " +
-             brojZaIspis(std::fabs(zazor) < 5e-13 ? 0 : zazor);
+    c.opis = oblikuj(prevedi("%s, prvi u S%s: poslednji dodiruje prvi, razmak %s"),
+                     {brojSaImenicom(n, "krug", "kruga", "krugova"), tacka(r[0]),
+                      brojZaIspis(std::fabs(zazor) < 5e-13 ? 0 : zazor)});
 }
 
 void pomeranjeSteinera(Istrazivac& program, int, Tacka t) {
@@ -80,14 +80,15 @@ Istrazivac primenaSteinera() {
     i.vlastito = Lanac{};
     i.pomeranje = pomeranjeSteinera;
     i.korak = korakSteinera;
-    i.tasteri = {
-        {'+', 0, "Jedan krug više", vise}, {'=', 0, "", vise}, {'-', 0, "Jedan krug manje", manje}};
+    i.tasteri = {{'+', 0, prevedi("Jedan krug više"), vise},
+                 {'=', 0, "", vise},
+                 {'-', 0, prevedi("Jedan krug manje"), manje}};
     i.imeStanja = "N";
     i.stanje = krugova;
     i.postaviStanje = postaviKrugoveSteinera;
-    i.opisStanja = "N je broj krugova lanca, ceo broj od 3 do 12";
-    i.opsezi = {"lezi na krugu centara lanca oko M(7, 0) poluprecnika " +
-                brojZaIspis(poluprecnikCentaraLanca(Lanac{}.krugova))};
+    i.opisStanja = prevedi("N je broj krugova lanca, ceo broj od 3 do 12");
+    i.opsezi = {oblikuj(prevedi("lezi na krugu centara lanca oko M(7, 0) poluprecnika %s"),
+                        {brojZaIspis(poluprecnikCentaraLanca(Lanac{}.krugova))})};
     return i;
 }
 

@@ -1,5 +1,5 @@
 #include "primene.h"
 
-int pokreniPrimenu(int argc, char** argv, const char* tekst, const Istrazivac& primena) {
-    return pokreniIstrazivanje(argc, argv, tekst, primena, PRIMENA);
+int pokreniPrimenu(int argc, char** argv, const char* tekst, NapraviIstrazivaca napravi) {
+    return pokreniIstrazivanje(argc, argv, tekst, napravi, PRIMENA);
 }

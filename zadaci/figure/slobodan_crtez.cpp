@@ -1,5 +1,7 @@
 #include "slobodan_crtez.h"
 
+#include "jezik.h"
+
 #include <cmath>
 #include <iterator>
 #include <memory>
@@ -116,7 +118,7 @@ std::string slikeTemena(const std::vector<Tacka>& r, const std::vector<int>& ruc
         s += s.empty() ? "" : ", ";
         if (!slikaTacke(r[static_cast<std::size_t>(i)].x, r[static_cast<std::size_t>(i)].y, k, x,
                         y)) {
-            s += ime + " je centar kruga, nema slike";
+            s += oblikuj(prevedi("%s je centar kruga, nema slike"), {ime});
             continue;
         }
         // One too far for single precision is left out by the frame.
@@ -132,30 +134,32 @@ void gradnja(const Istrazivac& program, const KrugInverzije& k, Crtez& c) {
     c.sloj = slojZa(s, k);
     if (!s.potezi.empty()) dodajPotez(s.potezi.back(), k, c);
     const std::vector<Tacka> temena = temenaOblika(r, s.oblik);
-    c.opis = std::string("crtanje (d): ") + (s.crtanje ? "ukljuceno" : "iskljuceno") +
-             "; potezi: " + std::to_string(s.potezi.size());
+    c.opis = oblikuj(prevedi("crtanje (d): %s; potezi: %s"),
+                     {s.crtanje ? prevedi("ukljuceno") : prevedi("iskljuceno"),
+                      std::to_string(s.potezi.size())});
     if (temena.empty()) return;
     c.potezi.push_back({temena, BOJA_PREDMETA});
     dodajSliku(temena, k, c);
     if (s.oblik == 1) {
-        c.opis +=
-            "; duz A" + tacka(r[A]) + " B" + tacka(r[B]) + " -> " + slikeTemena(r, {A, B}, k, c);
+        c.opis += oblikuj(prevedi("; duz A%s B%s -> %s"),
+                          {tacka(r[A]), tacka(r[B]), slikeTemena(r, {A, B}, k, c)});
     } else if (s.oblik == 2) {
-        c.opis += "; trougao A" + tacka(r[A]) + " B" + tacka(r[B]) + " C" + tacka(r[C]) + " -> " +
-                  slikeTemena(r, {A, B, C}, k, c);
+        c.opis += oblikuj(prevedi("; trougao A%s B%s C%s -> %s"),
+                          {tacka(r[A]), tacka(r[B]), tacka(r[C]), slikeTemena(r, {A, B, C}, k, c)});
     } else {
-        c.opis += "; kvadrat sa centrom S" + tacka(r[S]) + " i temenom T" + tacka(r[T]) + " -> " +
-                  slikeTemena(r, {S, T}, k, c);
+        c.opis += oblikuj(prevedi("; kvadrat sa centrom S%s i temenom T%s -> %s"),
+                          {tacka(r[S]), tacka(r[T]), slikeTemena(r, {S, T}, k, c)});
         // The other three corners, as the outline has them after T.
         std::string ostala;
         for (std::size_t i = 1; i < 4; ++i) {
             double x, y;
             ostala += ostala.empty() ? "" : ", ";
             ostala += tacka(temena[i]) + " -> " +
-                      (slikaTacke(temena[i].x, temena[i].y, k, x, y) ? tackaZaIspis(x, y)
-                                                                     : std::string("nema slike"));
+                      (slikaTacke(temena[i].x, temena[i].y, k, x, y)
+                           ? tackaZaIspis(x, y)
+                           : std::string(prevedi("nema slike")));
         }
-        c.opis += "; ostala temena " + ostala;
+        c.opis += oblikuj(prevedi("; ostala temena %s"), {ostala});
     }
 }
 
@@ -208,9 +212,12 @@ Istrazivac istrazivacSlobodnogCrteza() {
     Istrazivac i{std::vector<Tacka>(5), {std::begin(IMENA), std::end(IMENA)}, gradnja, pomeranje};
     i.vlastito = Crtanje{};
     postaviOblik(1, i);
-    i.tasteri = {{'d', 0, "Crtanje", crtanjeDaNe},      {'u', 0, "Poništi potez", ponisti},
-                 {'x', 0, "Obriši sve", obrisi},        {'1', 0, "Duž", oblikTasterom<1>},
-                 {'2', 0, "Trougao", oblikTasterom<2>}, {'3', 0, "Kvadrat", oblikTasterom<3>}};
+    i.tasteri = {{'d', 0, prevedi("Crtanje"), crtanjeDaNe},
+                 {'u', 0, prevedi("Poništi potez"), ponisti},
+                 {'x', 0, prevedi("Obriši sve"), obrisi},
+                 {'1', 0, prevedi("Duž"), oblikTasterom<1>},
+                 {'2', 0, prevedi("Trougao"), oblikTasterom<2>},
+                 {'3', 0, prevedi("Kvadrat"), oblikTasterom<3>}};
     i.imeStanja = "OBLIK";
     i.stanje = [](const Istrazivac& p) { return stanjePrograma<Crtanje>(p).oblik; };
     i.postaviStanje = [](int n, Istrazivac& p) {
@@ -218,11 +225,12 @@ Istrazivac istrazivacSlobodnogCrteza() {
         postaviOblik(n, p);
         return true;
     };
-    i.opisStanja =
+    i.opisStanja = prevedi(
         "OBLIK je 0 (nista), 1 (duz AB), 2 (trougao ABC) ili 3 (kvadrat sa centrom S i "
-        "temenom T)";
-    i.opsezi = {"teme duzi ili trougla (OBLIK=1 ili 2)", "teme duzi ili trougla (OBLIK=1 ili 2)",
-                "teme trougla (OBLIK=2)", "centar kvadrata (OBLIK=3)", "teme kvadrata (OBLIK=3)"};
+        "temenom T)");
+    i.opsezi = {prevedi("teme duzi ili trougla (OBLIK=1 ili 2)"),
+                prevedi("teme duzi ili trougla (OBLIK=1 ili 2)"), prevedi("teme trougla (OBLIK=2)"),
+                prevedi("centar kvadrata (OBLIK=3)"), prevedi("teme kvadrata (OBLIK=3)")};
     i.crtanje = {ukljuceno, pocni, dodaj};
     return saKrugomURuci(i);
 }

@@ -1,5 +1,6 @@
 #include "figura_istrazivaca.h"
 
+#include "jezik.h"
 #include "scena.h"
 
 #include <algorithm>
@@ -13,7 +14,8 @@ Crtez sagradiCrtez(const StanjeIstrazivaca& s) {
     if (!p.krugURuci && p.saKrugomInverzije) c.tacke.push_back({O, CRNA, p.imeCentra});
     p.gradnja(p, k, c);
     if (p.krugURuci && (k.x != 0 || k.y != 0 || k.r != R))
-        c.opis += "; krug inverzije O" + tackaZaIspis(k.x, k.y) + ", r = " + brojZaIspis(k.r);
+        c.opis += oblikuj(prevedi("; krug inverzije O%s, r = %s"),
+                          {tackaZaIspis(k.x, k.y), brojZaIspis(k.r)});
     // A degenerate position leaves no point that is not a number.
     c.tacke.erase(std::remove_if(c.tacke.begin(), c.tacke.end(),
                                  [](const TackaCrteza& t) { return !konacna(t.t); }),

@@ -15,6 +15,7 @@
 #include "hvatanje.h"
 #include "ispis_brojeva.h"
 #include "krive.h"
+#include "jezik.h"
 #include "pokretanje_istrazivanja.h"
 #include "primitivi.h"
 #include "program_sa_ruckama.h"

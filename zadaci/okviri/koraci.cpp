@@ -1,5 +1,7 @@
 #include "koraci.h"
 
+#include "jezik.h"
+
 #include <GL/freeglut.h>
 
 namespace {
@@ -26,13 +28,14 @@ bool prvi(Istrazivac& i) { return korak(i) != 1 && postavi(1, i); }
 Istrazivac saKoracima(Istrazivac i, int broj) {
     i.vlastito = Koraci{1, broj};
     // The buttons in reading order: the first, the previous, the next.
-    i.tasteri = {{'h', GLUT_KEY_HOME, "Prvi korak", prvi},
-                 {'p', GLUT_KEY_LEFT, "Prethodni korak", prethodni},
-                 {'n', GLUT_KEY_RIGHT, "Sledeći korak", sledeci}};
+    i.tasteri = {{'h', GLUT_KEY_HOME, prevedi("Prvi korak"), prvi},
+                 {'p', GLUT_KEY_LEFT, prevedi("Prethodni korak"), prethodni},
+                 {'n', GLUT_KEY_RIGHT, prevedi("Sledeći korak"), sledeci}};
     i.imeStanja = "KORAK";
     i.stanje = korak;
     i.postaviStanje = postavi;
-    i.opisStanja = "KORAK je korak konstrukcije, od 1 do " + std::to_string(broj);
+    i.opisStanja =
+        oblikuj(prevedi("KORAK je korak konstrukcije, od 1 do %s"), {std::to_string(broj)});
     return i;
 }
 
@@ -42,6 +45,6 @@ int korak() { return korak(tekuceStanje().program); }
 int brojKoraka() { return brojKoraka(tekuceStanje().program); }
 
 std::string natpisKoraka(const Istrazivac& i, const std::string& natpis) {
-    return "korak " + std::to_string(korak(i)) + " od " + std::to_string(brojKoraka(i)) + ": " +
-           natpis;
+    return oblikuj(prevedi("korak %s od %s: %s"),
+                   {std::to_string(korak(i)), std::to_string(brojKoraka(i)), natpis});
 }

@@ -3,6 +3,7 @@
 #include "argumenti.h"
 #include "dogadjaji_istrazivaca.h"
 #include "figura_istrazivaca.h"
+#include "jezik.h"
 #include "okruzenje.h"
 #include "okvir.h"
 #include "opis_programa.h"
@@ -34,7 +35,7 @@ std::string pomoc(const std::string& program, const Istrazivac& i) {
     std::string s = uputstvo(program, i.imena, i.rucke, i.opsezi);
     if (i.imeStanja != nullptr) s += std::string(i.imeStanja) + "=n: " + i.opisStanja + "\n";
     if (i.korak != nullptr)
-        s += "KRECE=0 ili 1: stoji ili se krece na pocetku (zadati polozaji: stoji)\n";
+        s += prevedi("KRECE=0 ili 1: stoji ili se krece na pocetku (zadati polozaji: stoji)\n");
     return s + pomocTastera(i);
 }
 
@@ -47,7 +48,7 @@ bool ceoBroj(const std::string& v) {
 
 void pripremiIstrazivanje(const char* tekst, const Istrazivac& istrazivac) {
     R = 5;
-    ispisiTekst(tekst);
+    ispisiTekst(prevedi(tekst));
     StanjeIstrazivaca& s = tekuceStanje();
     const std::string ime = s.imePrograma;
     s = StanjeIstrazivaca{};
@@ -61,10 +62,11 @@ void pripremiIstrazivanje(const char* tekst, const Istrazivac& istrazivac) {
     obuhvatiCrtez(s);
 }
 
-int pokreniIstrazivanje(int argc, char** argv, const char* tekst, const Istrazivac& istrazivac,
+int pokreniIstrazivanje(int argc, char** argv, const char* tekst, NapraviIstrazivaca napravi,
                         const char* grupa) {
     zanemariZatvorenIzlaz();
     PodeljeniArgumenti a = podeliArgumente(argc, argv);
+    const Istrazivac istrazivac = napravi();
     const std::string program = imePrograma(argc, argv);
     if (a.greska.empty() && a.nasi.size() == 1 && a.nasi[0] == "--help") {
         ispisiTekst(pomoc(program, istrazivac).c_str());
@@ -74,7 +76,7 @@ int pokreniIstrazivanje(int argc, char** argv, const char* tekst, const Istraziv
         tihoIspisivanje(true);
         pripremiIstrazivanje(tekst, istrazivac);
         // The camera fitted along both axes, as the window's reshape fits it.
-        OpisPrograma o{program,          grupa, tekst, istrazivac.imena, istrazivac.rucke,
+        OpisPrograma o{program,          grupa, prevedi(tekst), istrazivac.imena, istrazivac.rucke,
                        istrazivac.opsezi};
         o.krece = istrazivac.korak != nullptr;
         o.uklopljenaKamera = true;
@@ -98,7 +100,8 @@ int pokreniIstrazivanje(int argc, char** argv, const char* tekst, const Istraziv
         if (vrednost == "0" || vrednost == "1") {
             krece = vrednost == "1" ? 1 : 0;
         } else {
-            greska = odbijenArgument(argument, "KRECE je 0 (stoji) ili 1 (krece se)", zadat.imena);
+            greska = odbijenArgument(argument, prevedi("KRECE je 0 (stoji) ili 1 (krece se)"),
+                                     zadat.imena);
         }
     }
     if (greska.empty() && istrazivac.imeStanja != nullptr &&

@@ -12,7 +12,10 @@
 
 #include <string>
 
-// R = 5, the statement, and the start state and figure. Stops before the viewer, for tests.
+// R = 5, the statement (in the language asked for), and the start state and figure. Stops
+// before the viewer, for tests.
 void pripremiIstrazivanje(const char* tekst, const Istrazivac& istrazivac);
-int pokreniIstrazivanje(int argc, char** argv, const char* tekst, const Istrazivac& istrazivac,
+// The program is made once its command line has chosen the language: its texts are in it.
+using NapraviIstrazivaca = Istrazivac (*)();
+int pokreniIstrazivanje(int argc, char** argv, const char* tekst, NapraviIstrazivaca napravi,
                         const char* grupa = ISTRAZIVANJE);

@@ -1,6 +1,7 @@
 #include "program_sa_ruckama.h"
 
 #include "argumenti.h"
+#include "jezik.h"
 #include "scena.h"
 
 #include <algorithm>
@@ -13,7 +14,8 @@ Istrazivac saKrugomURuci(Istrazivac i) {
     i.imena.emplace_back("R");
     i.opsezi.resize(i.imena.size() - 2);
     i.opsezi.emplace_back("");
-    i.opsezi.emplace_back("tacka na krugu inverzije, dalje od O nego 5e-05 (ili R=r, poluprecnik)");
+    i.opsezi.emplace_back(
+        prevedi("tacka na krugu inverzije, dalje od O nego 5e-05 (ili R=r, poluprecnik)"));
     i.krugURuci = true;
     return i;
 }
@@ -118,8 +120,8 @@ bool poluprecnikUOpsegu(const Istrazivac& istrazivac, const std::vector<std::str
     }
     if (!poluprecnik && std::hypot(double(r.x) - o.x, double(r.y) - o.y) > NAJMANJI_POLUPRECNIK)
         return true;
-    greska = odbijenArgument(argument, "poluprecnik kruga inverzije mora biti veci od 5e-05",
-                             istrazivac.imena);
+    greska = odbijenArgument(
+        argument, prevedi("poluprecnik kruga inverzije mora biti veci od 5e-05"), istrazivac.imena);
     return false;
 }
 
@@ -136,10 +138,10 @@ bool polozajiUOpsegu(const Istrazivac& istrazivac, const std::vector<std::string
         if (!(odstupanje <= ODSTUPANJE_ZADATOG)) {
             const std::string opseg =
                 i < istrazivac.opsezi.size() ? istrazivac.opsezi[i] : std::string();
-            greska =
-                odbijenArgument(argumenti[static_cast<std::size_t>(izArgumenta[i])],
-                                "van opsega (dalje od 0.01): " + istrazivac.imena[i] + " " + opseg,
-                                istrazivac.imena);
+            greska = odbijenArgument(
+                argumenti[static_cast<std::size_t>(izArgumenta[i])],
+                oblikuj(prevedi("van opsega (dalje od 0.01): %s %s"), {istrazivac.imena[i], opseg}),
+                istrazivac.imena);
             return false;
         }
     }

@@ -3,6 +3,7 @@
 #include "argumenti.h"
 #include "figura_istrazivaca.h"
 #include "gustina.h"
+#include "jezik.h"
 #include "okruzenje.h"
 #include "okvir.h"
 #include "zadat_pogled.h"
@@ -200,7 +201,9 @@ Ishod primeni(StanjeIstrazivaca& s, const StanjePogleda& pogled, const Komanda& 
 
 void ispisiOpis(const StanjeIstrazivaca& s) {
     const std::string stanje = stanjeEkrana();
-    ispisiNaredbu(s.imePrograma + " " + stanje);
+    // The language too, so that the command gives back the same words.
+    const std::string jezikEkrana = jezik() == IZVORNI_JEZIK ? std::string() : " JEZIK=" + jezik();
+    ispisiNaredbu(s.imePrograma + " " + stanje + jezikEkrana);
     ispisiTekst((s.crtez.opis + "\n").c_str());
     javiPolozaj(stanje, false);
 }

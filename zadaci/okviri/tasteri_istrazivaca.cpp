@@ -1,19 +1,22 @@
 #include "tasteri_istrazivaca.h"
 
+#include "jezik.h"
+
 #include <GL/freeglut.h>
 
 #include <cctype>
 
 const TasterOkvira TASTERI_OKVIRA[] = {
     {'\t', 0, RadnjaOkvira::IZBOR,
-     "Tab: sledeca rucka (Shift+Tab: prethodna), posle poslednje nijedna"},
-    {27, 0, RadnjaOkvira::BEZ_IZBORA, "Esc: nijedna rucka izabrana"},
-    {'s', 0, RadnjaOkvira::SVG, "s: slika kao SVG, u PROGRAM.svg u folderu pokretanja"},
-    {' ', 0, RadnjaOkvira::KRETANJE, "razmaknica: pokrece i zaustavlja crtez koji se krece"},
+     zaPrevod("Tab: sledeca rucka (Shift+Tab: prethodna), posle poslednje nijedna")},
+    {27, 0, RadnjaOkvira::BEZ_IZBORA, zaPrevod("Esc: nijedna rucka izabrana")},
+    {'s', 0, RadnjaOkvira::SVG, zaPrevod("s: slika kao SVG, u PROGRAM.svg u folderu pokretanja")},
+    {' ', 0, RadnjaOkvira::KRETANJE,
+     zaPrevod("razmaknica: pokrece i zaustavlja crtez koji se krece")},
     {0, GLUT_KEY_LEFT, RadnjaOkvira::STRELICE,
-     "strelice: izabrana rucka korak od 0.1 (sa Shift od 1)"},
+     zaPrevod("strelice: izabrana rucka korak od 0.1 (sa Shift od 1)")},
     {0, 0, RadnjaOkvira::SVOJI, ""},
-    {'r', GLUT_KEY_HOME, RadnjaOkvira::POCETNI_POGLED, "r ili Home: pocetni pogled"},
+    {'r', GLUT_KEY_HOME, RadnjaOkvira::POCETNI_POGLED, zaPrevod("r ili Home: pocetni pogled")},
 };
 const std::size_t BROJ_TASTERA_OKVIRA = sizeof TASTERI_OKVIRA / sizeof TASTERI_OKVIRA[0];
 
@@ -23,12 +26,12 @@ namespace {
 std::string imeTastera(const TasterPrograma& t) {
     std::string s;
     if (t.znak != 0) s = std::string(1, static_cast<char>(t.znak));
-    const char* specijalni = t.specijalni == GLUT_KEY_RIGHT  ? "strelica desno"
-                             : t.specijalni == GLUT_KEY_LEFT ? "strelica levo"
+    const char* specijalni = t.specijalni == GLUT_KEY_RIGHT  ? prevedi("strelica desno")
+                             : t.specijalni == GLUT_KEY_LEFT ? prevedi("strelica levo")
                              : t.specijalni == GLUT_KEY_HOME ? "Home"
                                                              : nullptr;
-    if (specijalni != nullptr) s += (s.empty() ? "" : " ili ") + std::string(specijalni);
-    return s;
+    if (specijalni == nullptr) return s;
+    return s.empty() ? specijalni : oblikuj(prevedi("%s ili %s"), {s, specijalni});
 }
 
 }  // namespace
@@ -52,11 +55,11 @@ std::string dugmadPrograma(const Istrazivac& program) {
 }
 
 std::string pomocTastera(const Istrazivac& program) {
-    std::string s = "tasteri:\n";
+    std::string s = prevedi("tasteri:\n");
     for (const TasterOkvira& t : TASTERI_OKVIRA) {
         if (t.radnja == RadnjaOkvira::KRETANJE && program.korak == nullptr) continue;
         if (t.radnja != RadnjaOkvira::SVOJI) {
-            s += std::string("  ") + t.pomoc + "\n";
+            s += std::string("  ") + prevedi(t.pomoc) + "\n";
             continue;
         }
         for (const TasterPrograma& p : program.tasteri)

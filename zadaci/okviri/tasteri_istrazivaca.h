@@ -16,7 +16,7 @@ struct TasterOkvira {
     unsigned char znak;  // letters in either case
     int specijalni;      // GLUT's special key; for STRELICE any of the four
     RadnjaOkvira radnja;
-    const char* pomoc;  // what --help says it does
+    const char* pomoc;  // what --help says it does, in Serbian (translated where it is shown)
 };
 extern const TasterOkvira TASTERI_OKVIRA[];
 extern const std::size_t BROJ_TASTERA_OKVIRA;

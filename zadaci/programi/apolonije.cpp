@@ -5,9 +5,9 @@
 #include "dokazi_inverzijom.h"
 
 int main(int argc, char** argv) {
-    const char* tekst =
+    const char* tekst = zaPrevod(
         "Apolonijev problem: krugovi koji dodiruju tri data kruga, nadjeni inverzijom, korak po "
         "korak: strelice ili n i p menjaju korak, centri C i tacke T krugova se prevlace levim "
-        "dugmetom \n";
-    return pokreniIstrazivanje(argc, argv, tekst, problemApolonija(), KONSTRUKCIJA);
+        "dugmetom \n");
+    return pokreniIstrazivanje(argc, argv, tekst, problemApolonija, KONSTRUKCIJA);
 }

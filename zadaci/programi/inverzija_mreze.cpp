@@ -6,8 +6,8 @@
 #include "primene.h"
 
 int main(int argc, char** argv) {
-    const char* tekst =
+    const char* tekst = zaPrevod(
         "Inverzija mreze pravih: prave x = k i y = k se slikaju u krugove kroz O koji se seku "
-        "pod pravim uglom; prevucite M da pomerite mrezu i D da promenite razmak \n";
-    return pokreniPrimenu(argc, argv, tekst, primenaMreze());
+        "pod pravim uglom; prevucite M da pomerite mrezu i D da promenite razmak \n");
+    return pokreniPrimenu(argc, argv, tekst, primenaMreze);
 }

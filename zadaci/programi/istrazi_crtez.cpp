@@ -5,8 +5,8 @@
 #include "slobodan_crtez.h"
 
 int main(int argc, char** argv) {
-    const char* tekst =
+    const char* tekst = zaPrevod(
         "Istrazivanje inverzije crteza: taster d ukljucuje crtanje, prevucite levim dugmetom i "
-        "posmatrajte sliku poteza; 1, 2 i 3 daju duz, trougao i kvadrat \n";
-    return pokreniIstrazivanje(argc, argv, tekst, istrazivacSlobodnogCrteza());
+        "posmatrajte sliku poteza; 1, 2 i 3 daju duz, trougao i kvadrat \n");
+    return pokreniIstrazivanje(argc, argv, tekst, istrazivacSlobodnogCrteza);
 }

@@ -5,8 +5,9 @@
 #include "istrazivaci.h"
 
 int main(int argc, char** argv) {
-    const char* tekst =
+    const char* tekst = zaPrevod(
         "Istrazivanje inverzije kruga: prevucite levim dugmetom centar C ili tacku T na krugu i "
-        "posmatrajte njegovu sliku \n";
-    return pokreniIstrazivanje(argc, argv, tekst, istrazivacKruga(Tacka(8, 8), Tacka(11, 8)));
+        "posmatrajte njegovu sliku \n");
+    return pokreniIstrazivanje(argc, argv, tekst,
+                               [] { return istrazivacKruga(Tacka(8, 8), Tacka(11, 8)); });
 }

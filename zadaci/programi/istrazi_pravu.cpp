@@ -5,8 +5,9 @@
 #include "istrazivaci.h"
 
 int main(int argc, char** argv) {
-    const char* tekst =
+    const char* tekst = zaPrevod(
         "Istrazivanje inverzije prave: prevucite levim dugmetom tacke P i Q kroz koje prava "
-        "prolazi i posmatrajte njenu sliku \n";
-    return pokreniIstrazivanje(argc, argv, tekst, istrazivacPrave(Tacka(0, 5.5f), Tacka(-6, 5)));
+        "prolazi i posmatrajte njenu sliku \n");
+    return pokreniIstrazivanje(argc, argv, tekst,
+                               [] { return istrazivacPrave(Tacka(0, 5.5f), Tacka(-6, 5)); });
 }

@@ -5,9 +5,10 @@
 #include "konstrukcije_inverzije.h"
 
 int main(int argc, char** argv) {
-    const char* tekst =
+    const char* tekst = zaPrevod(
         "Konstrukcija slike prave lenjirom i sestarom, korak po korak: strelice ili n i p "
-        "menjaju korak, tacke P i Q se prevlace levim dugmetom \n";
-    return pokreniIstrazivanje(argc, argv, tekst, konstrukcijaPrave(Tacka(-5, 4), Tacka(6, 1)),
-                               KONSTRUKCIJA);
+        "menjaju korak, tacke P i Q se prevlace levim dugmetom \n");
+    return pokreniIstrazivanje(
+        argc, argv, tekst, [] { return konstrukcijaPrave(Tacka(-5, 4), Tacka(6, 1)); },
+        KONSTRUKCIJA);
 }

@@ -6,8 +6,9 @@
 #include "konstrukcije_inverzije.h"
 
 int main(int argc, char** argv) {
-    const char* tekst =
+    const char* tekst = zaPrevod(
         "Konstrukcija inverzne tacke lenjirom i sestarom, korak po korak: strelice ili n i p "
-        "menjaju korak, tacka A se prevlaci levim dugmetom \n";
-    return pokreniIstrazivanje(argc, argv, tekst, konstrukcijaTacke(Tacka(3, 1)), KONSTRUKCIJA);
+        "menjaju korak, tacka A se prevlaci levim dugmetom \n");
+    return pokreniIstrazivanje(
+        argc, argv, tekst, [] { return konstrukcijaTacke(Tacka(3, 1)); }, KONSTRUKCIJA);
 }

@@ -6,8 +6,8 @@
 #include "klasicne_krive.h"
 
 int main(int argc, char** argv) {
-    const char* tekst =
+    const char* tekst = zaPrevod(
         "Klasicne krive i njihove slike: tasteri 1 do 5 biraju krivu, prevucite levim dugmetom "
-        "njenu tacku i posmatrajte sliku \n";
-    return pokreniIstrazivanje(argc, argv, tekst, istrazivacKrivih());
+        "njenu tacku i posmatrajte sliku \n");
+    return pokreniIstrazivanje(argc, argv, tekst, istrazivacKrivih);
 }

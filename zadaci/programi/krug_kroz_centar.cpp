@@ -7,6 +7,6 @@
 
 int main(int argc, char** argv) {
     const char* tekst =
-        "Inverzija kruga koji prolazi kroz centar kruga u odnosu na koji invertujemo \n";
+        zaPrevod("Inverzija kruga koji prolazi kroz centar kruga u odnosu na koji invertujemo \n");
     return pokreniZadatak(argc, argv, tekst, [] { inverzijaKruga(Krug(Tacka(0, 3), 3)); });
 }

@@ -6,8 +6,8 @@
 #include "okvir.h"
 
 int main(int argc, char** argv) {
-    const char* tekst =
+    const char* tekst = zaPrevod(
         "Inverzija kruga koji je ortogonalan na krug u odnosu na koji invertujemo(to je taj isti "
-        "krug) \n";
+        "krug) \n");
     return pokreniZadatak(argc, argv, tekst, [] { inverzijaKruga(Krug(Tacka(5, 5), 5)); });
 }

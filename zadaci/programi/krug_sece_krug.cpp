@@ -7,6 +7,6 @@
 #include "okvir.h"
 
 int main(int argc, char** argv) {
-    const char* tekst = "Inverzija kruga koji sece krug u odnosu na koji invertujemo \n";
+    const char* tekst = zaPrevod("Inverzija kruga koji sece krug u odnosu na koji invertujemo \n");
     return pokreniZadatak(argc, argv, tekst, [] { inverzijaKruga(Krug(Tacka(6, 0), 3)); });
 }

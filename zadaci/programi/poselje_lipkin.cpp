@@ -7,8 +7,8 @@
 #include "primene.h"
 
 int main(int argc, char** argv) {
-    const char* tekst =
+    const char* tekst = zaPrevod(
         "Poselje-Lipkinov mehanizam: tacke P i Q su inverzne, OP * OQ = 25, pa dok P ide po "
-        "krugu kroz O, Q ide po pravoj; razmaknica zaustavlja i pokrece, P se prevlaci \n";
-    return pokreniPrimenu(argc, argv, tekst, primenaMehanizma());
+        "krugu kroz O, Q ide po pravoj; razmaknica zaustavlja i pokrece, P se prevlaci \n");
+    return pokreniPrimenu(argc, argv, tekst, primenaMehanizma);
 }

@@ -6,7 +6,8 @@
 #include "okvir.h"
 
 int main(int argc, char** argv) {
-    const char* tekst = "Inverzija prave koja dodiruje krug u odnosu na koji invertujemo \n";
+    const char* tekst =
+        zaPrevod("Inverzija prave koja dodiruje krug u odnosu na koji invertujemo \n");
     return pokreniZadatak(argc, argv, tekst,
                           [] { inverzijaPrave(Prava(Tacka(0, 5), Tacka(1, 0))); });
 }

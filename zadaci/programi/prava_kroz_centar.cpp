@@ -6,9 +6,9 @@
 #include "okvir.h"
 
 int main(int argc, char** argv) {
-    const char* tekst =
+    const char* tekst = zaPrevod(
         "Inverzija prave koja prolazi kroz centar kruga u odnosu na koji invertujemo (Ista ta "
-        "prava,bez tacke u centru kruga) \n";
+        "prava,bez tacke u centru kruga) \n");
     return pokreniZadatak(argc, argv, tekst,
                           [] { inverzijaPrave(Prava(Tacka(1, 1), Tacka(-1, -1))); });
 }

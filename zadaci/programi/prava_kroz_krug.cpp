@@ -7,7 +7,8 @@
 #include "okvir.h"
 
 int main(int argc, char** argv) {
-    const char* tekst = "Inverzija prave koja prolazi kroz krug ali ne i kroz centar kruga \n";
+    const char* tekst =
+        zaPrevod("Inverzija prave koja prolazi kroz krug ali ne i kroz centar kruga \n");
     return pokreniZadatak(argc, argv, tekst,
                           [] { inverzijaPrave(Prava(Tacka(10, 10), Tacka(10, 6))); });
 }

@@ -6,7 +6,7 @@
 #include "okvir.h"
 
 int main(int argc, char** argv) {
-    const char* tekst = "Inverzija prave koja ne prolazi kroz krug\n";
+    const char* tekst = zaPrevod("Inverzija prave koja ne prolazi kroz krug\n");
     return pokreniZadatak(argc, argv, tekst,
                           [] { inverzijaPrave(Prava(Tacka(0, 5.5f), Tacka(-6, -0.5f))); });
 }

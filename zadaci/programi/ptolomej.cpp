@@ -5,8 +5,8 @@
 #include "dokazi_inverzijom.h"
 
 int main(int argc, char** argv) {
-    const char* tekst =
+    const char* tekst = zaPrevod(
         "Ptolomejeva nejednakost dokazana inverzijom oko A, korak po korak: strelice ili n i p "
-        "menjaju korak, tacke A, B, C i D se prevlace levim dugmetom \n";
-    return pokreniIstrazivanje(argc, argv, tekst, dokazPtolomeja(), KONSTRUKCIJA);
+        "menjaju korak, tacke A, B, C i D se prevlace levim dugmetom \n");
+    return pokreniIstrazivanje(argc, argv, tekst, dokazPtolomeja, KONSTRUKCIJA);
 }

@@ -5,8 +5,8 @@
 #include "okvir.h"
 
 int main(int argc, char** argv) {
-    const char* tekst =
+    const char* tekst = zaPrevod(
         "Inverzija tacke A(0,0) u odnosu na krug sa centrom u O(0,0) i poluprecnikom "
-        "5(nemoguce je posto se tacka nalazi u centru kruga) \n";
+        "5(nemoguce je posto se tacka nalazi u centru kruga) \n");
     return pokreniZadatakTacke(argc, argv, tekst, Tacka(0, 0));
 }

@@ -6,7 +6,7 @@
 #include "okvir.h"
 
 int main(int argc, char** argv) {
-    const char* tekst =
-        "Inverzija tacke A(6,2) u odnosu na krug sa centrom u O(0,0) i poluprecnikom 5 \n";
+    const char* tekst = zaPrevod(
+        "Inverzija tacke A(6,2) u odnosu na krug sa centrom u O(0,0) i poluprecnikom 5 \n");
     return pokreniZadatakTacke(argc, argv, tekst, Tacka(6, 2));
 }

@@ -1,5 +1,6 @@
 #include "argumenti.h"
 
+#include "jezik.h"
 #include "zapis_brojeva.h"
 
 #include <cmath>
@@ -11,9 +12,9 @@ namespace {
 
 const char* const GLUTOVE_SA_VREDNOSCU[] = {"-display", "-geometry"};
 const char* const GLUTOVE_SAME[] = {"-direct", "-indirect", "-iconic", "-gldebug", "-sync"};
-const char* const OPCIJE_GLUTA =
+const char* const OPCIJE_GLUTA = zaPrevod(
     "opcije GLUT-a: -display EKRAN, -geometry SxV+X+Y, -direct, -indirect, -iconic, -gldebug, "
-    "-sync";
+    "-sync");
 
 template <std::size_t N>
 bool jedna(const char* a, const char* const (&opcije)[N]) {
@@ -24,14 +25,16 @@ bool jedna(const char* a, const char* const (&opcije)[N]) {
 
 std::string dozvoljeno(const std::vector<std::string>& imena) {
     if (imena.empty())
-        return std::string("samo ") + OPCIJE_GLUTA +
-               " (program nema polozaja) i POGLED=... (pogled, kako ga veza zapisuje)";
+        return oblikuj(prevedi("samo %s (program nema polozaja) i POGLED=... (pogled, kako ga "
+                               "veza zapisuje)"),
+                       {prevedi(OPCIJE_GLUTA)});
     std::string s;
     for (const std::string& i : imena) s += (s.empty() ? "" : " ") + i + "=x,y";
-    char granica[64];
-    std::snprintf(granica, sizeof granica, " (brojevi do %.0f po apsolutnoj vrednosti)",
-                  NAJVECI_BROJ);
-    return s + granica + " i POGLED=... (pogled, kako ga veza zapisuje)";
+    char granica[32];
+    std::snprintf(granica, sizeof granica, "%.0f", NAJVECI_BROJ);
+    return oblikuj(prevedi("%s (brojevi do %s po apsolutnoj vrednosti) i POGLED=... (pogled, "
+                           "kako ga veza zapisuje)"),
+                   {s, granica});
 }
 
 // X's geometry, [=][WxH][{+-}X{+-}Y], read strictly: whole numbers, every part whole.
@@ -97,6 +100,15 @@ std::string imePrograma(int argc, char** argv) {
 
 PodeljeniArgumenti podeliArgumente(int argc, char** argv) {
     PodeljeniArgumenti p;
+    // The language first, so that every line after it, a refusal too, is in that language.
+    for (int j = 1; j < argc; ++j) {
+        if (jedna(argv[j], GLUTOVE_SA_VREDNOSCU)) {
+            ++j;
+        } else if (std::strncmp(argv[j], "JEZIK=", 6) == 0) {
+            izaberiJezik(argv[j] + 6);
+            break;
+        }
+    }
     int i = 0;
     if (argc > 0) p.glut.push_back(argv[i++]);
     while (i < argc) {
@@ -105,8 +117,8 @@ PodeljeniArgumenti podeliArgumente(int argc, char** argv) {
             p.glut.push_back(argv[i++]);
         } else if (jedna(a, GLUTOVE_SA_VREDNOSCU)) {
             if (i + 1 >= argc) {
-                p.greska =
-                    std::string("argument '") + a + "': nedostaje mu vrednost; " + OPCIJE_GLUTA;
+                p.greska = oblikuj(prevedi("argument '%s': nedostaje mu vrednost; %s"),
+                                   {a, prevedi(OPCIJE_GLUTA)});
                 break;
             }
             if (std::strcmp(a, "-geometry") == 0) {
@@ -114,15 +126,16 @@ PodeljeniArgumenti podeliArgumente(int argc, char** argv) {
                 long sirina = 0, visina = 0;
                 bool velicina = false;
                 if (!procitajGeometriju(argv[i + 1], sirina, visina, velicina)) {
-                    p.greska = "argument '-geometry " + zaPoruku(argv[i + 1]) +
-                               "': nije oblika SxV+X+Y (na primer 640x480+0+0)";
+                    p.greska = oblikuj(prevedi("argument '-geometry %s': nije oblika SxV+X+Y "
+                                               "(na primer 640x480+0+0)"),
+                                       {zaPoruku(argv[i + 1])});
                     break;
                 }
                 if (velicina && (sirina < 1 || visina < 1 || sirina > NAJVECI_PROZOR ||
                                  visina > NAJVECI_PROZOR)) {
-                    p.greska = "argument '-geometry " + zaPoruku(argv[i + 1]) +
-                               "': sirina i visina prozora su od 1 do " +
-                               std::to_string(NAJVECI_PROZOR) + " piksela";
+                    p.greska = oblikuj(prevedi("argument '-geometry %s': sirina i visina "
+                                               "prozora su od 1 do %s piksela"),
+                                       {zaPoruku(argv[i + 1]), std::to_string(NAJVECI_PROZOR)});
                     break;
                 }
             }
@@ -133,6 +146,14 @@ PodeljeniArgumenti podeliArgumente(int argc, char** argv) {
         }
     }
     for (; i < argc && p.greska.empty(); ++i) p.nasi.emplace_back(argv[i]);
+    std::string kod, argument;
+    if (p.greska.empty() && izdvojiArgument(p.nasi, "JEZIK", kod, argument, p.greska) &&
+        !izaberiJezik(kod)) {
+        std::string poznati;
+        for (const std::string& j : poznatiJezici()) poznati += (poznati.empty() ? "" : ", ") + j;
+        p.greska = oblikuj(prevedi("argument '%s': nepoznat jezik; poznati su %s"),
+                           {zaPoruku(argument), poznati});
+    }
     return p;
 }
 
@@ -146,7 +167,7 @@ bool izdvojiArgument(std::vector<std::string>& argumenti, const std::string& ime
             continue;
         }
         if (nadjen) {
-            greska = "argument '" + zaPoruku(*a) + "': " + ime + " je vec zadat";
+            greska = oblikuj(prevedi("argument '%s': %s je vec zadat"), {zaPoruku(*a), ime});
             argument = *a;
             return false;
         }
@@ -160,8 +181,8 @@ bool izdvojiArgument(std::vector<std::string>& argumenti, const std::string& ime
 
 std::string odbijenArgument(const std::string& argument, const std::string& zasto,
                             const std::vector<std::string>& imena) {
-    return "argument '" + zaPoruku(argument) + "': " + zaPoruku(zasto) +
-           "; dozvoljeno: " + dozvoljeno(imena);
+    return oblikuj(prevedi("argument '%s': %s; dozvoljeno: %s"),
+                   {zaPoruku(argument), zaPoruku(zasto), dozvoljeno(imena)});
 }
 
 bool procitajPolozaje(const std::vector<std::string>& argumenti,
@@ -177,33 +198,38 @@ bool procitajPolozaje(const std::vector<std::string>& argumenti,
             return false;
         };
         if (!a.empty() && a[0] == '-') {
-            return odbij(a == "--help" ? "--help se daje sam"
-                                       : "nije ni opcija GLUT-a ni polozaj IME=x,y");
+            return odbij(a == "--help" ? prevedi("--help se daje sam")
+                                       : prevedi("nije ni opcija GLUT-a ni polozaj IME=x,y"));
         }
         const std::size_t jednako = a.find('=');
-        if (jednako == std::string::npos) return odbij("nije oblika IME=x,y");
-        if (imena.empty()) return odbij("ovaj program nema polozaja koji se zadaju");
+        if (jednako == std::string::npos) return odbij(prevedi("nije oblika IME=x,y"));
+        if (imena.empty()) return odbij(prevedi("ovaj program nema polozaja koji se zadaju"));
         const std::string ime = a.substr(0, jednako);
         std::size_t i = 0;
         while (i < imena.size() && imena[i] != ime) ++i;
-        if (i == imena.size()) return odbij("nema tacke " + (ime.empty() ? "bez imena" : ime));
-        if (zadat[i] >= 0) return odbij(ime + " je vec zadata");
+        if (i == imena.size())
+            return odbij(ime.empty() ? std::string(prevedi("nema tacke bez imena"))
+                                     : oblikuj(prevedi("nema tacke %s"), {ime}));
+        if (zadat[i] >= 0) return odbij(oblikuj(prevedi("%s je vec zadata"), {ime}));
         const std::string brojevi = a.substr(jednako + 1);
         const std::size_t zarez = brojevi.find(',');
         const bool jedan = jedanBroj != nullptr && i < jedanBroj->size() && (*jedanBroj)[i] &&
                            zarez == std::string::npos;
         if (!jedan &&
             (zarez == std::string::npos || brojevi.find(',', zarez + 1) != std::string::npos))
-            return odbij("treba tacno dva broja, x,y");
+            return odbij(prevedi("treba tacno dva broja, x,y"));
         double xy[2] = {0, 0};
         const std::string delovi[2] = {brojevi.substr(0, zarez),
                                        jedan ? std::string("0") : brojevi.substr(zarez + 1)};
         for (int k = 0; k < 2; ++k) {
-            if (!obicanDecimalni(delovi[k])) return odbij("'" + delovi[k] + "' nije broj");
+            if (!obicanDecimalni(delovi[k]))
+                return odbij(oblikuj(prevedi("'%s' nije broj"), {delovi[k]}));
             xy[k] = std::strtod(delovi[k].c_str(), nullptr);
-            if (!(std::fabs(xy[k]) <= NAJVECI_BROJ)) return odbij(delovi[k] + " je preveliko");
+            if (!(std::fabs(xy[k]) <= NAJVECI_BROJ))
+                return odbij(oblikuj(prevedi("%s je preveliko"), {delovi[k]}));
             if (jednostruko(xy[k]) == 0 && nijeNula(delovi[k]))
-                return odbij(delovi[k] + " je premalo: u jednostrukoj preciznosti bilo bi 0");
+                return odbij(oblikuj(prevedi("%s je premalo: u jednostrukoj preciznosti bilo bi 0"),
+                                     {delovi[k]}));
         }
         novi[i] = Tacka(jednostruko(xy[0]), jednostruko(xy[1]));
         zadat[i] = static_cast<int>(j);
@@ -227,12 +253,13 @@ std::string argumentiZa(const std::vector<std::string>& imena, const std::vector
 std::string uputstvo(const std::string& program, const std::vector<std::string>& imena,
                      const std::vector<Tacka>& rucke, const std::vector<std::string>& opsezi) {
     if (imena.empty())
-        return "upotreba: " + program + " [opcije GLUT-a]\n" + OPCIJE_GLUTA +
-               "\nprogram nema polozaja koji se zadaju\n";
-    std::string s = "upotreba: " + program + " [opcije GLUT-a] [" + dozvoljeno(imena) + "]\n" +
-                    OPCIJE_GLUTA + "\n";
+        return oblikuj(prevedi("upotreba: %s [opcije GLUT-a]\n%s\nprogram nema polozaja koji se "
+                               "zadaju\n"),
+                       {program, prevedi(OPCIJE_GLUTA)});
+    std::string s = oblikuj(prevedi("upotreba: %s [opcije GLUT-a] [%s]\n%s\n"),
+                            {program, dozvoljeno(imena), prevedi(OPCIJE_GLUTA)});
     for (std::size_t i = 0; i < opsezi.size() && i < imena.size(); ++i)
         if (!opsezi[i].empty()) s += imena[i] + ": " + opsezi[i] + "\n";
-    return s + "pocetni polozaji: " + argumentiZa(imena, rucke) + "\nna primer: " + program + " " +
-           argumentiZa(imena, rucke) + "\n";
+    return s + oblikuj(prevedi("pocetni polozaji: %s\nna primer: %s %s\n"),
+                       {argumentiZa(imena, rucke), program, argumentiZa(imena, rucke)});
 }

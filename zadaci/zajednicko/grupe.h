@@ -1,7 +1,9 @@
 #pragma once
 
 // The suite's groups of programs, in the order the site's index shows them: the key a
-// program's description names (--opis), and the group's title.
+// program's description names (--opis), and the group's title (in Serbian, for the catalogue).
+
+#include "jezik.h"
 
 #include <cstddef>
 
@@ -11,10 +13,10 @@ struct GrupaPrograma {
 };
 
 constexpr GrupaPrograma GRUPE[] = {
-    {"slucaj", "Slučajevi"},
-    {"istrazivanje", "Istraživanja"},
-    {"primena", "Primene"},
-    {"konstrukcija", "Konstrukcije"},
+    {"slucaj", zaPrevod("Slučajevi")},
+    {"istrazivanje", zaPrevod("Istraživanja")},
+    {"primena", zaPrevod("Primene")},
+    {"konstrukcija", zaPrevod("Konstrukcije")},
 };
 
 constexpr const char* SLUCAJ = GRUPE[0].kljuc;

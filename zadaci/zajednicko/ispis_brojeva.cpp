@@ -1,5 +1,7 @@
 #include "ispis_brojeva.h"
 
+#include "jezik.h"
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -176,11 +178,5 @@ std::string tackaZaIspis(double x, double y) {
 }
 
 std::string brojSaImenicom(long n, const char* jedan, const char* dva, const char* pet) {
-    const long desetica = std::labs(n) % 100, jedinica = std::labs(n) % 10;
-    const char* imenica = pet;
-    if (desetica < 11 || desetica > 14) {
-        if (jedinica == 1) imenica = jedan;
-        if (jedinica >= 2 && jedinica <= 4) imenica = dva;
-    }
-    return std::to_string(n) + " " + imenica;
+    return std::to_string(n) + " " + prevediBroj(n, jedan, dva, pet);
 }

@@ -23,5 +23,5 @@ int uporediZbir(const std::string& a, const std::string& b, const std::string& c
 std::string tackaZaIspis(double x, double y);
 
 // A count with its noun in the form Serbian asks for: 1, 21, 31 ... krug; 2-4, 22-24 ... kruga;
-// 0, 5-20, 25 ... krugova.
+// 0, 5-20, 25 ... krugova; in another language the form its catalogue gives (prevediBroj).
 std::string brojSaImenicom(long n, const char* jedan, const char* dva, const char* pet);

@@ -1,5 +1,7 @@
 #include "okruzenje.h"
 
+#include "jezik.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -24,5 +26,5 @@ void odbijArgumente(const std::string& poruka) {
 bool brojeviUCrtezu() { return true; }
 
 void ispisiNaredbu(const std::string& naredba) {
-    std::fputs(("naredba: " + naredba + "\n").c_str(), stdout);
+    std::fputs(oblikuj(prevedi("naredba: %s\n"), {naredba}).c_str(), stdout);
 }

@@ -2,6 +2,7 @@
 
 #include "argumenti.h"
 #include "grupe.h"
+#include "jezik.h"
 #include "okvir.h"
 #include "pregled.h"
 
@@ -44,7 +45,7 @@ std::string uJson(const OpisPrograma& o) {
     // The group with its title and its place among the groups.
     std::size_t red = 0;
     while (red < std::size(GRUPE) && o.grupa != GRUPE[red].kljuc) ++red;
-    const std::string naslov = red < std::size(GRUPE) ? GRUPE[red].naslov : "";
+    const std::string naslov = red < std::size(GRUPE) ? prevedi(GRUPE[red].naslov) : "";
     std::string s = "{\"ime\": " + niska(o.ime) + ", \"grupa\": " + niska(o.grupa) +
                     ", \"naslovGrupe\": " + niska(naslov) +
                     ", \"redGrupe\": " + std::to_string(red) + ", \"tekst\": " + niska(o.tekst) +

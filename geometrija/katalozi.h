@@ -1,0 +1,13 @@
+#pragma once
+
+// The catalogues compiled in: each po/LANG.po of po/LINGUAS as msgfmt writes it (a .mo file),
+// in a table the build generates (cmake/katalozi.cmake). The last entry has no code.
+
+#include <cstddef>
+
+struct UgradjenKatalog {
+    const char* kod;
+    const unsigned char* podaci;
+    std::size_t velicina;
+};
+extern const UgradjenKatalog UGRADJENI_KATALOZI[];
