@@ -1,6 +1,7 @@
 #include "svg.h"
 
 #include "crtanje.h"
+#include "jezik.h"
 
 #include "krive.h"
 
@@ -83,8 +84,10 @@ Svg pocniSvg(const StanjePogleda& p) {
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
         "width=\"" +
         w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h +
-        "\" font-family=\"Helvetica, Arial, sans-serif\">\n<rect width=\"" + w + "\" height=\"" +
-        h + "\" fill=\"" + BOJA_POZADINE_SVG + "\"/>\n";
+        "\" font-family=\"Helvetica, Arial, sans-serif\"" +
+        // The language of its words where it is not the sources' own (which stays as it was).
+        (jezik() == IZVORNI_JEZIK ? std::string() : " xml:lang=\"" + jezik() + "\"") +
+        ">\n<rect width=\"" + w + "\" height=\"" + h + "\" fill=\"" + BOJA_POZADINE_SVG + "\"/>\n";
     return s;
 }
 

@@ -2,7 +2,8 @@
 # The native and the web build compute the same numbers: for each program, every scene value,
 # the camera and every GL call of the first frame, printed by the native build and by the web
 # build run under node, must be the same bytes, but for the handles' colour, which is darker on
-# a page (0.75 of the window's magenta: 3:1 against the background).
+# a page (0.75 of the window's magenta: 3:1 against the background). In English too, where the
+# catalogue compiled into each build gives the words.
 #   isti_brojevi_test.sh NATIVE_DIR WEB_DIR PROGRAM...
 set -euo pipefail
 nativno=$1
@@ -11,17 +12,24 @@ shift 2
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 status=0
+probe=("$@")
 for p in "$@"; do
-    "$nativno/brojevi_$p" >"$tmp/n" || { echo "$p: the native build ended with $?"; status=1; }
+    case $p in konstrukcija_prave | istrazi_crtez | stajnerov_lanac) probe+=("$p JEZIK=en") ;; esac
+done
+for proba in "${probe[@]}"; do
+    read -r p argumenti <<<"$proba"
+    # shellcheck disable=SC2086  # the arguments as words
+    "$nativno/brojevi_$p" $argumenti >"$tmp/n" || { echo "$proba: the native build ended with $?"; status=1; }
     # Node's own fetch would make the loader ask for the .wasm by its path as a URL.
-    node --no-experimental-fetch "$web/brojevi_$p.js" 2>"$tmp/greske" |
+    # shellcheck disable=SC2086
+    node --no-experimental-fetch "$web/brojevi_$p.js" $argumenti 2>"$tmp/greske" |
         sed 's/^glColor3f 0x1\.8p-1 0x0p+0 0x1\.8p-1$/glColor3f 0x1p+0 0x0p+0 0x1p+0/' >"$tmp/w" ||
-        { echo "$p: the web build ended with $?"; cat "$tmp/greske"; status=1; }
-    [ -s "$tmp/n" ] || { echo "$p: printed nothing"; status=1; }
+        { echo "$proba: the web build ended with $?"; cat "$tmp/greske"; status=1; }
+    [ -s "$tmp/n" ] || { echo "$proba: printed nothing"; status=1; }
     if cmp -s "$tmp/n" "$tmp/w"; then
-        echo "$p: the same $(wc -l <"$tmp/n") lines"
+        echo "$proba: the same $(wc -l <"$tmp/n") lines"
     else
-        echo "$p: the builds differ:"
+        echo "$proba: the builds differ:"
         diff "$tmp/n" "$tmp/w" | head -20
         status=1
     fi

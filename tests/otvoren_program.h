@@ -28,13 +28,14 @@ inline std::string putanja(const std::string& ime) {
 
 class OtvorenProgram : public ::testing::Test {
 protected:
+    // naslov: the window's title in the language the arguments ask for.
     void otvori(const std::string& ime, const std::vector<std::string>& argumenti = {},
-                const std::string& folder = "") {
+                const std::string& folder = "", const std::string& naslov = NASLOV) {
         ekran = &Ekran::jedini();
         ASSERT_TRUE(ekran->postoji());
-        ASSERT_TRUE(ekran->bezProzora(NASLOV)) << "an earlier program's window is still open";
+        ASSERT_TRUE(ekran->bezProzora(naslov)) << "an earlier program's window is still open";
         program = std::make_unique<Program>(putanja(ime), argumenti, false, folder);
-        prozor = ekran->nadji(program->pid(), NASLOV);
+        prozor = ekran->nadji(program->pid(), naslov);
         ASSERT_NE(0u, prozor.id) << "no window; stderr: " << program->greske();
         ASSERT_TRUE(ekran->sacekajBoju(prozor, 2, 2, POZADINA)) << "no first frame";
     }
@@ -66,15 +67,16 @@ protected:
     }
 
     // The key s, and the path of the file it says it wrote ("" if it says none).
-    std::string sacuvajSvg() {
+    // The file the key s wrote, as the line that begins with rec says.
+    std::string sacuvajSvg(const std::string& rec = "slika: ") {
         const std::size_t bilo = program->izlaz().size();
         ekran->taster("s");
-        for (int i = 0; i < 6000 && program->izlaz().find("slika: ", bilo) == std::string::npos;
-             ++i)
+        for (int i = 0; i < 6000 && program->izlaz().find(rec, bilo) == std::string::npos; ++i)
             spavaj(0.01);
         const std::string s = program->izlaz();
-        const std::size_t i = s.find("slika: ", bilo);
-        return i == std::string::npos ? "" : s.substr(i + 7, s.find('\n', i) - i - 7);
+        const std::size_t i = s.find(rec, bilo);
+        return i == std::string::npos ? ""
+                                      : s.substr(i + rec.size(), s.find('\n', i) - i - rec.size());
     }
 
     // What it printed so far, the command lines left out.

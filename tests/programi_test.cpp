@@ -3,6 +3,7 @@
 
 #include "opisi_programa.h"
 #include "otvoren_program.h"
+#include "po_datoteka.h"
 #include "pogled.h"
 
 #include <sys/stat.h>
@@ -334,6 +335,46 @@ TEST_F(SvgPrograma, TasterSUpisujeSlikuUFolderPokretanja) {
     EXPECT_EQ(0, program->cekajKraj(60));
     program.reset();
     std::filesystem::remove_all(folder);
+}
+
+// JEZIK=en: the window's title, the statement, a refusal and the saved picture are the English
+// of the catalogue, the picture says its language; a case program's statement too.
+TEST_F(SvgPrograma, NaEngleskomNaslovIspisOdbijanjeISlika) {
+    const std::vector<UnosPo> en = procitajPo(PO_DIR "/en.po");
+    const std::string naslov = prevodIz(en, NASLOV);
+    ASSERT_NE(NASLOV, naslov);
+    std::string folder = ::testing::TempDir() + "svg-en-XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(folder.data()));
+    folder = std::filesystem::canonical(folder).string();
+    ASSERT_NO_FATAL_FAILURE(otvori("istrazi_tacku", {"JEZIK=en"}, folder, naslov));
+    EXPECT_EQ(naslov, prozor.naslov);
+    const std::string izjava = prevodIz(en, opisPrograma("istrazi_tacku").tekst);
+    ASSERT_NE(opisPrograma("istrazi_tacku").tekst, izjava);
+    EXPECT_EQ(0u, program->izlaz().find(izjava)) << program->izlaz();
+    const std::string rec = prevodIz(en, "slika: %s\n").substr(0, 9);
+    ASSERT_EQ("picture: ", rec);
+    const std::string svg = folder + "/istrazi_tacku.svg";
+    ASSERT_EQ(svg, sacuvajSvg(rec)) << program->izlaz();
+    std::stringstream sadrzaj;
+    sadrzaj << std::ifstream(svg).rdbuf();
+    EXPECT_NE(std::string::npos, sadrzaj.str().find(" xml:lang=\"en\">")) << sadrzaj.str();
+    EXPECT_NE(std::string::npos, sadrzaj.str().find("&gt; A'(")) << sadrzaj.str();
+    ekran->zatvori(prozor);
+    EXPECT_EQ(0, program->cekajKraj(60));
+    program.reset();
+    std::filesystem::remove_all(folder);
+
+    ASSERT_NO_FATAL_FAILURE(otvori("tacka_u_krugu", {"JEZIK=en"}, "", naslov));
+    ekran->zatvori(prozor);
+    EXPECT_EQ(0, program->cekajKraj(60));
+    EXPECT_EQ(prevodIz(en, TEKST_TACKE_U_KRUGU), program->izlaz());
+    program.reset();
+
+    Program odbijen(putanja("istrazi_krug"), {"JEZIK=en", "C=1"});
+    EXPECT_EQ(2, odbijen.cekajKraj(60));
+    EXPECT_EQ(0u, odbijen.greske().find("istrazi_krug: argument 'C=1': " +
+                                        prevodIz(en, "treba tacno dva broja, x,y") + "; "))
+        << odbijen.greske();
 }
 
 // Command lines a user may type, on a case program, an explorer and a demonstration: each runs
