@@ -10,20 +10,18 @@ napravi_sablon() {
     privremeni=$(mktemp -d)
     find geometrija zadaci web -name '*.cpp' -o -name '*.h' | LC_ALL=C sort >"$privremeni/cpp"
     find web -name '*.js' | LC_ALL=C sort >"$privremeni/js"
-    xgettext --from-code=UTF-8 --language=C++ "${KLJUCEVI_CPP[@]}" --files-from="$privremeni/cpp" \
-        --add-comments=Prevodiocu: --add-location=file --sort-by-file --no-wrap \
-        --package-name=geometrija-inverzija --msgid-bugs-address=geometrija@example.org \
-        -o "$privremeni/cpp.pot"
-    xgettext --from-code=UTF-8 --language=JavaScript --keyword=prevedi --keyword=zaPrevod \
-        --files-from="$privremeni/js" --add-comments=Prevodiocu: --add-location=file \
-        --sort-by-file --no-wrap -o "$privremeni/js.pot" 2>/dev/null || true
-    xgettext --from-code=UTF-8 --language=Python --keyword=prevedi web/napravi_sajt.py \
-        --add-comments=Prevodiocu: --add-location=file --sort-by-file --no-wrap \
-        -o "$privremeni/py.pot" 2>/dev/null || true
-    local delovi=("$privremeni/cpp.pot")
-    for d in js py; do [ -s "$privremeni/$d.pot" ] && delovi+=("$privremeni/$d.pot"); done
-    msgcat --use-first --no-wrap --add-location=file --sort-by-file "${delovi[@]}" |
-        sed -e 's/^"Content-Type: text\/plain; charset=CHARSET\\n"$/"Content-Type: text\/plain; charset=UTF-8\\n"/' \
-            -e '/^"POT-Creation-Date: /d' >"$izlaz"
+    # The pages' own HTML: the texts it marks data-prevod.
+    python3 web/jezici.py --sablon web/stranica.html web/indeks.html >"$privremeni/html.pot"
+    # One template from the three (a text used in more than one keeps every place).
+    local zajedno=(--from-code=UTF-8 --add-comments=Prevodiocu: --add-location=file --no-wrap
+                   --sort-by-file -o "$privremeni/sve.pot")
+    xgettext "${zajedno[@]}" --language=C++ "${KLJUCEVI_CPP[@]}" --files-from="$privremeni/cpp" \
+        --package-name=geometrija-inverzija --msgid-bugs-address=geometrija@example.org
+    xgettext "${zajedno[@]}" --join-existing --language=JavaScript --keyword=prevedi \
+        --keyword=zaPrevod --files-from="$privremeni/js"
+    xgettext "${zajedno[@]}" --join-existing --language=PO "$privremeni/html.pot"
+    sed -e 's/^"Content-Type: text\/plain; charset=CHARSET\\n"$/"Content-Type: text\/plain; charset=UTF-8\\n"/' \
+        -e '/^"POT-Creation-Date: /d' \
+        "$privremeni/sve.pot" >"$izlaz"
     rm -rf "$privremeni"
 }

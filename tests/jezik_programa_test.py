@@ -16,9 +16,8 @@ import sys
 IZVOR, PROGRAMI, BROJEVI = sys.argv[1:4]
 POKRETAC = sys.argv[4:5]  # the sanitizers' wrapper, in their build
 # Words of the Serbian texts that are English words too, or names either language writes so.
-ZAJEDNICKE = {"argument", "cos", "disk", "folder", "parabola", "pi", "problem", "program", "to",
-              "on", "one", "same", "svg", "tab", "shift", "esc", "home", "direct", "display",
-              "geometry", "gldebug", "help", "iconic", "indirect", "sync"}
+ZAJEDNICKE = {r for red in open(os.path.join(IZVOR, "tests", "zajednicke_reci.txt"), encoding="utf-8")
+              if not red.startswith("#") for r in red.split()}
 REC = re.compile(r"[A-Za-zÀ-žČĆŽŠĐčćžšđ_]+")
 
 

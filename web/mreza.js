@@ -25,7 +25,7 @@
       bilo = true;
     });
     navigator.serviceWorker.register("posrednik.js").catch(function(g) {
-      console.info("Sajt se ne čuva za rad bez mreže: " + g);
+      console.info(oblikuj(prevedi("Sajt se ne čuva za rad bez mreže: %s"), [g]));
     });
   };
 })();

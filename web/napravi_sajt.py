@@ -5,7 +5,9 @@
 
 PROGRAMI_JSON is what the programs say of themselves (PROG --opis, collected in the order of
 zadaci/programi/programi.txt): each page and index entry takes its statement and group from there, and
-the site keeps a copy as programi.json. The pictures are docs/images/, where a program has one. The module
+the site keeps a copy as programi.json. The index is written in every language of po/LINGUAS too
+(index.CODE.html), its words and statements from that language's catalogue, and jezik.js carries
+each language's page texts. The pictures are docs/images/, where a program has one. The module
 (inverzija.js and .wasm) is in SITE_DIR already; what an earlier build left there goes. Last,
 the service worker gets the list of every file and a version made of their contents.
 """
@@ -16,8 +18,10 @@ import pathlib
 import shutil
 import sys
 
+import jezici
+
 # The module every page runs, and the two files of the site that stay.
-MODUL = {"inverzija.js", "inverzija.wasm", "pokretanje.js", "mreza.js", "posrednik.js"}
+MODUL = {"inverzija.js", "inverzija.wasm", "pokretanje.js", "mreza.js", "posrednik.js", "jezik.js"}
 
 # For a phone's home screen: the index, standing alone, in the pictures' colours.
 MANIFEST = {
@@ -46,9 +50,19 @@ def main() -> None:
         shutil.copyfile(ikona, sajt / "ikone" / ikona.name)
     shutil.copyfile(sys.argv[2], sajt / "programi.json")
 
+    # Each language's name in itself and its page texts, into the pages' script.
+    kodovi = jezici.jezici(koren)
+    recnici = {kod: jezici.recnik(koren, kod) for kod in kodovi}
+    skripta = (web / "jezik.js").read_text(encoding="utf-8")
+    skripta = skripta.replace("/*@JEZICI@*/", "".join(
+        f", {json.dumps(kod)}: {json.dumps(recnici[kod].get('Srpski', kod), ensure_ascii=False)}"
+        for kod in kodovi))
+    skripta = skripta.replace("{/*@PREVODI@*/}", json.dumps(
+        {kod: jezici.stranicni_recnik(koren, kod) for kod in kodovi}, ensure_ascii=False,
+        sort_keys=True))
+    (sajt / "jezik.js").write_text(skripta, encoding="utf-8")
+
     stranica = (web / "stranica.html").read_text(encoding="utf-8")
-    # The index's groups as the programs name them, in the groups' own order.
-    grupe = {}
     for opis in opisi:
         ime = opis["ime"]
         if not opis.get("naslovGrupe"):
@@ -58,20 +72,37 @@ def main() -> None:
         slika = koren / "docs" / "images" / f"{ime}.png"
         if slika.exists():
             shutil.copyfile(slika, sajt / "slike" / f"{ime}.png")
-        img = (f'<img src="slike/{ime}.png" width="1024" height="700" alt="">'
-               if slika.exists() else "")
-        grupe.setdefault((opis["redGrupe"], opis["naslovGrupe"]), []).append(
-            f'<li><a href="{ime}.html">{img}<code>{ime}</code></a>\n'
-            f'<p class="tekst">{html.escape(opis["tekst"].strip())}</p></li>')
-    delovi = [f"<h2>{naslov}</h2>\n<ul>\n" + "\n".join(grupe[(red, naslov)]) + "\n</ul>"
-              for red, naslov in sorted(grupe)]
-    indeks = (web / "indeks.html").read_text(encoding="utf-8").replace("@GRUPE@", "\n".join(delovi))
-    (sajt / "index.html").write_text(indeks, encoding="utf-8")
+
+    # The index in each language: the groups as the programs name them, in their own order, and
+    # each statement, in that language where its catalogue has it.
+    indeksi = {}
+    for kod in [jezici.IZVORNI] + kodovi:
+        prevodi = recnici.get(kod, {})
+        grupe = {}
+        for opis in opisi:
+            ime = opis["ime"]
+            img = (f'<img src="slike/{ime}.png" width="1024" height="700" alt="">'
+                   if (sajt / "slike" / f"{ime}.png").exists() else "")
+            # The language goes along, where the browser keeps no choice.
+            adresa = f"{ime}.html" if kod == jezici.IZVORNI else f"{ime}.html?jezik={kod}"
+            naslov = html.escape(prevodi.get(opis["naslovGrupe"], opis["naslovGrupe"]))
+            tekst = prevodi.get(opis["tekst"], opis["tekst"])
+            grupe.setdefault((opis["redGrupe"], naslov), []).append(
+                f'<li><a href="{adresa}">{img}<code>{ime}</code></a>\n'
+                f'<p class="tekst">{html.escape(tekst.strip())}</p></li>')
+        delovi = [f"<h2>{naslov}</h2>\n<ul>\n" + "\n".join(grupe[(red, naslov)]) + "\n</ul>"
+                  for red, naslov in sorted(grupe)]
+        indeks = jezici.prevedi_stranicu((web / "indeks.html").read_text(encoding="utf-8"), prevodi)
+        indeks = indeks.replace("@JEZIK@", kod).replace("@GRUPE@", "\n".join(delovi))
+        ime_indeksa = "index.html" if kod == jezici.IZVORNI else f"index.{kod}.html"
+        indeksi[ime_indeksa] = indeks
+    for ime_indeksa, indeks in indeksi.items():
+        (sajt / ime_indeksa).write_text(indeks, encoding="utf-8")
     (sajt / "manifest.webmanifest").write_text(json.dumps(MANIFEST, ensure_ascii=False, indent=1),
                                                encoding="utf-8")
 
     # Only what this build makes: a page or a module of an earlier one would be kept offline.
-    stranice = {"index.html"} | {f"{o['ime']}.html" for o in opisi}
+    stranice = set(indeksi) | {f"{o['ime']}.html" for o in opisi}
     slike = {f"slike/{o['ime']}.png" for o in opisi
              if (koren / "docs" / "images" / f"{o['ime']}.png").exists()}
     for f in sajt.iterdir():

@@ -33,18 +33,19 @@ function pokreni(ime, modul) {
   }
 
   if (location.protocol === "file:") {
-    reci("Ova stranica mora da se otvori preko veb servera (na primer ./run.sh --web), " +
-         "a ne kao datoteka: pregledač ne učitava program sa diska.");
+    reci(prevedi("Ova stranica mora da se otvori preko veb servera (na primer ./run.sh --web), " +
+                 "a ne kao datoteka: pregledač ne učitava program sa diska."));
     return;
   }
   var proba = document.createElement("canvas");
   if (!window.WebGLRenderingContext || !proba.getContext("webgl")) {
-    reci("Ovaj pregledač ne podržava WebGL, pa ne može da prikaže crtež.");
+    reci(prevedi("Ovaj pregledač ne podržava WebGL, pa ne može da prikaže crtež."));
     return;
   }
 
   // The query as a command line reads its arguments: each part as it stands, decoded, a "+" a
-  // plus and not a space; platno apart, once at most.
+  // plus and not a space; platno apart, once at most; the language the page's own (jezik.js),
+  // which the program is given as its argument.
   var argumenti = [], platnoUAdresi = [], ugradjeno = false;
   location.search.slice(1).split("&").forEach(function(deo) {
     if (!deo) return;
@@ -52,22 +53,33 @@ function pokreni(ime, modul) {
     try { a = decodeURIComponent(deo); } catch (e) { /* kept as it stands, and refused */ }
     if (a.indexOf("platno=") === 0) platnoUAdresi.push(a.slice(7));
     else if (a === "ugradi=1") ugradjeno = true;
+    else if (/^(jezik|JEZIK)=/.test(a)) return;
     else argumenti.push(a);
   });
+  if (jezikStrane !== "sr") {
+    argumenti.unshift("JEZIK=" + jezikStrane);
+    document.title = ime + " - " + prevedi("Geometrija - prikaz zadatka");
+    document.getElementById("sviZadaci").href = indeksJezika(jezikStrane);
+  }
+  if (nepoznatJezik !== null) {
+    napomeni(oblikuj(prevedi("Jezika %1$s nema na ovom sajtu (ima: %2$s), pa je stranica na jeziku %3$s."),
+                     [nepoznatJezik, poznatiJezici.join(", "), imeJezika(jezikStrane)]));
+  }
   // Embedded in another page (an iframe of a course page): the canvas and its buttons only.
   if (ugradjeno) document.body.classList.add("ugradjeno");
   var fiksno = null;
   if (platnoUAdresi.length > 1) {
-    napomeni("Veličina platna je u adresi zadata " + platnoUAdresi.length + " puta, pa platno " +
-             "staje na ekran.");
+    napomeni(oblikuj(prevedi("Veličina platna je u adresi zadata %s puta, pa platno staje na ekran."),
+                     [platnoUAdresi.length]));
   } else if (platnoUAdresi.length === 1) {
     var m = /^(\d+)x(\d+)$/.exec(platnoUAdresi[0]);
     var w = m ? +m[1] : 0, h = m ? +m[2] : 0;
     if (w >= 100 && w <= 4096 && h >= 100 && h <= 4096) {
       fiksno = [w, h];
     } else {
-      napomeni("Veličina platna u adresi (platno=" + platnoUAdresi[0] + ") nije dva cela " +
-               "broja od 100 do 4096, na primer platno=1024x700, pa platno staje na ekran.");
+      napomeni(oblikuj(prevedi("Veličina platna u adresi (platno=%s) nije dva cela broja od 100 do " +
+                               "4096, na primer platno=1024x700, pa platno staje na ekran."),
+                       [platnoUAdresi[0]]));
     }
   }
 
@@ -127,16 +139,16 @@ function pokreni(ime, modul) {
     var mera = function(m) { return !!(window.matchMedia && matchMedia(m).matches); };
     var dodir = (navigator.maxTouchPoints || 0) > 0 || mera("(any-pointer: coarse)");
     var mis = mera("(any-pointer: fine)") || !dodir;
-    var tacka = rucke ? " (na tački je prevlači)" : "";
+    var tacka = rucke ? prevedi(" (na tački je prevlači)") : "";
     var delovi = [];
-    if (dodir) delovi.push("Dodir: prst pomera" + tacka + ", dva prsta uvećavaju i okreću.");
+    if (dodir) delovi.push(oblikuj(prevedi("Dodir: prst pomera%s, dva prsta uvećavaju i okreću."), [tacka]));
     if (mis) {
-      delovi.push("Miš: levo dugme pomera" + tacka + ", desno okreće, srednje i točkić " +
-                  "uvećavaju; dodirna tabla: dva prsta uvećavaju.");
-      delovi.push(rucke ? "Tasteri: Tab bira tačku, strelice je pomeraju, r vraća početni pogled."
-                        : "Taster r vraća početni pogled.");
+      delovi.push(oblikuj(prevedi("Miš: levo dugme pomera%s, desno okreće, srednje i točkić " +
+                                  "uvećavaju; dodirna tabla: dva prsta uvećavaju."), [tacka]));
+      delovi.push(rucke ? prevedi("Tasteri: Tab bira tačku, strelice je pomeraju, r vraća početni pogled.")
+                        : prevedi("Taster r vraća početni pogled."));
     }
-    if (!mis) delovi.push("Dugme Početni pogled vraća crtež.");
+    if (!mis) delovi.push(prevedi("Dugme Početni pogled vraća crtež."));
     uputstvo.textContent = delovi.join(" ");
   }
 
@@ -149,7 +161,7 @@ function pokreni(ime, modul) {
   });
   dugmeKretanja.addEventListener("click", function() { pritisni(32); });
   function postaviKretanje(krece) {
-    dugmeKretanja.textContent = krece ? "Zaustavi" : "Pokreni";
+    dugmeKretanja.textContent = krece ? prevedi("Zaustavi") : prevedi("Pokreni");
     dugmeKretanja.setAttribute("aria-pressed", krece ? "true" : "false");
     // A figure that has stopped is read out once, where it stopped.
     if (!krece) najava.textContent = opis.textContent;
@@ -180,6 +192,7 @@ function pokreni(ime, modul) {
   // The address of the positions reached: the page's own, with the handles' arguments.
   function adresaZa(polozaji) {
     var u = new URLSearchParams();
+    if (jezikStrane !== "sr") u.set("jezik", jezikStrane);
     if (fiksno) u.set("platno", fiksno[0] + "x" + fiksno[1]);
     if (ugradjeno) u.set("ugradi", "1");
     polozaji.split(" ").forEach(function(a) {
@@ -208,6 +221,14 @@ function pokreni(ime, modul) {
   function adresaEkrana() {
     return Module["stanjeEkrana"] ? adresaZa(Module["stanjeEkrana"]()) : location.pathname + location.search;
   }
+  // The languages: the same screen in another, the choice remembered for the next page.
+  izborJezika(document.getElementById("jezici"), function(kod) {
+    var u = new URL(adresaEkrana(), location.href);
+    u.searchParams.delete("JEZIK");
+    u.searchParams.set("jezik", kod);
+    return (u.pathname + u.search).replace(/%2C/g, ",");
+  });
+
   // After a gesture, a wheel step or a key: the address follows the view too.
   function posleUnosa() {
     if (Module["stanjeEkrana"] && Module["calledRun"]) zapamtiAdresu(adresaEkrana());
@@ -227,7 +248,8 @@ function pokreni(ime, modul) {
     clearTimeout(tajmerPotvrde);
     tajmerPotvrde = setTimeout(function() { potvrda.hidden = true; }, 6000);
   }
-  function kopiraj(tekst, sta) {
+  // What is copied, and the two sentences that say so: copied, or left to copy by hand.
+  function kopiraj(tekst, kopirano, rucnoKopirati) {
     zaKopiranje.value = tekst;  // also what was copied last, where the clipboard took it
     function rucno() {
       zaKopiranje.hidden = false;
@@ -237,13 +259,13 @@ function pokreni(ime, modul) {
       try { uspelo = document.execCommand("copy"); } catch (e) { /* not allowed here */ }
       if (uspelo) {
         zaKopiranje.hidden = true;
-        potvrdi(sta + " je kopirana.");
+        potvrdi(kopirano);
       } else {
-        potvrdi("Kopirajte: " + sta.toLowerCase() + " je u polju ispod, već označena.");
+        potvrdi(rucnoKopirati);
       }
     }
     if (navigator.clipboard && window.isSecureContext) {
-      navigator.clipboard.writeText(tekst).then(function() { potvrdi(sta + " je kopirana."); }, rucno);
+      navigator.clipboard.writeText(tekst).then(function() { potvrdi(kopirano); }, rucno);
     } else {
       rucno();
     }
@@ -254,7 +276,8 @@ function pokreni(ime, modul) {
     var adresa = adresaEkrana();
     history.replaceState(null, "", adresa);
     veza.setAttribute("href", adresa);
-    kopiraj(new URL(adresa, location.href).href, "Veza");
+    kopiraj(new URL(adresa, location.href).href, prevedi("Veza je kopirana."),
+            prevedi("Kopirajte: veza je u polju ispod, već označena."));
   });
 
   // The HTML of an iframe that shows this page, as it is now, embedded in another.
@@ -267,7 +290,8 @@ function pokreni(ime, modul) {
     var html = '<iframe src="' + u.href.replace(/%2C/g, ",").replace(/"/g, "&quot;") + '" width="' +
                Math.round(r.width) + '" height="' + Math.round(r.height + 64) +
                '" style="border: 0" title="' + ime + '" allowfullscreen></iframe>';
-    kopiraj(html, "Oznaka za ugradnju");
+    kopiraj(html, prevedi("Oznaka za ugradnju je kopirana."),
+            prevedi("Kopirajte: oznaka za ugradnju je u polju ispod, već označena."));
   });
 
   function preuzmi(b, datoteka) {
@@ -314,7 +338,7 @@ function pokreni(ime, modul) {
       izlaz.textContent += red + "\n";
       if (!tekst.textContent) {
         tekst.textContent = red;
-        platno.setAttribute("aria-label", "Crtež: " + red);
+        platno.setAttribute("aria-label", oblikuj(prevedi("Crtež: %s"), [red]));
       } else {
         opis.textContent = red;
       }
@@ -324,7 +348,7 @@ function pokreni(ime, modul) {
       if (red.indexOf("WARNING: using emscripten GL ") === 0) console.info(red);
       else console.error(red);
     },
-    onAbort: function() { reci("Program je prekinut; osvežite stranicu."); },
+    onAbort: function() { reci(prevedi("Program je prekinut; osvežite stranicu.")); },
     velicinaPlatna: velicinaPlatna,
     // What the program reports as it goes (okruzenje.h).
     javi: function(sta, t) {
@@ -334,8 +358,8 @@ function pokreni(ime, modul) {
       } else if (sta === "izbor") {
         Module.izbor = +t;
       } else if (sta === "greska") {
-        napomeni("Adresa ne važi (" + t.replace(/^[^:]*: /, "") + "), pa je prikazan " +
-                 "početni položaj.");
+        napomeni(oblikuj(prevedi("Adresa ne važi (%s), pa je prikazan početni položaj."),
+                         [t.replace(/^[^:]*: /, "")]));
       } else if (sta === "pocetak" || sta === "polozaj") {
         veza.setAttribute("href", adresaZa(t));
         if (sta === "polozaj") {

@@ -108,6 +108,7 @@ test("a new build replaces the kept site on the next visit", async () => {
   const koren = join(folder, "izvor");
   cpSync(join(izvor, "web"), join(koren, "web"), { recursive: true });
   symlinkSync(join(izvor, "docs"), join(koren, "docs"));
+  symlinkSync(join(izvor, "po"), join(koren, "po"));
   const sablon = join(koren, "web", "stranica.html");
   writeFileSync(sablon, readFileSync(sablon, "utf8").replace("<p id=\"tekst\">", "<p id=\"novo\">Nova gradnja.</p>\n<p id=\"tekst\">"));
   cpSync(join(sajt, "programi.json"), join(folder, "programi.json"));

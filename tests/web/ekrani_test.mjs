@@ -40,10 +40,11 @@ test.after(async () => {
 });
 const strana = (ime) => `${server.adresa}${ime}.html`;
 
-async function na(uredjaj, ime) {
+async function na(uredjaj, ime, jezik = "sr") {
   pregledac.greske.length = 0;
   await postaviUredjaj(pregledac, uredjaj);
-  await otvoriStranu(pregledac, strana(ime));
+  // The language in the address, so that one seen before is not kept for the next page.
+  await otvoriStranu(pregledac, `${strana(ime)}?jezik=${jezik}`);
   return pregledac;
 }
 
@@ -58,8 +59,9 @@ const KRUG = "tacka_u_krugu";
 
 test("the canvas fits every screen, with the statement, the buttons and the help in view", async () => {
   for (const [ime, u] of Object.entries({ TELEFON, TELEFON_POLOZEN, TABLET, LAPTOP, MALI, MALI_POLOZEN, PROJEKTOR })) {
-    for (const program of ["istrazi_krug", KRUG]) {
-      const p = await na(u, program);
+    // In English too, whose words are longer or shorter.
+    for (const [program, jezik] of [["istrazi_krug", "sr"], [KRUG, "sr"], ["istrazi_krug", "en"]]) {
+      const p = await na(u, program, jezik);
       const m = await izracunaj(p, `(() => {
         const r = (id) => { const b = document.getElementById(id).getBoundingClientRect();
                             return { top: b.top, bottom: b.bottom, right: b.right, width: b.width, height: b.height }; };
@@ -71,7 +73,7 @@ test("the canvas fits every screen, with the statement, the buttons and the help
                  sirinaStrane: document.documentElement.scrollWidth, visina: innerHeight, sirina: innerWidth,
                  najmanjeSlovo: Math.min(...slova), viewport: document.querySelector('meta[name=viewport]').content };
       })()`);
-      const gde = `${program} on ${ime}`;
+      const gde = `${program} (${jezik}) on ${ime}`;
       assert.equal(m.viewport, "width=device-width, initial-scale=1", gde);
       for (const k of ["tekst", "platno", "kontrole", "uputstvo"]) {
         assert.ok(m[k].top >= 0 && m[k].bottom <= m.visina + 0.5, `${gde}: ${k} is not in view: ${JSON.stringify(m[k])}`);

@@ -37,8 +37,10 @@ test("the index links every program in its group, with its statement and picture
       slika: li.querySelector('img').naturalWidth, grupa: li.parentNode.previousElementSibling.textContent }))`);
   assert.deepEqual(stavke.map((s) => s.href), sviProgrami.map((ime) => `${ime}.html`));
   // No page but those: a program not in the list is not in the site.
+  const indeksi = readFileSync(join(izvor, "po", "LINGUAS"), "utf8").split("\n")
+    .flatMap((r) => r.replace(/#.*/, "").split(/\s+/)).filter(Boolean).map((kod) => `index.${kod}.html`);
   assert.deepEqual(readdirSync(SAJT).filter((f) => f.endsWith(".html")).sort(),
-                   ["index.html", ...sviProgrami.map((ime) => `${ime}.html`)].sort());
+                   ["index.html", ...indeksi, ...sviProgrami.map((ime) => `${ime}.html`)].sort());
   for (const [i, ime] of sviProgrami.entries()) {
     assert.equal(stavke[i].tekst, readFileSync(join(REFERENCA, `${ime}.txt`), "utf8").split("\n")[0].trim(), ime);
     assert.equal(stavke[i].slika, 1024, `${ime}: the picture did not load`);
