@@ -17,9 +17,9 @@ bool reci(const std::string& s, std::vector<std::string>& reci) {
             ++i;
             continue;
         }
-        if (std::isdigit(static_cast<unsigned char>(s[i]))) {
+        if (std::isdigit(static_cast<unsigned char>(s[i])) != 0) {
             std::size_t j = i;
-            while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) ++j;
+            while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j])) != 0) ++j;
             reci.push_back(s.substr(i, j - i));
             i = j;
             continue;
@@ -59,7 +59,7 @@ struct Citac {
     }
     int prvi() {
         if (uzmi("n")) return cvor({"n"});
-        if (i < reci.size() && std::isdigit(static_cast<unsigned char>(reci[i][0])))
+        if (i < reci.size() && std::isdigit(static_cast<unsigned char>(reci[i][0])) != 0)
             return cvor({"#", std::strtoul(reci[i++].c_str(), nullptr, 10)});
         if (uzmi("(")) {
             const int u = uslov();

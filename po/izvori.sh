@@ -1,6 +1,7 @@
 # Where the texts are and how xgettext finds them, for po/izvuci.sh and the tests.
 # shellcheck shell=bash
 # The C++ sources' marks (jezik.h): a text, a text with its context, a noun's forms.
+# shellcheck disable=SC2054  # a keyword's argument numbers, not array elements
 KLJUCEVI_CPP=(--keyword=prevedi --keyword=zaPrevod --keyword=prevediU:1c,2
               --keyword=prevediBroj:2,3 --keyword=brojSaImenicom:2,3)
 # napravi_sablon OUT: the template of every marked text, its places by file only (a moved line

@@ -62,8 +62,11 @@ de tacka_proba --opis | grep -q '"naslovGrupe": "Fälle", "redGrupe": 0, "tekst"
 de tacka_u_krugu --opis | grep -q '"naslovGrupe": "Fälle", "redGrupe": 0, "tekst": "Inverzija tacke A(3,3) u odnosu' ||
     { echo "tacka_u_krugu in German, Serbian where it has no entry:"; de tacka_u_krugu --opis; exit 1; }
 pomoc=$(de stajnerov_lanac --help)
-grep -qx 'Tasten:' <<<"$pomoc" && grep -q '^upotreba: stajnerov_lanac ' <<<"$pomoc" ||
-    { echo "stajnerov_lanac --help in German:"; echo "$pomoc"; exit 1; }
+if ! grep -qx 'Tasten:' <<<"$pomoc" || ! grep -q '^upotreba: stajnerov_lanac ' <<<"$pomoc"; then
+    echo "stajnerov_lanac --help in German:"
+    echo "$pomoc"
+    exit 1
+fi
 [ "$(de istrazi_krug C=1)" = "istrazi_krug: Argument 'C=1': treba tacno dva broja, x,y; erlaubt: C=x,y T=x,y O=x,y R=x,y (brojevi do 1000000 po apsolutnoj vrednosti) i POGLED=... (pogled, kako ga veza zapisuje)" ] ||
     { echo "a refusal in German:"; de istrazi_krug C=1; exit 1; }
 grep -q 'poznati su sr, en, de$' <<<"$("$tmp/b/zadaci/istrazi_krug" JEZIK=fr 2>&1 || true)" ||

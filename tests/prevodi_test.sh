@@ -8,7 +8,7 @@ izvor=$1
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 cd "$izvor"
-# shellcheck source=../po/izvori.sh
+# shellcheck source=po/izvori.sh
 . po/izvori.sh
 status=0
 
