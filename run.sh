@@ -12,6 +12,7 @@ cd "$(dirname "$0")"
 if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then
     cat <<UPOTREBA
 usage: ./run.sh [PROGRAM [ARGUMENT...]]   every program in turn, or the one named, in a window
+       ./run.sh JEZIK=en [PROGRAM ...]    the same in English (JEZIK=sr, Serbian, is the default)
        ./run.sh --web [PORT]              the same programs as web pages on http://127.0.0.1:PORT/
        ./run.sh --help                    this
 It installs what is missing (as root, with apt-get) and builds what is not built yet.
@@ -36,6 +37,12 @@ if [ "${1:-}" = --web ]; then
 fi
 
 mapfile -t programi < zadaci/programi/programi.txt
+# A language first goes to every program shown.
+jezik=()
+if [[ "${1:-}" == JEZIK=* ]]; then
+    jezik=("$1")
+    shift
+fi
 if [ $# -gt 0 ]; then
     ime=$1
     shift
@@ -58,10 +65,10 @@ obezbedi_pakete run.sh "${PAKETI_PROGRAMA[@]}"
 izgradi_programe "${programi[@]}"
 
 if [ -n "${ime:-}" ]; then
-    exec "build/zadaci/$ime" "$@"
+    exec "build/zadaci/$ime" "${jezik[@]}" "$@"
 fi
 echo "run.sh: ${#programi[@]} programs in turn: close a window for the next, Ctrl-C here to stop" >&2
 for p in "${programi[@]}"; do
     echo "run.sh: $p" >&2
-    "build/zadaci/$p" "$@" || exit $?
+    "build/zadaci/$p" "${jezik[@]}" "$@" || exit $?
 done

@@ -42,6 +42,15 @@ env -u DISPLAY "$izvor/run.sh" nepostoji 2>"$tmp/greske" && status=0 || status=$
 [ "$status" -eq 2 ] || { echo "unknown name: status $status"; exit 1; }
 grep -q "no program named 'nepostoji'" "$tmp/greske" || { echo "unknown name:"; cat "$tmp/greske"; exit 1; }
 
+# A language first is every program's, before the name is looked up.
+status=0
+env -u DISPLAY "$izvor/run.sh" JEZIK=en nepostoji 2>"$tmp/greske" && status=0 || status=$?
+[ "$status" -eq 2 ] && grep -q "no program named 'nepostoji'" "$tmp/greske" ||
+    { echo "JEZIK=en, an unknown name: status $status"; cat "$tmp/greske"; exit 1; }
+status=0
+env -u DISPLAY "$izvor/run.sh" JEZIK=en tacka_u_krugu 2>"$tmp/greske" && status=0 || status=$?
+[ "$status" -eq 1 ] || { echo "JEZIK=en, no display: status $status"; exit 1; }
+
 status=0
 env -u DISPLAY "$izvor/run.sh" --web 70000 2>"$tmp/greske" && status=0 || status=$?
 [ "$status" -eq 2 ] || { echo "port 70000: status $status"; exit 1; }
