@@ -11,10 +11,11 @@ import re
 import sys
 
 IZVORNI = "sr"
-# An element the page marks, with no element inside it: its text, and its title and aria-label.
+# An element the page marks, with no element inside it: its text, and its title, aria-label and
+# (a meta element's) content.
 OZNACEN = re.compile(r"<(\w+)((?:\s+[\w-]+(?:=\"[^\"]*\")?)*?\s+data-prevod(?:\s+[\w-]+(?:=\"[^\"]*\")?)*)\s*>([^<]*)<",
                      re.S)
-ATRIBUT = re.compile(r'\s(title|aria-label)="([^"]*)"')
+ATRIBUT = re.compile(r'\s(title|aria-label|content)="([^"]*)"')
 
 
 def sazmi(tekst):

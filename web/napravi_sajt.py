@@ -81,7 +81,8 @@ def main() -> None:
         grupe = {}
         for opis in opisi:
             ime = opis["ime"]
-            img = (f'<img src="slike/{ime}.png" width="1024" height="700" alt="">'
+            # Each picture as it comes into view, not all 26 with the page.
+            img = (f'<img src="slike/{ime}.png" width="1024" height="700" alt="" loading="lazy">'
                    if (sajt / "slike" / f"{ime}.png").exists() else "")
             # The language goes along, where the browser keeps no choice.
             adresa = f"{ime}.html" if kod == jezici.IZVORNI else f"{ime}.html?jezik={kod}"

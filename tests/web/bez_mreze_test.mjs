@@ -86,8 +86,14 @@ test("after the index alone, every page opens offline, draws as online, and says
   try {
     await otvoriStranu(p, server.adresa);
     assert.equal(await izracunaj(p, "document.querySelectorAll('li img').length"), opisi.length);
-    assert.equal(await izracunaj(p, "[...document.querySelectorAll('li img')].every((i) => i.naturalWidth === 1024)"),
-                 true, "the index's pictures offline");
+    // Each picture as it comes into view, from the kept copy.
+    assert.equal(await izracunaj(p, `(async () => {
+      for (const slika of document.querySelectorAll('li img')) {
+        slika.scrollIntoView();
+        for (let i = 0; i < 600 && !slika.complete; ++i) await new Promise((u) => setTimeout(u, 50));
+      }
+      return [...document.querySelectorAll('li img')].every((i) => i.naturalWidth === 1024);
+    })()`), true, "the index's pictures offline");
     for (const o of opisi) {
       await otvoriStranu(p, adresa(o));
       assert.ok(isto(await mirnaSlika(p), slike[o.ime]), `${o.ime}: offline it draws another picture`);

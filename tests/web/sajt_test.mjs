@@ -32,6 +32,18 @@ test("the index links every program in its group, with its statement and picture
   p.greske.length = 0;
   p.zahtevi.length = 0;
   await otvoriStranu(p, server.adresa);
+  // The pictures come as they come near the view (the browser's own distance): not all at once.
+  const prve = p.zahtevi.filter((u) => u.includes("/slike/")).length;
+  assert.ok(prve > 0 && prve < sviProgrami.length, `${prve} pictures with the page`);
+  assert.equal(await izracunaj(p, "[...document.querySelectorAll('li img')].every((i) => i.loading === 'lazy')"), true);
+  assert.match(await izracunaj(p, "document.querySelector('meta[name=description]').content"), /inverzij/);
+  await izracunaj(p, `(async () => {
+    for (const slika of document.querySelectorAll('li img')) {
+      slika.scrollIntoView();
+      for (let i = 0; i < 600 && !(slika.complete && slika.naturalWidth); ++i)
+        await new Promise((u) => setTimeout(u, 50));
+    }
+  })()`);
   const stavke = await izracunaj(p, `[...document.querySelectorAll('li')].map((li) => ({
       href: li.querySelector('a').getAttribute('href'), tekst: li.querySelector('.tekst').textContent,
       slika: li.querySelector('img').naturalWidth, grupa: li.parentNode.previousElementSibling.textContent }))`);
