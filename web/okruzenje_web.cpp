@@ -16,13 +16,16 @@ void javiPolozaj(const std::string& argumenti, bool naPocetku) {
     javiStranici(naPocetku ? "pocetak" : "polozaj", argumenti.c_str());
 }
 
-void javiIzbor(int rucka) { javiStranici("izbor", std::to_string(rucka).c_str()); }
+void javiIzbor(int rucka, const std::string& ime) {
+    javiStranici("izbor", (std::to_string(rucka) + ";" + ime).c_str());
+}
 
 void javiMogucnosti(bool krece, const std::string& tasteri) {
     javiStranici("mogucnosti", ((krece ? "krece;" : ";") + tasteri).c_str());
 }
 
 void javiAnimaciju(bool krece) { javiStranici("animacija", krece ? "1" : "0"); }
+void javiDugmad(const std::string& stanja) { javiStranici("dugmad", stanja.c_str()); }
 
 void bojaRucke(float rgb[3]) {
     rgb[0] = 0.75f;

@@ -160,12 +160,21 @@ function pokreni(ime, modul) {
     pritisni("r".charCodeAt(0));
   });
   dugmeKretanja.addEventListener("click", function() { pritisni(32); });
+  // What the reader hears, once a burst of steps (keys held, presses in a row) has settled:
+  // the last of them, not each one.
+  var NAJAVA_POSLE_MS = 500;
+  var tajmerNajave = 0;
+  function najavi(t) {
+    clearTimeout(tajmerNajave);
+    tajmerNajave = setTimeout(function() { najava.textContent = t; }, NAJAVA_POSLE_MS);
+  }
   function postaviKretanje(krece) {
     dugmeKretanja.textContent = krece ? prevedi("Zaustavi") : prevedi("Pokreni");
     dugmeKretanja.setAttribute("aria-pressed", krece ? "true" : "false");
     // A figure that has stopped is read out once, where it stopped.
-    if (!krece) najava.textContent = opis.textContent;
+    if (!krece) najavi(opis.textContent);
   }
+  var dugmadPrograma = {};
   function postaviMogucnosti(t) {
     var deo = t.split(";");
     dugmeKretanja.hidden = deo[0] !== "krece";
@@ -174,12 +183,27 @@ function pokreni(ime, modul) {
       var dugme = document.createElement("button");
       dugme.type = "button";
       // A sign is its own label (+, -); a letter or a digit says little to a finger: the words.
-      var znak = d.charAt(0);
-      dugme.textContent = /[A-Za-z0-9]/.test(znak) ? d.slice(2) : znak === "-" ? "\u2212" : znak;
-      dugme.setAttribute("aria-label", d.slice(2));
-      dugme.title = d.slice(2) + " (" + d.charAt(0) + ")";
+      // Its name begins with what it shows.
+      var znak = d.charAt(0), reci = d.slice(2);
+      var vidljivo = /[A-Za-z0-9]/.test(znak) ? reci : znak === "-" ? "\u2212" : znak;
+      dugme.textContent = vidljivo;
+      if (vidljivo !== reci) dugme.setAttribute("aria-label", vidljivo + " " + reci);
+      dugme.title = reci + " (" + znak + ")";
       dugme.addEventListener("click", function() { pritisni(d.charCodeAt(0)); });
       kontrole.appendChild(dugme);
+      dugmadPrograma[znak] = dugme;
+    });
+  }
+  // The buttons as the program says they stand: a switch pressed or not, a step that cannot be
+  // taken unavailable.
+  function postaviDugmad(t) {
+    t.split("|").forEach(function(d) {
+      var dugme = dugmadPrograma[d.charAt(0)];
+      if (!dugme) return;
+      var stanje = d.slice(2);
+      dugme.disabled = stanje.indexOf("x") >= 0;
+      if (/[pn]/.test(stanje)) dugme.setAttribute("aria-pressed", stanje.indexOf("p") >= 0 ? "true" : "false");
+      else dugme.removeAttribute("aria-pressed");
     });
   }
   napisiUputstvo(false);
@@ -356,7 +380,11 @@ function pokreni(ime, modul) {
         opis.textContent = t;
         brojevi.textContent = t;
       } else if (sta === "izbor") {
-        Module.izbor = +t;
+        // The handle the keys move now, said by its name and place.
+        var i = t.indexOf(";");
+        Module.izbor = +t.slice(0, i);
+        najavi(Module.izbor >= 0 ? oblikuj(prevedi("Izabrana tačka %s."), [t.slice(i + 1)])
+                                 : prevedi("Nijedna tačka nije izabrana."));
       } else if (sta === "greska") {
         napomeni(oblikuj(prevedi("Adresa ne važi (%s), pa je prikazan početni položaj."),
                          [t.replace(/^[^:]*: /, "")]));
@@ -365,11 +393,13 @@ function pokreni(ime, modul) {
         if (sta === "polozaj") {
           zapamtiAdresu(adresaZa(t));
           // A handle come to rest: its numbers read out, not every step on the way.
-          najava.textContent = opis.textContent;
+          najavi(opis.textContent);
         }
         napisiUputstvo(true);
       } else if (sta === "mogucnosti") {
         postaviMogucnosti(t);
+      } else if (sta === "dugmad") {
+        postaviDugmad(t);
       } else if (sta === "animacija") {
         postaviKretanje(t === "1");
       }

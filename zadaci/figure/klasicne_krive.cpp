@@ -158,6 +158,10 @@ bool krivaTasterom(Istrazivac& program) {
     postaviKrivu(N, program);
     return true;
 }
+template <int N>
+bool jeKriva(const Istrazivac& program) {
+    return stanjePrograma<Kriva>(program).broj == N;
+}
 
 }  // namespace
 
@@ -165,11 +169,11 @@ Istrazivac istrazivacKrivih() {
     Istrazivac i{std::vector<Tacka>(4), {"V", "D", "H", "K"}, gradnja, pomeranje};
     i.vlastito = Kriva{};
     postaviKrivu(1, i);
-    i.tasteri = {{'1', 0, prevedi("Parabola"), krivaTasterom<1>},
-                 {'2', 0, prevedi("Hiperbola"), krivaTasterom<2>},
-                 {'3', 0, prevedi("Elipsa"), krivaTasterom<3>},
-                 {'4', 0, prevedi("Arhimedova spirala"), krivaTasterom<4>},
-                 {'5', 0, prevedi("Logaritamska spirala"), krivaTasterom<5>}};
+    i.tasteri = {{'1', 0, prevedi("Parabola"), krivaTasterom<1>, jeKriva<1>},
+                 {'2', 0, prevedi("Hiperbola"), krivaTasterom<2>, jeKriva<2>},
+                 {'3', 0, prevedi("Elipsa"), krivaTasterom<3>, jeKriva<3>},
+                 {'4', 0, prevedi("Arhimedova spirala"), krivaTasterom<4>, jeKriva<4>},
+                 {'5', 0, prevedi("Logaritamska spirala"), krivaTasterom<5>, jeKriva<5>}};
     i.imeStanja = "KRIVA";
     i.stanje = [](const Istrazivac& p) { return stanjePrograma<Kriva>(p).broj; };
     i.postaviStanje = [](int n, Istrazivac& p) {

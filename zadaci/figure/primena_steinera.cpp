@@ -70,6 +70,8 @@ bool postaviKrugoveSteinera(int n, Istrazivac& program) {
     return true;
 }
 
+bool imaMestaZaJos(const Istrazivac& program) { return krugova(program) < NAJVISE_KRUGOVA; }
+bool imaViseOdNajmanje(const Istrazivac& program) { return krugova(program) > NAJMANJE_KRUGOVA; }
 bool vise(Istrazivac& program) { return postaviKrugoveSteinera(krugova(program) + 1, program); }
 bool manje(Istrazivac& program) { return postaviKrugoveSteinera(krugova(program) - 1, program); }
 
@@ -80,9 +82,9 @@ Istrazivac primenaSteinera() {
     i.vlastito = Lanac{};
     i.pomeranje = pomeranjeSteinera;
     i.korak = korakSteinera;
-    i.tasteri = {{'+', 0, prevedi("Jedan krug više"), vise},
+    i.tasteri = {{'+', 0, prevedi("Jedan krug više"), vise, nullptr, imaMestaZaJos},
                  {'=', 0, "", vise},
-                 {'-', 0, prevedi("Jedan krug manje"), manje}};
+                 {'-', 0, prevedi("Jedan krug manje"), manje, nullptr, imaViseOdNajmanje}};
     i.imeStanja = "N";
     i.stanje = krugova;
     i.postaviStanje = postaviKrugoveSteinera;

@@ -200,6 +200,13 @@ bool oblikTasterom(Istrazivac& program) {
 }
 
 bool ukljuceno(const Istrazivac& program) { return stanjePrograma<Crtanje>(program).crtanje; }
+bool imaPoteza(const Istrazivac& program) {
+    return !stanjePrograma<Crtanje>(program).potezi.empty();
+}
+template <int N>
+bool jeOblik(const Istrazivac& program) {
+    return stanjePrograma<Crtanje>(program).oblik == N;
+}
 void pocni(Istrazivac& program, Tacka t) { stanjePrograma<Crtanje>(program).potezi.push_back({t}); }
 void dodaj(Istrazivac& program, Tacka t) {
     std::vector<std::vector<Tacka>>& potezi = stanjePrograma<Crtanje>(program).potezi;
@@ -212,12 +219,12 @@ Istrazivac istrazivacSlobodnogCrteza() {
     Istrazivac i{std::vector<Tacka>(5), {std::begin(IMENA), std::end(IMENA)}, gradnja, pomeranje};
     i.vlastito = Crtanje{};
     postaviOblik(1, i);
-    i.tasteri = {{'d', 0, prevedi("Crtanje"), crtanjeDaNe},
-                 {'u', 0, prevedi("Poništi potez"), ponisti},
+    i.tasteri = {{'d', 0, prevedi("Crtanje"), crtanjeDaNe, ukljuceno},
+                 {'u', 0, prevedi("Poništi potez"), ponisti, nullptr, imaPoteza},
                  {'x', 0, prevedi("Obriši sve"), obrisi},
-                 {'1', 0, prevedi("Duž"), oblikTasterom<1>},
-                 {'2', 0, prevedi("Trougao"), oblikTasterom<2>},
-                 {'3', 0, prevedi("Kvadrat"), oblikTasterom<3>}};
+                 {'1', 0, prevedi("Duž"), oblikTasterom<1>, jeOblik<1>},
+                 {'2', 0, prevedi("Trougao"), oblikTasterom<2>, jeOblik<2>},
+                 {'3', 0, prevedi("Kvadrat"), oblikTasterom<3>, jeOblik<3>}};
     i.imeStanja = "OBLIK";
     i.stanje = [](const Istrazivac& p) { return stanjePrograma<Crtanje>(p).oblik; };
     i.postaviStanje = [](int n, Istrazivac& p) {

@@ -22,15 +22,18 @@ bool postavi(int n, Istrazivac& i) {
 bool sledeci(Istrazivac& i) { return postavi(korak(i) + 1, i); }
 bool prethodni(Istrazivac& i) { return postavi(korak(i) - 1, i); }
 bool prvi(Istrazivac& i) { return korak(i) != 1 && postavi(1, i); }
+// Whether there is a step before this one, and one after it.
+bool posle(const Istrazivac& i) { return korak(i) > 1; }
+bool pre(const Istrazivac& i) { return korak(i) < brojKoraka(i); }
 
 }  // namespace
 
 Istrazivac saKoracima(Istrazivac i, int broj) {
     i.vlastito = Koraci{1, broj};
     // The buttons in reading order: the first, the previous, the next.
-    i.tasteri = {{'h', GLUT_KEY_HOME, prevedi("Prvi korak"), prvi},
-                 {'p', GLUT_KEY_LEFT, prevedi("Prethodni korak"), prethodni},
-                 {'n', GLUT_KEY_RIGHT, prevedi("Sledeći korak"), sledeci}};
+    i.tasteri = {{'h', GLUT_KEY_HOME, prevedi("Prvi korak"), prvi, nullptr, posle},
+                 {'p', GLUT_KEY_LEFT, prevedi("Prethodni korak"), prethodni, nullptr, posle},
+                 {'n', GLUT_KEY_RIGHT, prevedi("Sledeći korak"), sledeci, nullptr, pre}};
     i.imeStanja = "KORAK";
     i.stanje = korak;
     i.postaviStanje = postavi;

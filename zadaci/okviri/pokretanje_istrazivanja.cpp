@@ -24,6 +24,7 @@ void naPocetku() {
     StanjeIstrazivaca& s = tekuceStanje();
     s.uPetlji = true;
     javiMogucnosti(s.program.korak != nullptr, dugmadPrograma(s.program));
+    javiDugmad(stanjeDugmadi(s.program));
     if (s.kreniNaPocetku) {
         if (pokreniAnimaciju(s).sat) pokreniSat();
     } else {

@@ -33,6 +33,10 @@ struct TasterPrograma {
     int specijalni = 0;
     std::string dugme;
     bool (*radnja)(Istrazivac& program) = nullptr;
+    // A key that switches something on or picks one of several: whether that is on now (none:
+    // the key only acts). And whether it can act now (none: always): no step before the first.
+    bool (*ukljucen)(const Istrazivac& program) = nullptr;
+    bool (*moguc)(const Istrazivac& program) = nullptr;
 };
 
 // A figure drawn by hand: while ukljuceno says so, a left drag or one finger that takes no

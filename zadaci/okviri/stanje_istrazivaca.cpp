@@ -6,6 +6,7 @@
 #include "jezik.h"
 #include "okruzenje.h"
 #include "okvir.h"
+#include "tasteri_istrazivaca.h"
 #include "zadat_pogled.h"
 
 #include <algorithm>
@@ -14,10 +15,11 @@ namespace {
 
 StanjeIstrazivaca tekuce;
 
-// The figure rebuilt from the program, and the page told its numbers.
+// The figure rebuilt from the program, and the page told its numbers and its buttons' states.
 void sagradi(StanjeIstrazivaca& s) {
     s.crtez = sagradiCrtez(s);
     javiOpis(s.crtez.opis);
+    javiDugmad(stanjeDugmadi(s.program));
 }
 
 // The view's pixel the pointer stands on, kept inside the viewport.
@@ -25,6 +27,13 @@ PolozajUProzoru unutarProzora(const StanjePogleda& p, PolozajUProzoru k) {
     const double x0 = p.viewport[0], y0 = p.viewport[1];
     return {std::clamp(k.x, x0, x0 + p.viewport[2] - 1),
             std::clamp(k.y, y0, y0 + p.viewport[3] - 1)};
+}
+
+// The selected handle as a page reads it out: its name and where it stands.
+std::string imeIzabrane(const StanjeIstrazivaca& s) {
+    if (s.izabrana < 0) return "";
+    const auto i = static_cast<std::size_t>(s.izabrana);
+    return s.program.imena[i] + tackaZaIspis(s.program.rucke[i].x, s.program.rucke[i].y);
 }
 
 void pomeri(StanjeIstrazivaca& s, int i, Tacka t) {
@@ -108,14 +117,14 @@ Ishod izaberi(StanjeIstrazivaca& s, int smer) {
         }
     } while (s.izabrana >= 0 &&
              !ruckaUCrtezu(s.program.rucke[static_cast<std::size_t>(s.izabrana)]));
-    javiIzbor(s.izabrana);
+    javiIzbor(s.izabrana, imeIzabrane(s));
     postaviRucke(s, s.crtez);
     return {true, true, false};
 }
 
 Ishod bezIzbora(StanjeIstrazivaca& s) {
     s.izabrana = -1;
-    javiIzbor(s.izabrana);
+    javiIzbor(s.izabrana, imeIzabrane(s));
     postaviRucke(s, s.crtez);
     return {true, true, false};
 }
@@ -137,7 +146,7 @@ Ishod tasterPrograma(StanjeIstrazivaca& s, const Komanda& k) {
     if (t.radnja == nullptr || !t.radnja(s.program)) return {};
     if (s.izabrana >= 0 && !ruckaUCrtezu(s.program.rucke[static_cast<std::size_t>(s.izabrana)])) {
         s.izabrana = -1;
-        javiIzbor(s.izabrana);
+        javiIzbor(s.izabrana, imeIzabrane(s));
     }
     sagradi(s);
     ispisiOpis(s);

@@ -54,6 +54,18 @@ std::string dugmadPrograma(const Istrazivac& program) {
     return s;
 }
 
+std::string stanjeDugmadi(const Istrazivac& program) {
+    std::string s;
+    for (const TasterPrograma& t : program.tasteri) {
+        if (t.dugme.empty() || t.znak == 0) continue;
+        std::string stanje;
+        if (t.ukljucen != nullptr) stanje += t.ukljucen(program) ? "p" : "n";
+        if (t.moguc != nullptr && !t.moguc(program)) stanje += "x";
+        s += (s.empty() ? "" : "|") + std::string(1, static_cast<char>(t.znak)) + ":" + stanje;
+    }
+    return s;
+}
+
 std::string pomocTastera(const Istrazivac& program) {
     std::string s = prevedi("tasteri:\n");
     for (const TasterOkvira& t : TASTERI_OKVIRA) {

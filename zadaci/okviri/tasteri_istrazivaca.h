@@ -27,6 +27,9 @@ int tasterPrograma(const Istrazivac& program, unsigned char znak, int specijalni
 
 // The program's keys that have a button on a page, as "key:label|key:label".
 std::string dugmadPrograma(const Istrazivac& program);
+// Those buttons as they stand now, "key:state|key:state": p pressed, n not pressed (a switch that
+// is off), x unavailable, nothing for a button that only acts.
+std::string stanjeDugmadi(const Istrazivac& program);
 
 // The keys, one a line, for --help: the frame's, then the program's.
 std::string pomocTastera(const Istrazivac& program);

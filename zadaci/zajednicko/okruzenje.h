@@ -10,8 +10,9 @@ void javiOpis(const std::string& opis);
 // The handles' positions, as the program's arguments would give them: at the start, and again
 // each time a handle has come to rest (a release, a key).
 void javiPolozaj(const std::string& argumenti, bool naPocetku);
-// The handle the keys move now, -1 for none.
-void javiIzbor(int rucka);
+// The handle the keys move now, -1 for none, and its name with its position ("C(8.00, 8.00)"),
+// for a page to say which it is.
+void javiIzbor(int rucka, const std::string& ime);
 // An argument that cannot be read: in a window the program says so and ends with status 2.
 void odbijArgumente(const std::string& poruka);
 // What the program can do beside the mouse, for a page's buttons: whether its figure moves by
@@ -19,6 +20,8 @@ void odbijArgumente(const std::string& poruka);
 void javiMogucnosti(bool krece, const std::string& tasteri);
 // Whether the figure moves now (at the start, and at every Space).
 void javiAnimaciju(bool krece);
+// The program's buttons as they stand, after every change (tasteri_istrazivaca.h's stanjeDugmadi).
+void javiDugmad(const std::string& stanja);
 // The handles' colour: the palette's magenta in a window; on a page a darker one, which stands
 // out from the background by 3:1 at least.
 void bojaRucke(float rgb[3]);

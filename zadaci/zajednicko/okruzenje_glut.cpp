@@ -8,9 +8,10 @@
 // The window draws the numbers itself, and its positions are those typed on the command line.
 void javiOpis(const std::string&) {}
 void javiPolozaj(const std::string&, bool) {}
-void javiIzbor(int) {}
+void javiIzbor(int, const std::string&) {}
 void javiMogucnosti(bool, const std::string&) {}
 void javiAnimaciju(bool) {}
+void javiDugmad(const std::string&) {}
 
 void bojaRucke(float rgb[3]) {
     rgb[0] = 1;
