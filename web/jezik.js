@@ -11,6 +11,8 @@
   var JEZICI = {"sr": zaPrevod("Srpski")/*@JEZICI@*/};
   var PREVODI = {/*@PREVODI@*/};
   var IZVORNI = "sr";
+  // The language as a page's lang names it: Serbian in the Latin script the texts are in.
+  function oznaka(kod) { return kod === IZVORNI ? "sr-Latn" : kod; }
   var KLJUC = "jezik";
 
   function zapamcen() {
@@ -57,7 +59,7 @@
       return i < delovi.length ? String(delovi[i]) : ceo;
     });
   };
-  document.documentElement.lang = jezik;
+  document.documentElement.lang = oznaka(jezik);
 
   // The words of the page's HTML that it marks data-prevod: an element's text (one without
   // elements inside), its title and its aria-label.
@@ -80,7 +82,7 @@
   window.idiNaIndeks = function(ovaj) {
     if (trazen === null && ovaj !== IZVORNI) {
       jezik = window.jezikStrane = ovaj;
-      document.documentElement.lang = ovaj;
+      document.documentElement.lang = oznaka(ovaj);
       zapamti(ovaj);
     }
     if (jezik !== ovaj) location.replace(indeksJezika(jezik) + location.hash);
@@ -101,8 +103,8 @@
       a.appendChild(ime);
       a.appendChild(kratko);
       a.setAttribute("aria-label", JEZICI[kod]);
-      a.lang = kod;
-      a.hreflang = kod;
+      a.lang = oznaka(kod);
+      a.hreflang = oznaka(kod);
       a.href = adresa(kod);
       if (kod === jezik) a.setAttribute("aria-current", "true");
       a.addEventListener("click", function(e) {

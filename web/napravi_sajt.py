@@ -95,6 +95,7 @@ def main() -> None:
                   for red, naslov in sorted(grupe)]
         indeks = jezici.prevedi_stranicu((web / "indeks.html").read_text(encoding="utf-8"), prevodi)
         indeks = indeks.replace("@JEZIK@", kod).replace("@GRUPE@", "\n".join(delovi))
+        indeks = indeks.replace("@LANG@", "sr-Latn" if kod == jezici.IZVORNI else kod)
         ime_indeksa = "index.html" if kod == jezici.IZVORNI else f"index.{kod}.html"
         indeksi[ime_indeksa] = indeks
     for ime_indeksa, indeks in indeksi.items():

@@ -116,7 +116,7 @@ test("a new build replaces the kept site on the next visit", async () => {
   symlinkSync(join(izvor, "docs"), join(koren, "docs"));
   symlinkSync(join(izvor, "po"), join(koren, "po"));
   const sablon = join(koren, "web", "stranica.html");
-  writeFileSync(sablon, readFileSync(sablon, "utf8").replace("<p id=\"tekst\">", "<p id=\"novo\">Nova gradnja.</p>\n<p id=\"tekst\">"));
+  writeFileSync(sablon, readFileSync(sablon, "utf8").replace("<h1 id=\"tekst\">", "<p id=\"novo\">Nova gradnja.</p>\n<h1 id=\"tekst\">"));
   cpSync(join(sajt, "programi.json"), join(folder, "programi.json"));
   const gradnja = spawnSync("python3", [join(koren, "web", "napravi_sajt.py"), koren, join(folder, "programi.json"), sajt],
                             { encoding: "utf8" });

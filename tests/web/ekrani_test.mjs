@@ -10,7 +10,7 @@ import test from "node:test";
 
 import { PALETA, boja, brojBoja, krugBoje, kvadrati } from "./slike.mjs";
 import {
-  dodir, gest, izracunaj, mirnaSlika, mis, okviri, otvoriPregledac, otvoriStranu, platno,
+  ceka, dodir, gest, izracunaj, mirnaSlika, mis, okviri, otvoriPregledac, otvoriStranu, platno,
   pokreniServer, posleSlike, postaviUredjaj, prevuci, rok, stanjeStrane, taster, uStranu
 } from "./strana.mjs";
 
@@ -325,14 +325,15 @@ async function dugmadNaTelefonu(pregledac) {
   assert.equal(await izracunaj(p, "window.__najave"), 0, "the live region spoke while the chain moved");
   await tapni(p, "kretanje");
   assert.deepEqual(await kretanje(), [false, "Pokreni", "false"]);
-  assert.equal(await izracunaj(p, "window.__najave"), 1, "the live region did not speak once it stopped");
+  assert.equal(await ceka(p, (v) => v > 0, "window.__najave"), 1, "the live region did not speak once it stopped");
   await okviri(p, 3);  // the frame of the last step, asked for before the stop
   const b = await izracunaj(p, "window.__slika");
   await okviri(p, 30);  // many of its steps
   assert.equal(await izracunaj(p, "window.__slika"), b, "it drew after the button stopped it");
   const vise = await izracunaj(p, `[...document.querySelectorAll('#kontrole button')]
       .filter((d) => !d.id).map((d) => [d.textContent, d.getAttribute('aria-label')])`);
-  assert.deepEqual(vise, [["+", "Jedan krug više"], ["\u2212", "Jedan krug manje"]]);
+  // Each name begins with what the button shows.
+  assert.deepEqual(vise, [["+", "+ Jedan krug više"], ["\u2212", "\u2212 Jedan krug manje"]]);
   await izracunaj(p, "[...document.querySelectorAll('#kontrole button')].find((d) => d.textContent === '+').click()");
   assert.match(await izracunaj(p, "document.getElementById('opis').textContent"), /^7 krugova/);
   await izracunaj(p, "[...document.querySelectorAll('#kontrole button')].find((d) => d.textContent === '\u2212').click()");

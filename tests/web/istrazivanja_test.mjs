@@ -11,7 +11,7 @@ import test from "node:test";
 import { procitajPng } from "./cdp.mjs";
 import { PALETA, blizuBoje, boja, brojBoja, krugBoje, kvadrati, ocekujIstuSliku, procitajPpm } from "./slike.mjs";
 import {
-  gest, izracunaj, LAPTOP, mirnaSlika, mis, okviri, otvoriPregledac, otvoriStranu, platno,
+  ceka, gest, izracunaj, LAPTOP, mirnaSlika, mis, okviri, otvoriPregledac, otvoriStranu, platno,
   pokreniServer, posleSlike, postaviUredjaj, preuzeto, prevuci, rok, slikajPlatno, taster
 } from "./strana.mjs";
 
@@ -40,15 +40,6 @@ function gdeSeCrta(cx, cy, d, x, y) {
 async function tekstovi(p) {
   return izracunaj(p, `({ opis: document.getElementById('opis').textContent,
                           izlaz: document.getElementById('izlaz').textContent })`);
-}
-
-async function ceka(p, uslov, izraz) {
-  for (const ima = rok(); ima();) {
-    const v = await izracunaj(p, izraz);
-    if (uslov(v)) return v;
-    await okviri(p, 2);
-  }
-  return izracunaj(p, izraz);
 }
 
 // Each name starts 7 pixels right of its point with its baseline 5 above: the name's pixels, in
@@ -121,6 +112,8 @@ test("the numbers above the canvas are those of every step, the newest in view; 
     const redovi = posle.izlaz.trimEnd().split("\n");
     assert.equal(redovi.at(-1), pre, "the release printed other numbers than the last step showed");
     assert.equal(posle.opis, pre);
+    // Read out once the handle has come to rest.
+    assert.equal((await ceka(p, (v) => v.at(-1) === pre, "window.__najave")).at(-1), pre);
     od = cilj;
   }
   // Three drags of five steps each: the live region spoke three times, at each release.
@@ -435,7 +428,7 @@ test("a stroke drawn by the mouse and by a finger, its image red as it is drawn;
   await otvoriStranu(p, strana("istrazi_crtez.html?platno=1024x700&OBLIK=0"));
   const opis = () => izracunaj(p, "document.getElementById('opis').textContent");
   const dugme = (ime) => izracunaj(p, `[...document.querySelectorAll('button')]
-    .find((b) => b.getAttribute('aria-label') === ${JSON.stringify(ime)}).click()`);
+    .find((b) => b.textContent === ${JSON.stringify(ime)}).click()`);
   await dugme("Crtanje");
   assert.equal(await ceka(p, (v) => v.includes("ukljuceno"), "document.getElementById('opis').textContent"),
                "crtanje (d): ukljuceno; potezi: 0");
@@ -481,12 +474,13 @@ test("a construction opens at the step its address gives; the buttons step, the 
   assert.match((await stanje()).opis, /^korak 3 od 4: On sece krug inverzije u T1 i T2/);
   const treci = await mirnaSlika(p);
   const dugme = (ime) => izracunaj(p, `[...document.querySelectorAll('button')]
-    .find((b) => b.getAttribute('aria-label') === ${JSON.stringify(ime)}).click()`);
+    .find((b) => b.textContent === ${JSON.stringify(ime)}).click()`);
   await dugme("Sledeći korak");
   const s = await ceka(p, (v) => v.opis.startsWith("korak 4"), `({ opis: document.getElementById('opis').textContent,
     najava: document.getElementById('najava').textContent, adresa: location.search })`);
   assert.match(s.opis, /^korak 4 od 4: Tetiva T1T2 sece OA u A'.*A'\(3\.30, 0\.94\)/);
-  assert.equal(s.najava, s.opis, "the live region reads the new step");
+  assert.equal(await ceka(p, (v) => v === s.opis, "document.getElementById('najava').textContent"), s.opis,
+               "the live region reads the new step");
   assert.match(s.adresa, /KORAK=4/);
   await dugme("Prethodni korak");
   await ceka(p, (v) => v.startsWith("korak 3"), "document.getElementById('opis').textContent");

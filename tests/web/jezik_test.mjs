@@ -92,12 +92,12 @@ test("the switch: chosen once, kept by the next page, the links and the embeddin
   const p = pregledac;
   await izracunaj(p, "localStorage.clear()");
   await otvoriStranu(p, server.adresa);
-  assert.equal(await izracunaj(p, "document.documentElement.lang"), "sr");
+  assert.equal(await izracunaj(p, "document.documentElement.lang"), "sr-Latn");
   // Srpski | English, each in its own language, the one shown marked.
   assert.deepEqual(await izracunaj(p, `[...document.querySelectorAll('#jezici a')].map((a) =>
       [a.innerText, a.getAttribute('aria-label'), a.lang, a.getAttribute('aria-current')])`),
-                   [["Srpski", "Srpski", "sr", "true"], ["English", "English", "en", null]]);
-  await izracunaj(p, "document.querySelector('#jezici a[lang=en]').click()");
+                   [["Srpski", "Srpski", "sr-Latn", "true"], ["English", "English", "en", null]]);
+  await izracunaj(p, "document.querySelector('#jezici a[hreflang=en]').click()");
   for (const ima = rok(); ima() && !(await izracunaj(p, "location.pathname")).endsWith("index.en.html");) await okviri(p, 1);
   await otvoriStranu(p, `${server.adresa}index.en.html`);
   assert.equal(await izracunaj(p, "document.querySelector('h1').textContent"), en.get("Inverzija u odnosu na krug"));
@@ -117,14 +117,14 @@ test("the switch: chosen once, kept by the next page, the links and the embeddin
   assert.match(await izracunaj(p, "document.getElementById('potvrda').textContent"), /^(The embedding code is copied\.|Copy it: )/);
 
   // Back to Serbian from the page: the same screen, and the index after it, in Serbian.
-  await izracunaj(p, "document.querySelector('#jezici a[lang=sr]').click()");
+  await izracunaj(p, "document.querySelector('#jezici a[hreflang=sr-Latn]').click()");
   for (const ima = rok(); ima() && !(await izracunaj(p, "location.search")).includes("jezik=sr");) await okviri(p, 1);
   await otvoriStranu(p, await izracunaj(p, "location.href"));
-  assert.equal(await izracunaj(p, "document.documentElement.lang"), "sr");
+  assert.equal(await izracunaj(p, "document.documentElement.lang"), "sr-Latn");
   assert.match(await izracunaj(p, "document.getElementById('opis').textContent"), /^krug sa centrom C\(8\.00, 8\.00\)/);
   await otvoriStranu(p, server.adresa);
   assert.equal(await izracunaj(p, "location.pathname"), "/");
-  assert.equal(await izracunaj(p, "document.documentElement.lang"), "sr");
+  assert.equal(await izracunaj(p, "document.documentElement.lang"), "sr-Latn");
 });
 
 test("the index in English leads there; the front page to the one chosen", async () => {
@@ -154,7 +154,7 @@ test("the saved SVG says its language; a language the site lacks is said", async
   }
   await izracunaj(p, "localStorage.clear()");
   await otvoriStranu(p, `${server.adresa}tacka_u_krugu.html?jezik=xx`);
-  assert.equal(await izracunaj(p, "document.documentElement.lang"), "sr");
+  assert.equal(await izracunaj(p, "document.documentElement.lang"), "sr-Latn");
   const poruka = await izracunaj(p, "document.getElementById('poruka').textContent");
   assert.match(poruka, /^Jezika xx nema na ovom sajtu \(ima: sr, en\), pa je stranica na jeziku Srpski\.$/);
   assert.equal(await izracunaj(p, "document.getElementById('tekst').textContent"), opisi.find((o) => o.ime === "tacka_u_krugu").tekst.replace(/\n$/, ""));

@@ -87,6 +87,16 @@ export async function okviri(p, n) {
   })`);
 }
 
+// The value of `izraz` on the page once `uslov` holds for it (where it never does, what it is then).
+export async function ceka(p, uslov, izraz) {
+  for (const ima = rok(); ima();) {
+    const v = await izracunaj(p, izraz);
+    if (uslov(v)) return v;
+    await okviri(p, 2);
+  }
+  return izracunaj(p, izraz);
+}
+
 // The page's frame count once it has gone past `pre` (where it never does, what it is then).
 export async function posleSlike(p, pre, koliko = 1) {
   for (const ima = rok(); ima();) {

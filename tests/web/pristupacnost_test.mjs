@@ -1,0 +1,157 @@
+// The pages as a screen reader and the keys meet them: the structure a reader walks (the
+// language, one heading, the landmarks, names that say what a control shows), the live region
+// that names the handle Tab takes and speaks once after a burst of keys, and buttons that say
+// whether they are pressed or can be used. SAJT is the site.
+
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+import test from "node:test";
+
+import { ceka, izracunaj, okviri, otvoriPregledac, otvoriStranu, pokreniServer, taster } from "./strana.mjs";
+
+const SAJT = process.env.SAJT;
+assert.ok(SAJT, "set SAJT (ctest does)");
+
+const server = await pokreniServer(SAJT);
+const pregledac = await otvoriPregledac();
+test.after(async () => {
+  await pregledac.zatvori();
+  server.zaustavi();
+});
+const strana = (ime) => `${server.adresa}${ime}`;
+
+// What a page shows a reader that it should not: each a line that says where.
+const PROVERA_STRANE = `(() => {
+  const greske = [];
+  const vidljiv = (e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility !== "hidden";
+  const lang = document.documentElement.lang;
+  if (!/^[a-z]{2}(-[A-Z][a-z]{3})?$/.test(lang)) greske.push("lang " + lang);
+  const naslovi = document.querySelectorAll("h1");
+  if (naslovi.length !== 1 || !naslovi[0].textContent.trim()) greske.push(naslovi.length + " h1");
+  if (document.querySelectorAll("main").length !== 1) greske.push("main landmarks: " + document.querySelectorAll("main").length);
+  // Every piece of content a reader can reach lies in a landmark.
+  const hodac = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+  for (let n; (n = hodac.nextNode());) {
+    const e = n.parentElement;
+    if (!n.textContent.trim() || e.closest("script, style, [hidden]") || !vidljiv(e)) continue;
+    if (!e.closest("main, header, nav, footer, aside")) greske.push("outside the landmarks: " + n.textContent.trim().slice(0, 40));
+  }
+  for (const e of document.querySelectorAll("canvas, img, button, textarea, input, select"))
+    if (!e.closest("main, header, nav, footer, aside")) greske.push("outside the landmarks: " + e.outerHTML.slice(0, 60));
+  // A control's name begins with what it shows, so that a reader's word and the eye's agree.
+  for (const e of document.querySelectorAll("button, a[href]")) {
+    if (!vidljiv(e)) continue;
+    const vidi = e.innerText.replace(/\\s+/g, " ").trim();
+    const ime = (e.getAttribute("aria-label") ?? vidi).replace(/\\s+/g, " ").trim();
+    if (!ime) greske.push("no name: " + e.outerHTML.slice(0, 60));
+    else if (!ime.startsWith(vidi)) greske.push("the name " + JSON.stringify(ime) + " of " + JSON.stringify(vidi));
+  }
+  for (const e of document.querySelectorAll("textarea, input, select, canvas"))
+    if (!e.getAttribute("aria-label") && !e.labels?.length) greske.push("no label: " + e.outerHTML.slice(0, 60));
+  for (const e of document.querySelectorAll("img"))
+    if (!e.hasAttribute("alt")) greske.push("no alt: " + e.outerHTML.slice(0, 60));
+  const ids = [...document.querySelectorAll("[id]")].map((e) => e.id);
+  for (const [i, id] of ids.entries()) if (ids.indexOf(id) !== i) greske.push("id twice: " + id);
+  for (const e of document.querySelectorAll("[aria-describedby], [aria-labelledby]"))
+    for (const id of (e.getAttribute("aria-describedby") ?? e.getAttribute("aria-labelledby")).split(/\\s+/))
+      if (!document.getElementById(id)) greske.push("refers to no element: " + id);
+  return greske;
+})()`;
+
+test("every page and the index: a language, one heading, the landmarks, names that say what is shown", async () => {
+  const p = pregledac;
+  const opisi = JSON.parse(readFileSync(join(SAJT, "programi.json"), "utf8"));
+  for (const [adresa, lang] of [["index.html", "sr-Latn"], ["index.en.html", "en"],
+                                ...opisi.map((o) => [`${o.ime}.html?jezik=sr`, "sr-Latn"]),
+                                ["istrazi_crtez.html?jezik=en", "en"], ["stajnerov_lanac.html?jezik=en", "en"]]) {
+    p.greske.length = 0;
+    await otvoriStranu(p, strana(adresa));
+    assert.equal(await izracunaj(p, "document.documentElement.lang"), lang, adresa);
+    assert.deepEqual(await izracunaj(p, PROVERA_STRANE), [], adresa);
+    assert.deepEqual(p.greske, [], adresa);
+  }
+});
+
+// The live region's texts, each as it changed.
+const SLUSAJ_NAJAVE = `window.__najave = [];
+  new MutationObserver(() => window.__najave.push(document.getElementById('najava').textContent))
+    .observe(document.getElementById('najava'), { childList: true, characterData: true, subtree: true });`;
+
+test("Tab names the handle it takes and where it stands; a burst of ten arrows is read out once", async () => {
+  const p = pregledac;
+  p.greske.length = 0;
+  await otvoriStranu(p, strana("istrazi_tacku.html?jezik=sr&platno=1024x700"));
+  await izracunaj(p, SLUSAJ_NAJAVE);
+  await izracunaj(p, "document.getElementById('platno').focus()");
+  const najave = () => izracunaj(p, "window.__najave");
+  await taster(p, "Tab", "Tab", 9);
+  assert.deepEqual(await ceka(p, (v) => v.length > 0, "window.__najave"), ["Izabrana tačka A(3.00, 3.00)."]);
+  await taster(p, "Tab", "Tab", 9);
+  assert.equal((await ceka(p, (v) => v.length > 1, "window.__najave"))[1], "Izabrana tačka O(0.00, 0.00).");
+  // Back to A with Shift+Tab, then ten steps of 0.1 to the right, one after another.
+  await taster(p, "Tab", "Tab", 9, 8);
+  await ceka(p, (v) => v.length > 2, "window.__najave");
+  for (let i = 0; i < 10; ++i) await taster(p, "ArrowRight", "ArrowRight", 39);
+  const posle = await ceka(p, (v) => v.length > 3 && v.at(-1).startsWith("A(4.00, 3.00)"), "window.__najave");
+  await okviri(p, 60);
+  assert.deepEqual((await najave()).slice(2), ["Izabrana tačka A(3.00, 3.00).", posle.at(-1)],
+                   "ten arrows spoke more than once");
+  assert.equal(posle.at(-1), await izracunaj(p, "document.getElementById('opis').textContent"));
+  await taster(p, "Escape", "Escape", 27);
+  assert.equal((await ceka(p, (v) => v.length > 4, "window.__najave")).at(-1), "Nijedna tačka nije izabrana.");
+  // In English too.
+  await otvoriStranu(p, strana("istrazi_tacku.html?jezik=en&platno=1024x700"));
+  await izracunaj(p, SLUSAJ_NAJAVE);
+  await izracunaj(p, "document.getElementById('platno').focus()");
+  await taster(p, "Tab", "Tab", 9);
+  assert.deepEqual(await ceka(p, (v) => v.length > 0, "window.__najave"), ["Point A(3.00, 3.00) selected."]);
+  assert.deepEqual(p.greske, []);
+});
+
+// Each of the page's own buttons: what it shows, whether it can be used, whether it is pressed.
+const DUGMAD = `[...document.querySelectorAll('#kontrole button')].filter((b) => !b.hidden && !b.id)
+  .map((b) => [b.textContent, b.disabled, b.getAttribute('aria-pressed')])`;
+const pritisni = (p, tekst) => izracunaj(p, `[...document.querySelectorAll('#kontrole button')]
+  .find((b) => b.textContent === ${JSON.stringify(tekst)}).click()`);
+
+test("a switch says whether it is on, a step that cannot be taken is unavailable", async () => {
+  const p = pregledac;
+  const tabela = [
+    // The steps at the first, a middle and the last of the four.
+    ["konstrukcija_tacke.html?jezik=sr&KORAK=1", null,
+     [["Prvi korak", true, null], ["Prethodni korak", true, null], ["Sledeći korak", false, null]]],
+    ["konstrukcija_tacke.html?jezik=sr&KORAK=1", "Sledeći korak",
+     [["Prvi korak", false, null], ["Prethodni korak", false, null], ["Sledeći korak", false, null]]],
+    ["konstrukcija_tacke.html?jezik=sr&KORAK=4", null,
+     [["Prvi korak", false, null], ["Prethodni korak", false, null], ["Sledeći korak", true, null]]],
+    // Drawing off, then on; undo has nothing to undo.
+    ["istrazi_crtez.html?jezik=sr", null, [["Crtanje", false, "false"], ["Poništi potez", true, null]]],
+    ["istrazi_crtez.html?jezik=sr", "Crtanje", [["Crtanje", false, "true"], ["Poništi potez", true, null]]],
+    // The curve shown is the one pressed.
+    ["krive_inverzije.html?jezik=sr", null, null],
+  ];
+  for (const [adresa, klik, ocekivano] of tabela) {
+    p.greske.length = 0;
+    await otvoriStranu(p, strana(adresa));
+    if (klik) {
+      const pre = await izracunaj(p, DUGMAD);
+      await pritisni(p, klik);
+      await ceka(p, (v) => JSON.stringify(v) !== JSON.stringify(pre), DUGMAD);
+    }
+    const dugmad = await izracunaj(p, DUGMAD);
+    if (ocekivano) {
+      for (const d of ocekivano)
+        assert.deepEqual(dugmad.find((b) => b[0] === d[0]), d, `${adresa} after ${klik}: ${JSON.stringify(dugmad)}`);
+    } else {
+      // Exactly one curve pressed, and it moves with the press.
+      const krive = dugmad.filter((b) => b[2] !== null);
+      assert.ok(krive.length >= 5 && krive.filter((b) => b[2] === "true").length === 1, JSON.stringify(dugmad));
+      const druga = krive.find((b) => b[2] === "false")[0];
+      await pritisni(p, druga);
+      const posle = await ceka(p, (v) => v.find((b) => b[0] === druga)[2] === "true", DUGMAD);
+      assert.deepEqual(posle.filter((b) => b[2] === "true").map((b) => b[0]), [druga]);
+    }
+    assert.deepEqual(p.greske, [], adresa);
+  }
+});
