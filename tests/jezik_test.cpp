@@ -81,7 +81,7 @@ TEST_F(Jezik, SrpskiObliciImenice) {
         EXPECT_STREQ(s.oblik, prevediBroj(s.n, "krug", "kruga", "krugova")) << s.n;
     // In a language whose catalogue lacks the noun, the same.
     ASSERT_TRUE(izaberiJezik("en"));
-    EXPECT_STREQ("lukova", prevediBroj(5, "luk", "luka", "lukova"));
+    EXPECT_STREQ("zečeva", prevediBroj(5, "zec", "zeca", "zečeva"));
 }
 
 TEST(PraviloMnozine, IzrazZaglavljaPoGettextovomRedu) {

@@ -26,6 +26,7 @@ void javiMogucnosti(bool krece, const std::string& tasteri) {
 
 void javiAnimaciju(bool krece) { javiStranici("animacija", krece ? "1" : "0"); }
 void javiDugmad(const std::string& stanja) { javiStranici("dugmad", stanja.c_str()); }
+void javiOpisCrteza(const std::string& opis) { javiStranici("crtez", opis.c_str()); }
 
 void bojaRucke(float rgb[3]) {
     rgb[0] = 0.75f;

@@ -9,6 +9,7 @@ function pokreni(ime, modul) {
   var izlaz = document.getElementById("izlaz");
   var tekst = document.getElementById("tekst");
   var opis = document.getElementById("opis");
+  var opisCrteza = document.getElementById("opisCrteza");
   var platno = document.getElementById("platno");
   var poruka = document.getElementById("poruka");
   var veza = document.getElementById("veza");
@@ -379,6 +380,8 @@ function pokreni(ime, modul) {
       if (sta === "opis") {
         opis.textContent = t;
         brojevi.textContent = t;
+      } else if (sta === "crtez") {
+        opisCrteza.textContent = t;
       } else if (sta === "izbor") {
         // The handle the keys move now, said by its name and place.
         var i = t.indexOf(";");

@@ -5,10 +5,13 @@
 #include "jezik.h"
 #include "konstrukcije.h"
 #include "okruzenje.h"
+#include "opis_crteza.h"
 #include "opis_programa.h"
 #include "pregled.h"
 #include "scena.h"
 #include "zadat_pogled.h"
+
+#include <cmath>
 
 Nastavak argumentiZadatka(int argc, char** argv, std::vector<char*>& glut) {
     zanemariZatvorenIzlaz();
@@ -47,6 +50,25 @@ void pripremiZadatak(const char* tekst, Konstrukcija konstrukcija) {
     konstrukcija();
 }
 
+std::string opisSlucaja(const Tacka* a) {
+    Crtez c;
+    c.redomListi = true;
+    for (const Krug& k : krugovi)
+        if (konacna(k.centar))
+            c.krugovi.push_back({{k.centar.x, k.centar.y, std::fabs(k.poluprecnik)}, k.boja});
+    for (const Prava& l : prave) {
+        const double d = std::hypot(double(l.pravac.x), double(l.pravac.y));
+        c.prave.push_back({{l.tacka.x, l.tacka.y, l.pravac.x / d, l.pravac.y / d}, l.boja});
+    }
+    for (const Tacka& t : tacke) {
+        if (!konacna(t)) continue;
+        const bool jeA = a != nullptr && t.x == a->x && t.y == a->y && !jeSlika(t.boja);
+        c.tacke.push_back({t, t.boja, jeA ? "A" : jeSlika(t.boja) ? "A'" : ""});
+    }
+    const KrugInverzije k = krugOkoO(R);
+    return opisCrteza(c, &k, "O");
+}
+
 namespace {
 
 int prikazi(std::vector<char*> glut) {
@@ -73,6 +95,7 @@ int pokreniZadatak(int argc, char** argv, const char* tekst, Konstrukcija konstr
     tihoIspisivanje(n == Nastavak::OPIS);
     pripremiZadatak(tekst, konstrukcija);
     if (n == Nastavak::OPIS) return opisi(argc, argv, tekst);
+    javiOpisCrteza(opisSlucaja(nullptr));
     return prikazi(glut);
 }
 
@@ -92,5 +115,6 @@ int pokreniZadatakTacke(int argc, char** argv, const char* tekst, Tacka a) {
     tihoIspisivanje(n == Nastavak::OPIS);
     pripremiZadatakTacke(tekst, a);
     if (n == Nastavak::OPIS) return opisi(argc, argv, tekst);
+    javiOpisCrteza(opisSlucaja(&a));
     return prikazi(glut);
 }

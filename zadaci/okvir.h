@@ -9,6 +9,7 @@
 
 using Konstrukcija = void (*)();
 
+#include <string>
 #include <vector>
 
 // The command line of a case program: GLUT's options into glut; --help prints what the program
@@ -21,6 +22,10 @@ Nastavak argumentiZadatka(int argc, char** argv, std::vector<char*>& glut);
 // Line and circle cases: the circle of inversion in blue, O in black, then the construction.
 void pripremiZadatak(const char* tekst, Konstrukcija konstrukcija);
 int pokreniZadatak(int argc, char** argv, const char* tekst, Konstrukcija konstrukcija);
+
+// The case's figure in words, for a page's reader: the scene prepared, its point a (none for
+// the line and circle cases) named A, and its image A'.
+std::string opisSlucaja(const Tacka* a);
 
 // Point cases: A in black and its image in red after the circle of inversion; no point for O.
 void pripremiZadatakTacke(const char* tekst, Tacka a);

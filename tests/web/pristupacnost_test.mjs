@@ -155,3 +155,48 @@ test("a switch says whether it is on, a step that cannot be taken is unavailable
     assert.deepEqual(p.greske, [], adresa);
   }
 });
+
+test("the figure in words: tied to the canvas, its numbers those the page shows, following a drag", async () => {
+  const p = pregledac;
+  const reci = `({ opis: document.getElementById('opis').textContent,
+    crtez: document.getElementById('opisCrteza').textContent,
+    veza: document.getElementById('platno').getAttribute('aria-describedby') })`;
+  const brojevi = (t) => t.match(/-?\d+\.\d+(e[+-]\d+)?/g) ?? [];
+  for (const [adresa, sadrzi] of [
+    ["istrazi_tacku.html?jezik=sr&A=3,3", ["A(3.00, 3.00) je unutar kruga inverzije; njena slika A'(4.17, 4.17) je van kruga inverzije, na polupravoj OA."]],
+    ["istrazi_tacku.html?jezik=sr&A=0,5", ["A(0.00, 5.00) je na krugu inverzije"]],
+    ["istrazi_tacku.html?jezik=sr&A=0,0", ["A(0.00, 0.00) je u centru inverzije: nema slike."]],
+    ["istrazi_pravu.html?jezik=sr&P=-2,-2&Q=3,3", ["prolazi kroz centar inverzije, pa je sama sebi slika"]],
+    ["istrazi_krug.html?jezik=sr&C=5,5&T=10,5", ["seče krug inverzije pod pravim uglom, pa je sam sebi slika"]],
+    ["istrazi_krug.html?jezik=sr&C=1,1&T=2,1&O=0.5,0&R=4", ["Krug inverzije: centar O(0.50, 0.00), poluprečnik 4.00."]],
+    ["istrazi_tacku.html?jezik=en&A=3,3", ["A(3.00, 3.00) is inside the circle of inversion; its image A'(4.17, 4.17) is outside"]],
+  ]) {
+    p.greske.length = 0;
+    await otvoriStranu(p, strana(adresa));
+    const r = await ceka(p, (v) => v.crtez.length > 0, reci);
+    assert.equal(r.veza, "opisCrteza opis", adresa);
+    for (const s of sadrzi) assert.ok(r.crtez.includes(s), `${adresa}: ${r.crtez}`);
+    // Every number the page shows beside the figure is in its words.
+    for (const b of brojevi(r.opis)) assert.ok(r.crtez.includes(b), `${adresa}: ${b} of "${r.opis}" not in "${r.crtez}"`);
+    assert.deepEqual(p.greske, [], adresa);
+  }
+  // The keys move A; the words follow.
+  await otvoriStranu(p, strana("istrazi_tacku.html?jezik=sr&A=3,3"));
+  await izracunaj(p, "document.getElementById('platno').focus()");
+  await taster(p, "Tab", "Tab", 9);
+  await taster(p, "ArrowUp", "ArrowUp", 38, 8);
+  await taster(p, "ArrowUp", "ArrowUp", 38, 8);
+  const posle = await ceka(p, (v) => v.crtez.includes("A(3.00, 5.00)"), reci);
+  assert.ok(posle.crtez.includes("A(3.00, 5.00) je van kruga inverzije; njena slika A'(2.21, 3.68) je unutar kruga inverzije"), posle.crtez);
+  // The case pages: each has words for its figure, the point of the statement named.
+  const opisi = JSON.parse(readFileSync(join(SAJT, "programi.json"), "utf8"));
+  for (const o of opisi) {
+    await otvoriStranu(p, strana(`${o.ime}.html?jezik=sr`));
+    const r = await ceka(p, (v) => v.crtez.length > 0, reci);
+    assert.ok(r.crtez.length > 40, `${o.ime}: "${r.crtez}"`);
+  }
+  await otvoriStranu(p, strana("tacka_u_krugu.html?jezik=sr"));
+  assert.equal((await ceka(p, (v) => v.crtez.length > 0, reci)).crtez,
+               "Krug inverzije: centar O(0.00, 0.00), poluprečnik 5.00. A(3.00, 3.00) je unutar kruga inverzije; " +
+               "njena slika A'(4.17, 4.17) je van kruga inverzije, na polupravoj OA.");
+});

@@ -58,8 +58,7 @@ void pripremiIstrazivanje(const char* tekst, const Istrazivac& istrazivac) {
     s.tece = true;
     if (s.program.naPocetku != nullptr) s.program.naPocetku(s.program);
     postaviPrste();
-    s.crtez = sagradiCrtez(s);
-    javiOpis(s.crtez.opis);
+    sagradi(s);
     obuhvatiCrtez(s);
 }
 

@@ -6,6 +6,7 @@
 #include "jezik.h"
 #include "okruzenje.h"
 #include "okvir.h"
+#include "opis_crteza.h"
 #include "tasteri_istrazivaca.h"
 #include "zadat_pogled.h"
 
@@ -14,13 +15,6 @@
 namespace {
 
 StanjeIstrazivaca tekuce;
-
-// The figure rebuilt from the program, and the page told its numbers and its buttons' states.
-void sagradi(StanjeIstrazivaca& s) {
-    s.crtez = sagradiCrtez(s);
-    javiOpis(s.crtez.opis);
-    javiDugmad(stanjeDugmadi(s.program));
-}
 
 // The view's pixel the pointer stands on, kept inside the viewport.
 PolozajUProzoru unutarProzora(const StanjePogleda& p, PolozajUProzoru k) {
@@ -163,6 +157,15 @@ Ishod vreme(StanjeIstrazivaca& s, const Komanda& k) {
 }
 
 }  // namespace
+
+void sagradi(StanjeIstrazivaca& s) {
+    s.crtez = sagradiCrtez(s);
+    javiOpis(s.crtez.opis);
+    const KrugInverzije k = krugInverzije(s.program, s.program.rucke);
+    javiOpisCrteza(
+        opisCrteza(s.crtez, s.program.saKrugomInverzije ? &k : nullptr, s.program.imeCentra));
+    javiDugmad(stanjeDugmadi(s.program));
+}
 
 StanjeIstrazivaca& tekuceStanje() { return tekuce; }
 

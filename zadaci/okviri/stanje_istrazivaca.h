@@ -66,6 +66,10 @@ struct Ishod {
     bool sat = false;     // the motion runs on: the clock's next step
 };
 
+// The figure rebuilt from the program, and the page told its numbers, its words and its
+// buttons' states.
+void sagradi(StanjeIstrazivaca& s);
+
 // The command applied to the state in the view given.
 Ishod primeni(StanjeIstrazivaca& s, const StanjePogleda& pogled, const Komanda& k);
 

@@ -22,6 +22,9 @@ void javiMogucnosti(bool krece, const std::string& tasteri);
 void javiAnimaciju(bool krece);
 // The program's buttons as they stand, after every change (tasteri_istrazivaca.h's stanjeDugmadi).
 void javiDugmad(const std::string& stanja);
+// The figure in words (opis_crteza.h), after every change: a page ties it to its canvas for a
+// screen reader.
+void javiOpisCrteza(const std::string& opis);
 // The handles' colour: the palette's magenta in a window; on a page a darker one, which stands
 // out from the background by 3:1 at least.
 void bojaRucke(float rgb[3]);

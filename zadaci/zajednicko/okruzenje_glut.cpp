@@ -12,6 +12,7 @@ void javiIzbor(int, const std::string&) {}
 void javiMogucnosti(bool, const std::string&) {}
 void javiAnimaciju(bool) {}
 void javiDugmad(const std::string&) {}
+void javiOpisCrteza(const std::string&) {}
 
 void bojaRucke(float rgb[3]) {
     rgb[0] = 1;
