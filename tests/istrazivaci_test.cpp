@@ -7,6 +7,7 @@
 #include "bitovi.h"
 #include "konstrukcije.h"
 #include "krive_provera.h"
+#include "primene.h"
 #include "scena.h"
 #include "stanje_pogleda.h"
 
@@ -487,6 +488,37 @@ TEST(KrugInverzije, IzArgumenata) {
     }
     EXPECT_FALSE(procitaj({"R=1,0.00001", "O=1,0"}, r, greska));
     EXPECT_NE(std::string::npos, greska.find("poluprecnik kruga inverzije mora biti veci"));
+}
+
+}  // namespace
+
+namespace {
+
+// M starts on O: one press after another takes them in turn, so that a finger can have either;
+// D, alone where it is drawn, is taken by every press on it.
+TEST(HvatanjeRucki, NaIstomMestuSeSmenjuju) {
+    vratiScenuNaPocetak();
+    ::testing::internal::CaptureStdout();
+    pripremiIstrazivanje("", primenaMreze());
+    ::testing::internal::GetCapturedStdout();
+    StanjeIstrazivaca& s = tekuceStanje();
+    const StanjePogleda p = pocetniPogled(0, 0, 10);
+    const auto uzeta = [&](Tacka t) {
+        Komanda k{Komanda::Vrsta::UHVATI};
+        EXPECT_TRUE(gdeSeCrta(p, t, k.polozaj));
+        k.granica = HVATANJE_PIKSELA;
+        primeni(s, p, k);
+        const int i = uhvacenaRucka();
+        primeni(s, p, Komanda{Komanda::Vrsta::PUSTI});
+        return i < 0 ? std::string("-") : imenaRucki()[static_cast<std::size_t>(i)];
+    };
+    EXPECT_EQ("M", uzeta(Tacka(0, 0)));
+    EXPECT_EQ("O", uzeta(Tacka(0, 0)));
+    EXPECT_EQ("M", uzeta(Tacka(0, 0)));
+    EXPECT_EQ("D", uzeta(Tacka(1, 0)));
+    EXPECT_EQ("D", uzeta(Tacka(1, 0)));
+    // After D, the first of the two again: the turn is among the handles under the press.
+    EXPECT_EQ("M", uzeta(Tacka(0, 0)));
 }
 
 }  // namespace

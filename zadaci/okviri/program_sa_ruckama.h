@@ -108,6 +108,9 @@ constexpr double ODSTUPANJE_ZADATOG = 0.01;
 
 constexpr double HVATANJE_PIKSELA = 8;
 constexpr double PRIVLACENJE_PIKSELA = 6;
+// Handles drawn nearer each other than this many pixels (at one device pixel to a CSS pixel) a
+// finger cannot tell apart: they take turns to its presses. It is also how far a finger reaches.
+constexpr double RUCKE_RAZDVOJENE_PIKSELA = 24;
 constexpr double KORAK_TASTERA = 0.1;
 constexpr double KORAK_TASTERA_SA_SHIFTOM = 1;
 

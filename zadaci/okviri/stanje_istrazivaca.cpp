@@ -35,8 +35,32 @@ void pomeri(StanjeIstrazivaca& s, int i, Tacka t) {
     sagradi(s);
 }
 
+// Handles drawn closer together than the press can tell apart take turns: a press among them takes
+// the one after the one a press took last, so that each can be had. A finger (which takes what
+// lies RUCKE_RAZDVOJENE_PIKSELA from it) cannot tell apart handles so near; the mouse, those
+// drawn on one pixel (M on O at the start).
+int naRedu(const StanjeIstrazivaca& s, const StanjePogleda& p, const Komanda& k, int najbliza) {
+    const std::vector<Tacka>& r = s.program.rucke;
+    PolozajUProzoru gde;
+    if (!gdeSeCrta(p, r[static_cast<std::size_t>(najbliza)], gde)) return najbliza;
+    const double g = gustinaPiksela();
+    const double razdvojene =
+        k.granica >= RUCKE_RAZDVOJENE_PIKSELA * g ? RUCKE_RAZDVOJENE_PIKSELA * g : g;
+    std::vector<int> zajedno;
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        PolozajUProzoru w;
+        if (ruckaUCrtezu(r[i]) && gdeSeCrta(p, r[i], w) && rastojanje(w, k.polozaj) <= k.granica &&
+            rastojanje(w, gde) < razdvojene)
+            zajedno.push_back(static_cast<int>(i));
+    }
+    const auto prosla = std::find(zajedno.begin(), zajedno.end(), s.poslednjaUhvacena);
+    if (zajedno.size() < 2 || prosla == zajedno.end()) return najbliza;
+    return std::next(prosla) == zajedno.end() ? zajedno.front() : *std::next(prosla);
+}
+
 Ishod uhvati(StanjeIstrazivaca& s, const StanjePogleda& p, const Komanda& k) {
     s.uhvacena = najblizaRucka(p, s.program.rucke, k.polozaj, k.granica);
+    if (s.uhvacena >= 0) s.poslednjaUhvacena = s.uhvacena = naRedu(s, p, k, s.uhvacena);
     return {s.uhvacena >= 0, s.uhvacena >= 0, false};
 }
 

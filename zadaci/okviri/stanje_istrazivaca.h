@@ -16,9 +16,10 @@
 struct StanjeIstrazivaca {
     Istrazivac program;  // its handles where they are now, its own state
     std::string imePrograma = "program";
-    bool tece = false;  // the frame of the programs with handles is the one running
-    int uhvacena = -1;  // the handle a press holds
-    int izabrana = -1;  // the one the keys move
+    bool tece = false;           // the frame of the programs with handles is the one running
+    int uhvacena = -1;           // the handle a press holds
+    int poslednjaUhvacena = -1;  // the one a press held last (handles drawn as one take turns)
+    int izabrana = -1;           // the one the keys move
     int kursorNadRuckom = -1;
     bool crtaSePotez = false;
     PolozajUProzoru zadnjeTeme{0, 0};  // where the stroke's last vertex was taken, in pixels
