@@ -57,7 +57,7 @@ async function tacka(p, boja = PALETA.crna) {
 // tacka_u_krugu: blue is the circle of inversion alone.
 const KRUG = "tacka_u_krugu";
 
-test("the canvas fits every screen, with the statement, the buttons and the help in view", async () => {
+test("the canvas fits every screen, with the statement, the buttons and the help in view or under Još", async () => {
   for (const [ime, u] of Object.entries({ TELEFON, TELEFON_POLOZEN, TABLET, LAPTOP, MALI, MALI_POLOZEN, PROJEKTOR })) {
     // In English too, whose words are longer or shorter.
     for (const [program, jezik] of [["istrazi_krug", "sr"], [KRUG, "sr"], ["istrazi_krug", "en"]]) {
@@ -75,17 +75,22 @@ test("the canvas fits every screen, with the statement, the buttons and the help
       })()`);
       const gde = `${program} (${jezik}) on ${ime}`;
       assert.equal(m.viewport, "width=device-width, initial-scale=1", gde);
-      for (const k of ["tekst", "platno", "kontrole", "uputstvo"]) {
+      // Short of room, the help stands under "Još", which opens over the page.
+      const pomocUMeniju = await izracunaj(p, "!!document.getElementById('uputstvo').closest('#vise')");
+      for (const k of ["tekst", "platno", "kontrole", ...(pomocUMeniju ? [] : ["uputstvo"])]) {
         assert.ok(m[k].top >= 0 && m[k].bottom <= m.visina + 0.5, `${gde}: ${k} is not in view: ${JSON.stringify(m[k])}`);
         assert.ok(m[k].right <= m.sirina + 0.5, `${gde}: ${k} reaches beyond the screen`);
       }
       assert.ok(m.sirinaStrane <= m.sirina, `${gde}: the page is ${m.sirinaStrane} wide`);
       assert.ok(m.visinaStrane <= m.visina, `${gde}: the page is ${m.visinaStrane} tall, it scrolls`);
       assert.ok(m.najmanjeSlovo >= 16, `${gde}: text of ${m.najmanjeSlovo} pixels`);
-      // The drawing buffer is the canvas's size times the device pixels to a CSS pixel, at the
-      // window's ratio.
+      // The drawing buffer is the canvas's size times the device pixels to a CSS pixel; on a
+      // screen wider than tall the canvas takes the whole height, with the rest beside it.
       assert.deepEqual(m.bafer, bafer(u, m.platno.width, m.platno.height), gde);
-      assert.ok(Math.abs(m.platno.height - m.platno.width * 700 / 1024) <= 1, `${gde}: ${JSON.stringify(m.platno)}`);
+      if (u.width > u.height) {
+        assert.ok(m.platno.height >= m.visina - 24 && m.tekst.top < m.platno.bottom && m.kontrole.top < m.platno.bottom,
+                  `${gde}: beside the canvas ${JSON.stringify(m)}`);
+      }
       // The whole circle of inversion is drawn.
       const s = await mirnaSlika(p);
       const k = krugBoje(s, PALETA.plava);
@@ -94,6 +99,28 @@ test("the canvas fits every screen, with the statement, the buttons and the help
       assert.deepEqual(p.greske, [], gde);
     }
   }
+});
+
+test("on the smallest phone the program's links and the help open from Još over the page, moving nothing", async () => {
+  const NAJMANJI = { width: 320, height: 568, deviceScaleFactor: 2, mobile: true };
+  const p = await na(NAJMANJI, "krive_inverzije");
+  const stanje = () => izracunaj(p, `(() => { const s = document.getElementById('viseSadrzaj');
+    const r = s.getBoundingClientRect(), c = document.getElementById('platno').getBoundingClientRect();
+    return { otvoreno: document.getElementById('vise').getAttribute('aria-expanded'), vidi: r.height > 0,
+             pomoc: !!document.getElementById('uputstvo').closest('#viseSadrzaj'),
+             platno: [c.left, c.top, c.width, c.height], dole: document.documentElement.scrollHeight - innerHeight,
+             uEkranu: r.bottom <= innerHeight && r.right <= innerWidth }; })()`);
+  const pre = await stanje();
+  assert.deepEqual([pre.otvoreno, pre.vidi, pre.pomoc], ["false", false, true], JSON.stringify(pre));
+  await tapni(p, "vise");
+  const otvoreno = await stanje();
+  assert.deepEqual([otvoreno.otvoreno, otvoreno.vidi, otvoreno.uEkranu, otvoreno.platno, otvoreno.dole <= 0],
+                   ["true", true, true, pre.platno, true], JSON.stringify(otvoreno));
+  assert.match(await izracunaj(p, "document.getElementById('viseSadrzaj').innerText"), /Sačuvaj sliku.*Veza.*Ugradi.*Dodir: /s);
+  // A link chosen closes it.
+  await izracunaj(p, "document.getElementById('veza').click()");
+  assert.equal((await stanje()).otvoreno, "false");
+  assert.deepEqual(p.greske, []);
 });
 
 test("?platno=WxH gives that canvas; a bad value fits the screen and says so", async () => {
