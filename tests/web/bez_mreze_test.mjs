@@ -11,7 +11,9 @@ import { dirname, join } from "node:path";
 import test from "node:test";
 import { fileURLToPath } from "node:url";
 
-import { izracunaj, mirnaSlika, okviri, otvoriPregledac, otvoriStranu, pauza, pokreniServer, rok } from "./strana.mjs";
+import {
+  izracunaj, LAPTOP, mirnaSlika, okviri, otvoriPregledac, otvoriStranu, pauza, pokreniServer, postaviUredjaj, rok
+} from "./strana.mjs";
 
 const SAJT = process.env.SAJT;
 assert.ok(SAJT, "set SAJT (ctest does)");
@@ -100,6 +102,13 @@ test("after the index alone, every page opens offline, draws as online, and says
       assert.equal(await izracunaj(p, "document.getElementById('mreza').hidden"), false, `${o.ime}: offline not said`);
       assert.match(await izracunaj(p, "document.getElementById('mreza').textContent"), /^Bez mreže/);
     }
+    // The line has its room on a full phone screen too: nothing scrolls.
+    await postaviUredjaj(p, { width: 320, height: 568, deviceScaleFactor: 2, mobile: true });
+    await otvoriStranu(p, `${server.adresa}krive_inverzije.html?jezik=sr`);
+    await mirnaSlika(p);
+    assert.deepEqual(await izracunaj(p, `[document.getElementById('mreza').hidden,
+        document.documentElement.scrollHeight <= innerHeight]`), [false, true], "offline on a phone");
+    await postaviUredjaj(p, LAPTOP);
   } finally {
     await mreza(p, true);
   }
