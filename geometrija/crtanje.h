@@ -10,6 +10,15 @@
 constexpr float BOJA_POZADINE[3] = {0.9f, 0.9f, 0.8f};
 constexpr const char* BOJA_POZADINE_SVG = "#e6e6cc";
 
+// How far a colour stands out from the background: the ratio of their relative luminances, each
+// plus 0.05 (WCAG's contrast, from 1 to 21).
+double kontrastSPozadinom(const float rgb[3]);
+// The colour darkened with its hue kept, in steps of a twentieth, until it stands out from the
+// background by kontrast at least: 3 for what is drawn, 4.5 for words.
+void potamniDo(float rgb[3], double kontrast);
+constexpr double KONTRAST_CRTEZA = 3;
+constexpr double KONTRAST_TEKSTA = 4.5;
+
 // Sets the GL colour for codes 0..9; any other code leaves the current colour alone.
 void postaviBoju(Boja boja);
 // The code's colour, for what draws other than through GL; false for a code outside 0..9.

@@ -126,6 +126,21 @@ void objekti(const Crtez& c, const Slika& s, double gustina, std::vector<Element
         }
 }
 
+// In a program's figure every colour stands out from the background, 3:1 what is drawn, 4.5:1 the
+// words: a paler one darkened, its hue kept (a case program's scene keeps the design's colours).
+void uKontrastu(Element& e) {
+    if (e.vrsta == Element::Vrsta::PODLOGA) return;
+    const bool reci = e.vrsta == Element::Vrsta::TEKST || e.vrsta == Element::Vrsta::BOJA;
+    float rgb[3] = {e.rgb[0], e.rgb[1], e.rgb[2]};
+    if (!e.nijansa && e.vrsta != Element::Vrsta::TEKST && !bojaPalete(e.boja, rgb)) return;
+    const double prag = reci ? KONTRAST_TEKSTA : KONTRAST_CRTEZA;
+    if (kontrastSPozadinom(rgb) >= prag) return;
+    potamniDo(rgb, prag);
+    std::copy(rgb, rgb + 3, e.rgb);
+    e.nijansa = true;
+    e.boja = BEZ_BOJE;
+}
+
 Element natpis(const Natpis& n) {
     const bool brojevi = n.uloga == Natpis::Uloga::BROJEVI;
     Element e = sa(Element::Vrsta::TEKST, n.kod);
@@ -217,5 +232,7 @@ Slika naslikaj(const Crtez& c, const RasporedCrteza& r, const StanjePogleda& p,
         l.push_back(b);
         ime(r, Natpis::Uloga::IME_KRUGA, i, l);
     }
+    if (!c.redomListi)
+        for (Element& e : l) uKontrastu(e);
     return s;
 }

@@ -51,6 +51,10 @@ void trag(const std::vector<Tacka>& temena) {
 
 void naslikajGL(const Slika& s) {
     for (const Element& e : s.elementi) {
+        // A shade of its own first; the code (BEZ_BOJE then) leaves it.
+        if (e.nijansa && e.vrsta != Element::Vrsta::KRUG && e.vrsta != Element::Vrsta::TACKA &&
+            e.vrsta != Element::Vrsta::PODLOGA && e.vrsta != Element::Vrsta::BOJA)
+            boja(e);
         switch (e.vrsta) {
             case Element::Vrsta::KRUG:
                 boja(e);
@@ -83,6 +87,7 @@ void naslikajGL(const Slika& s) {
             case Element::Vrsta::TACKA:
                 if (e.uloga == Element::Uloga::CRTEZ) {
                     // The design's point, 4 pixels.
+                    if (e.nijansa) boja(e);
                     Tacka t = e.tacka;
                     t.boja = e.boja;
                     crtajTacku(t);

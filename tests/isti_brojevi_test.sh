@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # The native and the web build compute the same numbers: for each program, every scene value,
 # the camera and every GL call of the first frame, printed by the native build and by the web
-# build run under node, must be the same bytes, but for the handles' colour, which is darker on
-# a page (0.75 of the window's magenta: 3:1 against the background). In English too, where the
-# catalogue compiled into each build gives the words.
+# build run under node, must be the same bytes. In English too, where the catalogue compiled into
+# each build gives the words.
 #   isti_brojevi_test.sh NATIVE_DIR WEB_DIR PROGRAM...
 set -euo pipefail
 nativno=$1
@@ -22,8 +21,7 @@ for proba in "${probe[@]}"; do
     "$nativno/brojevi_$p" $argumenti >"$tmp/n" || { echo "$proba: the native build ended with $?"; status=1; }
     # Node's own fetch would make the loader ask for the .wasm by its path as a URL.
     # shellcheck disable=SC2086
-    node --no-experimental-fetch "$web/brojevi_$p.js" $argumenti 2>"$tmp/greske" |
-        sed 's/^glColor3f 0x1\.8p-1 0x0p+0 0x1\.8p-1$/glColor3f 0x1p+0 0x0p+0 0x1p+0/' >"$tmp/w" ||
+    node --no-experimental-fetch "$web/brojevi_$p.js" $argumenti >"$tmp/w" 2>"$tmp/greske" ||
         { echo "$proba: the web build ended with $?"; cat "$tmp/greske"; status=1; }
     [ -s "$tmp/n" ] || { echo "$proba: printed nothing"; status=1; }
     if cmp -s "$tmp/n" "$tmp/w"; then

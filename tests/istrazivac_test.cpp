@@ -549,7 +549,7 @@ TEST_F(Istrazivac, DalekiIBliskiPolozajiUPocetnomPogledu) {
         for (const Primitiv& p : snimiJednom(prikazIstrazivaca)) {
             const Teme& v = p.temena[0];
             if (p.vrsta == Primitiv::LINIJA && v.r == 0 && v.g == 0 && v.b == 1) ++plavih;
-            if (p.vrsta == Primitiv::TACKA && v.r == 1 && v.g == 0 && v.b == 1) ++rucki;
+            if (p.vrsta == Primitiv::TACKA && v.r == 0.75f && v.g == 0 && v.b == 0.75f) ++rucki;
         }
         EXPECT_GT(plavih, 0) << sta << ": the circle of inversion is not drawn";
         EXPECT_EQ(static_cast<int>(rucke().size()), rucki) << sta << ": a handle is out of view";

@@ -201,7 +201,7 @@ std::vector<Piksel> kvadrati(const Slika& s, Rgb boja, int k) {
 }
 
 // Each point's name starts 7 pixels to its right with its baseline 5 above it: the name's own
-// pixels, in the point's colour, begin within 2 pixels of there.
+// pixels, in the name's colour, begin within 2 pixels of there.
 void ocekujImeKodTacke(const Slika& s, Piksel t, Rgb boja, const char* sta) {
     int levo = 1 << 30, dole = -1;
     for (int y = t.y - 30; y <= t.y; ++y)
@@ -223,10 +223,10 @@ TEST_F(Istrazivaci, ImenaPoredTacakaUSvakomPogledu) {
         const Slika s = slikaj();
         const auto rucke = kvadrati(s, RUCKA, 8);  // C, T and the circle's O and R
         ASSERT_EQ(4u, rucke.size()) << kada;
-        for (const Piksel& r : rucke) ocekujImeKodTacke(s, r, RUCKA, kada);
+        for (const Piksel& r : rucke) ocekujImeKodTacke(s, r, IME_RUCKE, kada);
         const auto crvene = kvadrati(s, CRVENA, 4);  // C'
         ASSERT_EQ(1u, crvene.size()) << kada;
-        ocekujImeKodTacke(s, crvene[0], CRVENA, kada);
+        ocekujImeKodTacke(s, crvene[0], IME_CRVENO, kada);
     };
     ocekujImena("the start view");
     ekran->prevuci(prozor, 1, 100, 600, 300, 560, 20);  // pan

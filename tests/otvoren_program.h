@@ -19,7 +19,10 @@ constexpr Rgb PLAVA{0, 0, 255};
 constexpr Rgb CRVENA{255, 0, 0};
 constexpr Rgb CRNA{0, 0, 0};
 constexpr Rgb LJUBICASTA{128, 0, 128};  // the explorers' object
-constexpr Rgb RUCKA{255, 0, 255};       // their handles
+constexpr Rgb RUCKA{191, 0, 191};       // their handles, 3:1 against the background
+// The explorers' names: the colour of their point darkened to 4.5:1 against the background.
+constexpr Rgb IME_RUCKE{172, 0, 172};
+constexpr Rgb IME_CRVENO{204, 0, 0};
 
 // A program's name in the programs' folder, or a path of its own.
 inline std::string putanja(const std::string& ime) {

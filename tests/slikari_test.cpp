@@ -132,13 +132,56 @@ TEST_F(Slikari, GlISvgCrtajuIsteStvariIstimRedom) {
     for (const Potez& t : gl) a += t.first + " " + t.second + "\n";
     for (const Potez& t : svg) b += t.first + " " + t.second + "\n";
     EXPECT_EQ(a, b);
-    // The selected handle's ring, black, just before the handles; the names over them.
-    const Potez prsten{"tacka", "#000000"}, rucke{"tacka", "#ff00ff"};
+    // The selected handle's ring, black, just before the handles; the names over them. The
+    // handles' magenta darkened to 3:1 against the background, their names to 4.5:1.
+    const Potez prsten{"tacka", "#000000"}, rucke{"tacka", "#d900d9"};
     std::size_t k = 0;
     while (k + 1 < svg.size() && !(svg[k] == prsten && svg[k + 1] == rucke)) ++k;
     ASSERT_LT(k + 1, svg.size()) << b;
-    EXPECT_EQ((Potez{"tekst", "#ff00ff"}), svg[k + 2]) << b;
+    EXPECT_EQ((Potez{"tekst", "#b300b3"}), svg[k + 2]) << b;
     EXPECT_EQ((Potez{"podloga", BOJA_POZADINE_SVG}), svg[k - 2]) << b;
+}
+
+// In a program's figure each colour stands out from the background: what is drawn 3:1 at least
+// (the construction's orange darkened), the words 4.5:1 (a red name darkened); a case program's
+// scene keeps the design's colours.
+TEST_F(Slikari, BojeFigureSeIsticuNaPozadini) {
+    pokreni(istrazivacTacke(Tacka(3, 3)));
+    Crtez c;
+    c.prave.push_back({{0, 2, 1, 0}, 4});
+    c.tacke.push_back({Tacka(1, -3), CRVENA, "Z'"});
+    const StanjePogleda p = procitajPogled();
+    Okolnosti o;
+    int tekstova = 0;
+    for (const bool scena : {false, true}) {
+        c.redomListi = scena;
+        const Slika s = naslikaj(c, rasporedi(c, p, o), p, o);
+        for (const Element& e : s.elementi) {
+            if (e.vrsta == Element::Vrsta::PODLOGA || e.vrsta == Element::Vrsta::BOJA) continue;
+            float rgb[3] = {e.rgb[0], e.rgb[1], e.rgb[2]};
+            if (!e.nijansa && e.vrsta != Element::Vrsta::TEKST) {
+                ASSERT_TRUE(bojaPalete(e.boja, rgb));
+            }
+            if (scena) {
+                if (e.vrsta == Element::Vrsta::PRAVA) {
+                    EXPECT_EQ(4, e.boja) << "the scene's orange";
+                }
+                continue;
+            }
+            const bool tekst = e.vrsta == Element::Vrsta::TEKST;
+            tekstova += tekst;
+            EXPECT_GE(kontrastSPozadinom(rgb), tekst ? KONTRAST_TEKSTA : KONTRAST_CRTEZA)
+                << static_cast<int>(e.vrsta) << ": " << rgb[0] << " " << rgb[1] << " " << rgb[2];
+        }
+    }
+    EXPECT_EQ(1, tekstova);  // Z' beside its point
+    // The darker red keeps its hue.
+    float crvena[3] = {1, 0, 0};
+    potamniDo(crvena, KONTRAST_TEKSTA);
+    EXPECT_EQ(0.0f, crvena[1]);
+    EXPECT_EQ(0.0f, crvena[2]);
+    EXPECT_GE(kontrastSPozadinom(crvena), KONTRAST_TEKSTA);
+    EXPECT_LT(kontrastSPozadinom(crvena), 5);
 }
 
 }  // namespace

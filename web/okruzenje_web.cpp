@@ -28,12 +28,6 @@ void javiAnimaciju(bool krece) { javiStranici("animacija", krece ? "1" : "0"); }
 void javiDugmad(const std::string& stanja) { javiStranici("dugmad", stanja.c_str()); }
 void javiOpisCrteza(const std::string& opis) { javiStranici("crtez", opis.c_str()); }
 
-void bojaRucke(float rgb[3]) {
-    rgb[0] = 0.75f;
-    rgb[1] = 0;
-    rgb[2] = 0.75f;
-}
-
 // The page says what was wrong and goes on from the start positions.
 void odbijArgumente(const std::string& poruka) { javiStranici("greska", poruka.c_str()); }
 

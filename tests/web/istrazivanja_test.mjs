@@ -9,7 +9,7 @@ import { join } from "node:path";
 import test from "node:test";
 
 import { procitajPng } from "./cdp.mjs";
-import { PALETA, blizuBoje, boja, brojBoja, krugBoje, kvadrati, ocekujIstuSliku, procitajPpm } from "./slike.mjs";
+import { IMENA, PALETA, blizuBoje, boja, brojBoja, krugBoje, kvadrati, ocekujIstuSliku, procitajPpm } from "./slike.mjs";
 import {
   ceka, gest, izracunaj, LAPTOP, mirnaSlika, mis, okviri, otvoriPregledac, otvoriStranu, platno,
   pokreniServer, posleSlike, postaviUredjaj, preuzeto, prevuci, rok, slikajPlatno, taster
@@ -62,10 +62,10 @@ test("names stand beside their points in every view; none for a point that is no
     const s = await mirnaSlika(p);
     const rucke = kvadrati(s, PALETA.magenta, 8);  // C, T and the circle's O and R
     assert.equal(rucke.length, 4, kada);
-    for (const r of rucke) ocekujImeKodTacke(s, r, PALETA.magenta, `a handle, ${kada}`);
+    for (const r of rucke) ocekujImeKodTacke(s, r, IMENA.magenta, `a handle, ${kada}`);
     const crvene = kvadrati(s, PALETA.crvena, 4);
     assert.equal(crvene.length, 1, `C', ${kada}`);
-    ocekujImeKodTacke(s, crvene[0], PALETA.crvena, `C', ${kada}`);
+    ocekujImeKodTacke(s, crvene[0], IMENA.crvena, `C', ${kada}`);
     // The image's centre is not C'.
     const slika = krugBoje(s, PALETA.crvena);
     assert.ok(Math.hypot(slika.x - crvene[0][0], slika.y - crvene[0][1]) > 10, kada);
@@ -245,7 +245,7 @@ test("the address gives the positions and keeps them; the link and the saved pic
   }
 
   // As SVG: the same file the window's key s writes for the same position and view, but for
-  // the handles' colour (darker on the page) and what the last digits of sines may differ by.
+  // what the last digits of sines may differ by.
   {
     await otvoriStranu(p, strana("istrazi_pravu.html?platno=1024x700&P=0.0001,5&Q=0.0001,-5"));
     const folder = mkdtempSync(join(tmpdir(), "svg-"));
@@ -254,7 +254,7 @@ test("the address gives the positions and keeps them; the link and the saved pic
       await izracunaj(p, "document.getElementById('sacuvajSvg').click()");
       const fajl = join(folder, "istrazi_pravu.svg");
       const web = (await preuzeto(fajl, (b) => b.toString().endsWith("</svg>\n")))
-        .toString().replaceAll("#bf00bf", "#ff00ff");
+        .toString();
       const nativno = readFileSync(join(REFERENCA, "istrazi_pravu.svg"), "utf8");
       const delovi = (t) => t.split(/(-?\d+(?:\.\d+)?(?:e[+-]?\d+)?)/);
       const a = delovi(web), b = delovi(nativno);

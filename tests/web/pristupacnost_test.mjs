@@ -8,7 +8,10 @@ import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import test from "node:test";
 
-import { ceka, izracunaj, okviri, otvoriPregledac, otvoriStranu, pokreniServer, taster } from "./strana.mjs";
+import { POZADINA } from "./slike.mjs";
+import {
+  ceka, izracunaj, mirnaSlika, okviri, otvoriPregledac, otvoriStranu, pokreniServer, taster
+} from "./strana.mjs";
 
 const SAJT = process.env.SAJT;
 assert.ok(SAJT, "set SAJT (ctest does)");
@@ -199,4 +202,40 @@ test("the figure in words: tied to the canvas, its numbers those the page shows,
   assert.equal((await ceka(p, (v) => v.crtez.length > 0, reci)).crtez,
                "Krug inverzije: centar O(0.00, 0.00), poluprečnik 5.00. A(3.00, 3.00) je unutar kruga inverzije; " +
                "njena slika A'(4.17, 4.17) je van kruga inverzije, na polupravoj OA.");
+});
+
+// WCAG's contrast of two colours given as bytes.
+function kontrast(a, b) {
+  const svetlina = (c) => {
+    const l = c.map((x) => { x /= 255; return x <= 0.04045 ? x / 12.92 : ((x + 0.055) / 1.055) ** 2.4; });
+    return 0.2126 * l[0] + 0.7152 * l[1] + 0.0722 * l[2];
+  };
+  const [x, y] = [svetlina(a) + 0.05, svetlina(b) + 0.05];
+  return Math.max(x, y) / Math.min(x, y);
+}
+
+test("every colour drawn on every page stands out from the background by 3:1 at least", async () => {
+  const p = pregledac;
+  const opisi = JSON.parse(readFileSync(join(SAJT, "programi.json"), "utf8"));
+  // Each page at rest, and the constructions at their last steps, where their own lines are.
+  const stranice = [...opisi.map((o) => ({ ime: o.ime, adresa: o.mirno.replaceAll(" ", "&") })),
+                    ...[["konstrukcija_tacke", 4], ["konstrukcija_prave", 5], ["konstrukcija_kruga", 5],
+                        ["ptolomej", 4], ["apolonije", 6]].map(([ime, n]) => ({ ime, adresa: `KORAK=${n}` }))];
+  for (const o of stranice) {
+    p.greske.length = 0;
+    await otvoriStranu(p, strana(`${o.ime}.html?jezik=sr&platno=1024x700&${o.adresa}`));
+    const s = await mirnaSlika(p);
+    const boje = new Map();
+    for (let i = 0; i < s.pikseli.length; i += 3) {
+      const k = (s.pikseli[i] << 16) | (s.pikseli[i + 1] << 8) | s.pikseli[i + 2];
+      boje.set(k, (boje.get(k) ?? 0) + 1);
+    }
+    for (const [k, n] of boje) {
+      const c = [k >> 16, (k >> 8) & 255, k & 255];
+      if (c.every((x, i) => x === POZADINA[i])) continue;
+      assert.ok(kontrast(c, POZADINA) >= 3, `${o.ime}: ${n} pixels of ${c} at ${kontrast(c, POZADINA).toFixed(2)}:1`);
+    }
+    assert.ok(boje.size > 2, `${o.ime}: nothing drawn`);
+    assert.deepEqual(p.greske, [], o.ime);
+  }
 });

@@ -11,13 +11,13 @@ export function procitajPpm(putanja) {
   return { sirina: +sirina, visina: +visina, pikseli: new Uint8Array(b.subarray(celo.length)) };
 }
 
-// The handles are darker on the page than the window's magenta (255, 0, 255): 3:1 at least
-// against the background.
+// The handles are a darker magenta than the palette's, 3:1 at least against the background, in
+// the window and on the page alike; the names are their points' colours darkened to 4.5:1.
 export const PALETA = {
   crvena: [255, 0, 0], plava: [0, 0, 255], crna: [0, 0, 0],
   ljubicasta: [128, 0, 128], magenta: [191, 0, 191],  // the explorers' object and handles
 };
-const MAGENTA_PROZORA = [255, 0, 255];
+export const IMENA = { magenta: [172, 0, 172], crvena: [204, 0, 0] };
 export const POZADINA = [230, 230, 204];
 
 export function boja(s, x, y) {
@@ -111,17 +111,7 @@ export function krugBoje(s, c) {
 const DOZVOLA = 2;
 const PROMASENIH = 3;
 
-// The native picture with its handles in the page's colour.
-function kaoNaStrani(s) {
-  const p = new Uint8Array(s.pikseli);
-  for (let i = 0; i < p.length; i += 3)
-    if (p[i] === MAGENTA_PROZORA[0] && p[i + 1] === MAGENTA_PROZORA[1] && p[i + 2] === MAGENTA_PROZORA[2])
-      p.set(PALETA.magenta, i);
-  return { ...s, pikseli: p };
-}
-
-export function ocekujIstuSliku(web, nativnaUProzoru, sta) {
-  const nativna = kaoNaStrani(nativnaUProzoru);
+export function ocekujIstuSliku(web, nativna, sta) {
   assert.equal(web.sirina, nativna.sirina);
   assert.equal(web.visina, nativna.visina);
   const n = brojBoja(nativna);

@@ -10,10 +10,20 @@
 
 #include <GL/freeglut.h>
 
+#include <algorithm>
+
+namespace {
+
+// The handles, in a window and on a page alike: a darker magenta than the palette's, which stands
+// out from the background by 3:1 at least.
+constexpr float BOJA_RUCKE[3] = {0.75f, 0, 0.75f};
+
+}  // namespace
+
 Okolnosti okolnostiCrtanja() {
     Okolnosti o;
     o.brojeviUCrtezu = brojeviUCrtezu();
-    bojaRucke(o.bojaRucke);
+    std::copy(BOJA_RUCKE, BOJA_RUCKE + 3, o.bojaRucke);
     o.gustina = gustinaPiksela();
     o.razmeraSlova = razmeraSlova();
     return o;

@@ -25,9 +25,6 @@ void javiDugmad(const std::string& stanja);
 // The figure in words (opis_crteza.h), after every change: a page ties it to its canvas for a
 // screen reader.
 void javiOpisCrteza(const std::string& opis);
-// The handles' colour: the palette's magenta in a window; on a page a darker one, which stands
-// out from the background by 3:1 at least.
-void bojaRucke(float rgb[3]);
 // The command line that gives back what the screen shows, printed beside the numbers when a
 // handle comes to rest, for a teacher to copy: in a window "naredba: PROG ...", on a page
 // nothing (its address holds the same).

@@ -14,12 +14,6 @@ void javiAnimaciju(bool) {}
 void javiDugmad(const std::string&) {}
 void javiOpisCrteza(const std::string&) {}
 
-void bojaRucke(float rgb[3]) {
-    rgb[0] = 1;
-    rgb[1] = 0;
-    rgb[2] = 1;
-}
-
 void odbijArgumente(const std::string& poruka) {
     std::fputs((poruka + "\n").c_str(), stderr);
     std::exit(2);
