@@ -169,7 +169,7 @@ TEST_F(Slikari, BojeFigureSeIsticuNaPozadini) {
                 continue;
             }
             const bool tekst = e.vrsta == Element::Vrsta::TEKST;
-            tekstova += tekst;
+            if (tekst) ++tekstova;
             EXPECT_GE(kontrastSPozadinom(rgb), tekst ? KONTRAST_TEKSTA : KONTRAST_CRTEZA)
                 << static_cast<int>(e.vrsta) << ": " << rgb[0] << " " << rgb[1] << " " << rgb[2];
         }
