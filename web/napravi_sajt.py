@@ -21,7 +21,8 @@ import sys
 import jezici
 
 # The module every page runs, and the two files of the site that stay.
-MODUL = {"inverzija.js", "inverzija.wasm", "pokretanje.js", "mreza.js", "posrednik.js", "jezik.js"}
+MODUL = {"inverzija.js", "inverzija.wasm", "pokretanje.js", "raspored_strane.js", "mreza.js", "posrednik.js",
+         "jezik.js"}
 
 # For a phone's home screen: the index, standing alone, in the pictures' colours.
 MANIFEST = {
@@ -44,7 +45,7 @@ def main() -> None:
     web = koren / "web"
     (sajt / "slike").mkdir(parents=True, exist_ok=True)
     (sajt / "ikone").mkdir(exist_ok=True)
-    for ime in ("stil.css", "pokretanje.js", "mreza.js"):
+    for ime in ("stil.css", "pokretanje.js", "raspored_strane.js", "mreza.js"):
         shutil.copyfile(web / ime, sajt / ime)
     for ikona in sorted((web / "ikone").glob("*.png")):
         shutil.copyfile(ikona, sajt / "ikone" / ikona.name)
