@@ -9,6 +9,7 @@ using Boja = std::int32_t;
 
 constexpr Boja CRVENA = 0;
 constexpr Boja PLAVA = 2;
+constexpr Boja NARANDZASTA = 4;
 constexpr Boja CRNA = 9;
 
 // Intermediates are formed in double precision and rounded to single precision once, here.

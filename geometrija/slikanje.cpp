@@ -1,6 +1,7 @@
 #include "slikanje.h"
 
 #include "crtanje.h"
+#include "crte.h"
 
 #include <algorithm>
 
@@ -126,6 +127,43 @@ void objekti(const Crtez& c, const Slika& s, double gustina, std::vector<Element
         }
 }
 
+// In a program's figure each role's line: its width, and a broken one cut into its dashes.
+void uCrti(Element& e, const Slika& s, double gustina) {
+    using V = Element::Vrsta;
+    if (e.vrsta != V::KRUG && e.vrsta != V::PRAVA && e.vrsta != V::LOMLJENE && e.vrsta != V::TRAG &&
+        e.vrsta != V::DUZ)
+        return;
+    const Crta c = crtaUloge(e.boja);
+    e.debljina = c.debljina * gustina;
+    if (!(c.puno > 0) || !(s.piksel > 0)) return;
+    const double puno = c.puno * gustina * s.piksel;
+    const double period = (c.puno + c.prazno) * gustina * s.piksel;
+    const Oblast& v = s.vidljivo;
+    switch (e.vrsta) {
+        case V::KRUG:
+            e.lomljene = crticeKruga(e.krug.x, e.krug.y, e.krug.r, puno, period, v, s.odstupanje);
+            break;
+        case V::PRAVA:
+            e.lomljene = crticePrave(e.prava.x, e.prava.y, e.prava.ux, e.prava.uy, puno, period, v);
+            break;
+        case V::DUZ:
+            e.lomljene = crticeDuzi(e.duz[0], e.duz[1], e.duz[2], e.duz[3], puno, period, v);
+            break;
+        case V::TRAG: {
+            Lomljene l(1);
+            for (const Tacka& t : e.temena) l[0].push_back({t.x, t.y});
+            e.lomljene = crticeLomljenih(l, puno, period, v);
+            e.temena.clear();
+            break;
+        }
+        default:
+            e.lomljene =
+                crticeLomljenih(e.deljene != nullptr ? *e.deljene : e.lomljene, puno, period, v);
+            e.deljene = nullptr;
+    }
+    e.vrsta = V::LOMLJENE;
+}
+
 // In a program's figure every colour stands out from the background, 3:1 what is drawn, 4.5:1 the
 // words: a paler one darkened, its hue kept (a case program's scene keeps the design's colours).
 void uKontrastu(Element& e) {
@@ -163,17 +201,36 @@ void ime(const RasporedCrteza& r, Natpis::Uloga uloga, std::size_t indeks,
 
 }  // namespace
 
-Oblast oblastCrtanja(const StanjePogleda& p) {
-    Oblast o{-OKOLINA_CENTRA, -OKOLINA_CENTRA, OKOLINA_CENTRA, OKOLINA_CENTRA};
+namespace {
+
+// The box of the view's corners on the plane, unless none lies on it.
+bool uglovi(const StanjePogleda& p, Oblast& o) {
+    bool ima = false;
     const double x0 = p.viewport[0], y0 = p.viewport[1];
     const double x1 = x0 + p.viewport[2], y1 = y0 + p.viewport[3];
     Tacka ugao;
     for (const PolozajUProzoru k : {PolozajUProzoru{x0, y0}, PolozajUProzoru{x1, y0},
                                     PolozajUProzoru{x0, y1}, PolozajUProzoru{x1, y1}}) {
         if (!tackaRavniPodKursorom(p, k, ugao)) continue;
-        o = unija(o, {ugao.x, ugao.y, ugao.x, ugao.y});
+        const Oblast u{ugao.x, ugao.y, ugao.x, ugao.y};
+        o = ima ? unija(o, u) : u;
+        ima = true;
     }
-    return o;
+    return ima;
+}
+
+constexpr Oblast OKOLINA{-OKOLINA_CENTRA, -OKOLINA_CENTRA, OKOLINA_CENTRA, OKOLINA_CENTRA};
+
+}  // namespace
+
+Oblast oblastCrtanja(const StanjePogleda& p) {
+    Oblast o{};
+    return uglovi(p, o) ? unija(OKOLINA, o) : OKOLINA;
+}
+
+Oblast oblastPogleda(const StanjePogleda& p) {
+    Oblast o{};
+    return uglovi(p, o) ? o : OKOLINA;
 }
 
 double odstupanjeCrtanja(const StanjePogleda& p) {
@@ -186,8 +243,12 @@ Slika naslikaj(const Crtez& c, const RasporedCrteza& r, const StanjePogleda& p,
     Slika s;
     s.oblast = oblastCrtanja(p);
     s.odstupanje = odstupanjeCrtanja(p);
+    s.vidljivo = oblastPogleda(p);
+    s.piksel = velicinaPiksela(p);
     std::vector<Element>& l = s.elementi;
     objekti(c, s, o.gustina, l);
+    if (!c.redomListi)
+        for (Element& e : l) uCrti(e, s, o.gustina);
     // The numbers on their panel, under the handles.
     if (r.brojevi.x1 > r.brojevi.x0) {
         Element e{Element::Vrsta::PODLOGA, Element::Uloga::BROJEVI};

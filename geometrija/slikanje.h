@@ -7,7 +7,8 @@
 //   RasporedCrteza r = rasporedi(c, pogled, o);   // its words placed
 //   Slika s = naslikaj(c, r, pogled, o);          // walked once
 //   naslikajGL(s);  or  naslikajSvg(s, pogled);
-// Arcs and curves are sampled here, where the view shows them, for both painters alike.
+// Arcs and curves are sampled here, where the view shows them, for both painters alike; and in a
+// program's figure each role takes its line (crte.h), its dashes cut here too.
 
 #include "crtez.h"
 #include "krive.h"
@@ -46,6 +47,8 @@ struct Element {
     std::vector<Tacka> temena{};
     double duz[4] = {0, 0, 0, 0};
     bool krajevi = false;
+    // A line's width in the view's pixels (its dashes are already cut, as lomljene).
+    double debljina = 1;
     Tacka tacka{};
     double velicina = 0;
     Pravougaonik okvir{};
@@ -59,6 +62,9 @@ struct Slika {
     // The region the curves are drawn in and how far their chords may stray there.
     Oblast oblast{};
     double odstupanje = 0;
+    // What the view shows, and its pixel in units of the plane (0 where it has none).
+    Oblast vidljivo{};
+    double piksel = 0;
 };
 
 // The figure, its words as placed, for the view: the region the curves are drawn in (the
@@ -73,4 +79,6 @@ constexpr double OKOLINA_CENTRA = 50;
 constexpr double DEO_PIKSELA = 0.1;
 constexpr double ODSTUPANJE_KRIVE = 1e-4;
 Oblast oblastCrtanja(const StanjePogleda& p);
+// What the view shows of the plane, or the neighbourhood of O where it shows nothing.
+Oblast oblastPogleda(const StanjePogleda& p);
 double odstupanjeCrtanja(const StanjePogleda& p);

@@ -26,19 +26,19 @@ std::string naslikajSvg(const Slika& slika, const StanjePogleda& p) {
     for (const Element& e : slika.elementi) {
         switch (e.vrsta) {
             case Element::Vrsta::KRUG:
-                svgKrug(s, e.krug.x, e.krug.y, e.krug.r, boja(e));
+                svgKrug(s, e.krug.x, e.krug.y, e.krug.r, boja(e), e.debljina);
                 break;
             case Element::Vrsta::PRAVA:
-                svgPrava(s, e.prava.x, e.prava.y, e.prava.ux, e.prava.uy, boja(e));
+                svgPrava(s, e.prava.x, e.prava.y, e.prava.ux, e.prava.uy, boja(e), e.debljina);
                 break;
             case Element::Vrsta::LOMLJENE:
-                svgLomljene(s, e.deljene != nullptr ? *e.deljene : e.lomljene, boja(e));
+                svgLomljene(s, e.deljene != nullptr ? *e.deljene : e.lomljene, boja(e), e.debljina);
                 break;
             case Element::Vrsta::TRAG:
-                svgLomljena(s, e.temena, boja(e));
+                svgLomljena(s, e.temena, boja(e), e.debljina);
                 break;
             case Element::Vrsta::DUZ:
-                svgDuz(s, e.duz[0], e.duz[1], e.duz[2], e.duz[3], boja(e));
+                svgDuz(s, e.duz[0], e.duz[1], e.duz[2], e.duz[3], boja(e), e.debljina);
                 if (e.krajevi) {
                     svgTacka(s, e.duz[0], e.duz[1], e.velicina, boja(e));
                     svgTacka(s, e.duz[2], e.duz[3], e.velicina, boja(e));

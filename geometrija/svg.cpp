@@ -102,12 +102,13 @@ std::string bojaSvg(const float rgb[3]) {
     return t;
 }
 
-void svgKrug(Svg& s, double cx, double cy, double r, const std::string& boja) {
+void svgKrug(Svg& s, double cx, double cy, double r, const std::string& boja, double debljina) {
     const Preslikavanje p = preslikavanje(s.pogled);
     double x, y;
     if (!uSliku(p, cx, cy, x, y)) return;
     const double rp = std::fabs(r) * razmera(p, cx, cy);
-    const std::string crta = "\" fill=\"none\" stroke=\"" + boja + "\" stroke-width=\"1\"/>\n";
+    const std::string crta =
+        "\" fill=\"none\" stroke=\"" + boja + "\" stroke-width=\"" + broj(debljina) + "\"/>\n";
     for (const LukKruga& l : lukoviUOblasti(x, y, rp, {0, 0, p.w, p.h})) {
         if (l.raspon >= 2 * M_PI) {
             s.telo +=
@@ -124,17 +125,20 @@ void svgKrug(Svg& s, double cx, double cy, double r, const std::string& boja) {
     }
 }
 
-void svgPrava(Svg& s, double x, double y, double ux, double uy, const std::string& boja) {
+void svgPrava(Svg& s, double x, double y, double ux, double uy, const std::string& boja,
+              double debljina) {
     const Preslikavanje p = preslikavanje(s.pogled);
     double ax, ay, bx, by;
     if (!uSliku(p, x, y, ax, ay) || !uSliku(p, x + ux, y + uy, bx, by)) return;
     double x0, y0, x1, y1;
     if (!odsecakPrave(ax, ay, bx - ax, by - ay, {0, 0, p.w, p.h}, x0, y0, x1, y1)) return;
     s.telo += "<line x1=\"" + broj(x0) + "\" y1=\"" + broj(y0) + "\" x2=\"" + broj(x1) +
-              "\" y2=\"" + broj(y1) + "\" stroke=\"" + boja + "\" stroke-width=\"1\"/>\n";
+              "\" y2=\"" + broj(y1) + "\" stroke=\"" + boja + "\" stroke-width=\"" +
+              broj(debljina) + "\"/>\n";
 }
 
-void svgDuz(Svg& s, double ax, double ay, double bx, double by, const std::string& boja) {
+void svgDuz(Svg& s, double ax, double ay, double bx, double by, const std::string& boja,
+            double debljina) {
     const Preslikavanje p = preslikavanje(s.pogled);
     double sax, say, sbx, sby;
     if (!uSliku(p, ax, ay, sax, say) || !uSliku(p, bx, by, sbx, sby)) return;
@@ -150,10 +154,12 @@ void svgDuz(Svg& s, double ax, double ay, double bx, double by, const std::strin
     x1 = sax + t1 * dx;
     y1 = say + t1 * dy;
     s.telo += "<line x1=\"" + broj(x0) + "\" y1=\"" + broj(y0) + "\" x2=\"" + broj(x1) +
-              "\" y2=\"" + broj(y1) + "\" stroke=\"" + boja + "\" stroke-width=\"1\"/>\n";
+              "\" y2=\"" + broj(y1) + "\" stroke=\"" + boja + "\" stroke-width=\"" +
+              broj(debljina) + "\"/>\n";
 }
 
-void svgLomljena(Svg& s, const std::vector<Tacka>& temena, const std::string& boja) {
+void svgLomljena(Svg& s, const std::vector<Tacka>& temena, const std::string& boja,
+                 double debljina) {
     const Preslikavanje p = preslikavanje(s.pogled);
     std::string niz;
     for (const Tacka& t : temena) {
@@ -162,10 +168,10 @@ void svgLomljena(Svg& s, const std::vector<Tacka>& temena, const std::string& bo
     }
     if (!niz.empty())
         s.telo += "<polyline points=\"" + niz + "\" fill=\"none\" stroke=\"" + boja +
-                  "\" stroke-width=\"1\"/>\n";
+                  "\" stroke-width=\"" + broj(debljina) + "\"/>\n";
 }
 
-void svgLomljene(Svg& s, const Lomljene& luci, const std::string& boja) {
+void svgLomljene(Svg& s, const Lomljene& luci, const std::string& boja, double debljina) {
     const Preslikavanje p = preslikavanje(s.pogled);
     for (const std::vector<TacnaTacka>& l : luci) {
         std::string niz;
@@ -182,7 +188,9 @@ void svgLomljene(Svg& s, const Lomljene& luci, const std::string& boja) {
         s.telo += niz;
         s.telo += "\" fill=\"none\" stroke=\"";
         s.telo += boja;
-        s.telo += "\" stroke-width=\"1\"/>\n";
+        s.telo += "\" stroke-width=\"";
+        s.telo += broj(debljina);
+        s.telo += "\"/>\n";
     }
 }
 

@@ -25,12 +25,15 @@ std::string zavrsiSvg(const Svg& s);
 // "#rrggbb" of a colour given as three fractions.
 std::string bojaSvg(const float rgb[3]);
 
-// Figures of the plane, in its coordinates.
-void svgKrug(Svg& s, double cx, double cy, double r, const std::string& boja);
-void svgPrava(Svg& s, double x, double y, double ux, double uy, const std::string& boja);
-void svgDuz(Svg& s, double ax, double ay, double bx, double by, const std::string& boja);
-void svgLomljena(Svg& s, const std::vector<Tacka>& temena, const std::string& boja);
-void svgLomljene(Svg& s, const Lomljene& luci, const std::string& boja);
+// Figures of the plane, in its coordinates, their lines debljina pixels wide.
+void svgKrug(Svg& s, double cx, double cy, double r, const std::string& boja, double debljina = 1);
+void svgPrava(Svg& s, double x, double y, double ux, double uy, const std::string& boja,
+              double debljina = 1);
+void svgDuz(Svg& s, double ax, double ay, double bx, double by, const std::string& boja,
+            double debljina = 1);
+void svgLomljena(Svg& s, const std::vector<Tacka>& temena, const std::string& boja,
+                 double debljina = 1);
+void svgLomljene(Svg& s, const Lomljene& luci, const std::string& boja, double debljina = 1);
 // A point drawn as a square of that many pixels.
 void svgTacka(Svg& s, double x, double y, double piksela, const std::string& boja);
 

@@ -35,9 +35,9 @@ protected:
         return put;
     }
 
-    // The red lines as drawn, each vertex and each chord's middle as the plane point under it:
-    // its inverse lies on what is to be inverted (the strokes, the shape's outline), as far as
-    // the image's one pixel goes there; and no vertex is not a number. The red vertices' extent
+    // The red lines as drawn, each vertex of their bands as the plane point under it: its
+    // inverse lies on what is to be inverted (the strokes, the shape's outline), as far as the
+    // image's pixel goes there; and no vertex is not a number. The red vertices' extent
     // in the window, for where the image reaches.
     static void ocekujSliku(const std::vector<std::vector<Tacka>>& predmet, double& minX,
                             double& maxX) {
@@ -46,29 +46,21 @@ protected:
         minX = HUGE_VAL;
         maxX = -HUGE_VAL;
         int crvenih = 0;
-        for (const Primitiv& pr : snimiJednom(prikazIstrazivaca)) {
-            if (pr.vrsta != Primitiv::LINIJA || pr.temena[0].r != 1 || pr.temena[0].g != 0)
-                continue;
-            const Teme& a = pr.temena[0];
-            const Teme& b = pr.temena[1];
+        for (const Teme& v : temenaSirokih(snimiJednom(prikazIstrazivaca), 1, 0, 0)) {
             ++crvenih;
-            for (const Teme& v : {a, b}) {
-                ASSERT_TRUE(std::isfinite(v.x) && std::isfinite(v.y));
-                minX = std::min(minX, double(v.x));
-                maxX = std::max(maxX, double(v.x));
-            }
-            for (const double u : {0.0, 0.5, 1.0}) {
-                Tacka t;
-                const PolozajUProzoru w{a.x + u * (b.x - a.x), a.y + u * (b.y - a.y)};
-                ASSERT_TRUE(tackaRavniPodKursorom(p, w, t));
-                const double x = t.x, y = t.y, d2 = x * x + y * y;
-                if (d2 == 0) continue;
-                // The inverse's distance, magnified as much as the image is there.
-                const double odstupanje =
-                    rastojanjeDoLukova(25 * x / d2, 25 * y / d2, predmet) * d2 / 25;
-                EXPECT_LE(odstupanje, 1.5 * piksel)
-                    << "a red point at " << w.x << "," << w.y << " is the image of nothing drawn";
-            }
+            ASSERT_TRUE(std::isfinite(v.x) && std::isfinite(v.y));
+            minX = std::min(minX, double(v.x));
+            maxX = std::max(maxX, double(v.x));
+            Tacka t;
+            ASSERT_TRUE(tackaRavniPodKursorom(p, {v.x, v.y}, t));
+            const double x = t.x, y = t.y, d2 = x * x + y * y;
+            if (d2 == 0) continue;
+            // The inverse's distance, magnified as much as the image is there, less the
+            // pixel that the image's band reaches either side of it.
+            const double odstupanje =
+                rastojanjeDoLukova(25 * x / d2, 25 * y / d2, predmet) * d2 / 25 - piksel;
+            EXPECT_LE(odstupanje, 1.5 * piksel)
+                << "a red point at " << v.x << "," << v.y << " is the image of nothing drawn";
         }
         EXPECT_GT(crvenih, 0);
     }

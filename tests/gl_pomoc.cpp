@@ -103,6 +103,17 @@ std::vector<Primitiv> snimiJednom(const std::function<void()>& crtaj) {
     return rezultat;
 }
 
+std::vector<Teme> temenaSirokih(const std::vector<Primitiv>& primitivi, float r, float g, float b) {
+    std::vector<Teme> temena;
+    for (const Primitiv& p : primitivi) {
+        if (p.vrsta != Primitiv::POLIGON) continue;
+        const Teme& v0 = p.temena[0];
+        if (v0.r == r && v0.g == g && v0.b == b)
+            temena.insert(temena.end(), p.temena.begin(), p.temena.end());
+    }
+    return temena;
+}
+
 std::vector<Primitiv> snimi(const std::function<void()>& crtaj) {
     GLint mod;
     glGetIntegerv(GL_MATRIX_MODE, &mod);

@@ -40,3 +40,8 @@ std::vector<Primitiv> snimi(const std::function<void()>& crtaj);
 // One pass only, for a drawing that reads the view and so would draw otherwise under the
 // second pass's projection; its y keep feedback's rounding.
 std::vector<Primitiv> snimiJednom(const std::function<void()>& crtaj);
+
+// The vertices of the wide lines (strips of triangles) drawn in that colour, those that clipping
+// made too: each lies at most half the line's width from the line along its middle, and those
+// of its sides exactly that far.
+std::vector<Teme> temenaSirokih(const std::vector<Primitiv>& primitivi, float r, float g, float b);

@@ -34,6 +34,7 @@
 #include <cstdio>
 #include <cstring>
 #include <random>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -408,26 +409,29 @@ TEST_F(Istrazivac, RVracaPocetniPogled) {
 }
 
 // The red image drawn where it truly is: a line 1e-4 from O maps to a circle of radius 125000
-// through O, and the frame draws it through O within a tenth of a pixel.
+// through O, and the frame draws it through O within a tenth of a pixel: the middle of its band
+// (two pixels wide) where the band crosses the row of O.
 TEST_F(Istrazivac, VelikaSlikaSeCrtaKrozCentar) {
     pokreni(istrazivacPrave(Tacka(1e-4f, 5), Tacka(1e-4f, -5)));
-    std::vector<Teme> crveno;
-    for (const Primitiv& p : snimiJednom(prikazIstrazivaca))
-        if (p.vrsta == Primitiv::LINIJA && p.temena[0].r == 1 && p.temena[0].g == 0)
-            for (const Teme& v : p.temena) crveno.push_back(v);
-    ASSERT_FALSE(crveno.empty());
     PolozajUProzoru o;
     ASSERT_TRUE(gdeSeCrta(procitajPogled(), O, o));
-    double najblize = INFINITY;
-    for (std::size_t i = 0; i + 1 < crveno.size(); i += 2) {
-        // Where the chord crosses the row of O: it runs up the window, nearly straight.
-        const Teme& a = crveno[i];
-        const Teme& b = crveno[i + 1];
-        if ((a.y - o.y) * (b.y - o.y) > 0) continue;
-        const double t = (o.y - a.y) / (double(b.y) - a.y);
-        najblize = std::min(najblize, std::fabs(a.x + t * (double(b.x) - a.x) - o.x));
+    double levo = HUGE_VAL, desno = -HUGE_VAL;
+    for (const Primitiv& p : snimiJednom(prikazIstrazivaca)) {
+        if (p.vrsta != Primitiv::POLIGON || p.temena[0].r != 1 || p.temena[0].g != 0) continue;
+        for (std::size_t i = 0; i < p.temena.size(); ++i) {
+            // Where the triangle's side crosses the row of O.
+            const Teme& a = p.temena[i];
+            const Teme& b = p.temena[(i + 1) % p.temena.size()];
+            if ((a.y - o.y) * (b.y - o.y) > 0 || a.y == b.y) continue;
+            const double x = a.x + (o.y - a.y) / (double(b.y) - a.y) * (double(b.x) - a.x);
+            if (std::fabs(x - o.x) > 3) continue;
+            levo = std::min(levo, x);
+            desno = std::max(desno, x);
+        }
     }
-    EXPECT_LT(najblize, 0.1);
+    ASSERT_TRUE(std::isfinite(levo)) << "no image near O";
+    EXPECT_NEAR(2, desno - levo, 0.1);
+    EXPECT_LT(std::fabs((levo + desno) / 2 - o.x), 0.1);
 }
 
 // The keys of a program of its own: Steiner's + and -, from 3 to 12 circles.
@@ -728,19 +732,16 @@ TEST_F(Istrazivac, LukoviTacniUSvakomPogleduVeze) {
             ASSERT_EQ(GL_TRUE, gluProject(slika.x + slika.r, slika.y, 0, p.modelview, p.projekcija,
                                           p.viewport, &rx, &ry, &dubina));
             const double r = std::hypot(rx - cx, ry - cy);
+            // The image's band, a pixel either side of the circle: its middle within half a
+            // pixel of it, its sides (where clipping cuts them too) within a pixel and a half.
             int temena = 0;
             double najvise = 0;
-            for (const Primitiv& pr : snimiJednom(prikazIstrazivaca)) {
-                const Teme& v0 = pr.temena[0];
-                if (pr.vrsta != Primitiv::LINIJA || v0.r != 1 || v0.g != 0) continue;
-                const Teme& v1 = pr.temena[1];
-                const double mx = (double(v0.x) + v1.x) / 2, my = (double(v0.y) + v1.y) / 2;
-                for (const auto& [x, y] : {std::pair<double, double>{v0.x, v0.y}, {mx, my}})
-                    najvise = std::max(najvise, std::fabs(std::hypot(x - cx, y - cy) - r));
+            for (const Teme& v : temenaSirokih(snimiJednom(prikazIstrazivaca), 1, 0, 0)) {
+                najvise = std::max(najvise, std::fabs(std::hypot(v.x - cx, v.y - cy) - r));
                 ++temena;
             }
             EXPECT_GT(temena, 0);
-            EXPECT_LE(najvise, 0.5);
+            EXPECT_LE(najvise, 1.5);
         }
     }
 }
@@ -770,21 +771,23 @@ TEST_F(Istrazivac, ZumOdStotogDelaDoDesetHiljadaPuta) {
                                       &cx, &cy, &cz));
         int crvenih = 0;
         double najvise = 0;
-        for (const Primitiv& pr : snimiJednom(prikazIstrazivaca)) {
+        const std::vector<Primitiv> snimak = snimiJednom(prikazIstrazivaca);
+        for (const Primitiv& pr : snimak) {
             const Teme& v0 = pr.temena[0];
             if (pr.vrsta == Primitiv::BITMAPA) {
                 EXPECT_TRUE(v0.x >= 0 && v0.x <= 1024 + 60 && v0.y >= 0 && v0.y <= 700 + 30)
                     << "a name at (" << v0.x << ", " << v0.y << ") at " << uvecanje;
             }
-            if (pr.vrsta != Primitiv::LINIJA || v0.r != 1 || v0.g != 0) continue;
-            for (const Teme& v : pr.temena) {
-                ++crvenih;
-                najvise =
-                    std::max(najvise, std::fabs(std::hypot(v.x - cx, v.y - cy) - slika.r / piksel));
-            }
+        }
+        for (const Teme& v : temenaSirokih(snimak, 1, 0, 0)) {
+            ++crvenih;
+            najvise = std::max(
+                najvise,
+                std::fabs(std::fabs(std::hypot(v.x - cx, v.y - cy) - slika.r / piksel) - 1));
         }
         EXPECT_GT(crvenih, 0) << "no image at " << uvecanje;
-        EXPECT_LE(najvise, 0.5) << "at " << uvecanje << " times";
+        // The band's sides a pixel from the circle, within half a pixel.
+        EXPECT_LE(najvise, 1.5) << "at " << uvecanje << " times";
     };
     klikIstrazivaca(GLUT_MIDDLE_BUTTON, GLUT_DOWN, 512, 350);
     int y = 350;
@@ -811,10 +814,6 @@ TEST_F(Istrazivac, ZumOdStotogDelaDoDesetHiljadaPuta) {
 // of a line 1e-4 from O, a circle of radius 125000, an arc that passes through O's pixel.
 TEST_F(Istrazivac, SvgOdSameFigure) {
     pokreni(istrazivacPrave(Tacka(1e-4f, 5), Tacka(1e-4f, -5)));
-    const auto broj = [](const std::string& svg, std::size_t od, const char* ime) {
-        const std::size_t i = svg.find(std::string(ime) + "=\"", od);
-        return i == std::string::npos ? NAN : std::stod(svg.substr(i + std::strlen(ime) + 2));
-    };
     for (const char* pogled : {"start", "navigated"}) {
         if (std::string(pogled) == "navigated") navigiraj();
         prikazIstrazivaca();  // the frame lays its words out
@@ -825,12 +824,20 @@ TEST_F(Istrazivac, SvgOdSameFigure) {
         PolozajUProzoru o;
         ASSERT_TRUE(gdeSeCrta(p, O, o));
         const double oy = p.viewport[3] - o.y;  // SVG's rows run down
-        // The circle of inversion, whole in view.
-        const std::size_t k = svg.find("<circle ");
-        ASSERT_NE(std::string::npos, k) << pogled;
-        EXPECT_NEAR(o.x, broj(svg, k, "cx"), 0.5) << pogled;
-        EXPECT_NEAR(oy, broj(svg, k, "cy"), 0.5) << pogled;
-        EXPECT_NEAR(5 / velicinaPiksela(p), broj(svg, k, "r"), 0.5) << pogled;
+        // The circle of inversion, whole in view: its dashes, every vertex on it.
+        int crtica = 0;
+        for (std::size_t i = svg.find("<polyline points=\""); i != std::string::npos;
+             i = svg.find("<polyline points=\"", i + 1)) {
+            const std::size_t kraj = svg.find('>', i);
+            if (svg.find("stroke=\"#0000ff\"", i) > kraj) continue;
+            ++crtica;
+            std::istringstream tacke(svg.substr(i + 17, svg.find('"', i + 17) - i - 17));
+            double x, y;
+            char zarez;
+            while (tacke >> x >> zarez >> y)
+                EXPECT_NEAR(5 / velicinaPiksela(p), std::hypot(x - o.x, y - oy), 0.5) << pogled;
+        }
+        EXPECT_GT(crtica, 20) << pogled;
         // The image: arcs of one circle; the one nearest O passes through its pixel.
         double najblize = INFINITY;
         for (std::size_t i = svg.find("<path d=\"M "); i != std::string::npos;
@@ -841,6 +848,8 @@ TEST_F(Istrazivac, SvgOdSameFigure) {
                       std::sscanf(svg.c_str() + i, "<path d=\"M %lf %lf A %lf %lf 0 %d %d %lf %lf",
                                   &x0, &y0, &r, &r2, &veliki, &smer, &x1, &y1));
             EXPECT_GT(r, 10000) << pogled;
+            // Twice as wide as the object's line, as the window draws it.
+            EXPECT_LT(svg.find("stroke-width=\"2\"", i), svg.find('>', i)) << pogled;
             // The centre on the side the sweep turns to, the arc through the chord's far side.
             const double mx = (x0 + x1) / 2, my = (y0 + y1) / 2;
             const double d = std::hypot(x1 - x0, y1 - y0) / 2, h = std::sqrt((r - d) * (r + d));

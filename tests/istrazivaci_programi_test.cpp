@@ -389,7 +389,7 @@ TEST_F(Istrazivaci, KrugInverzijeURuci) {
     ocekujBoju(s, 1 + 18.0 / 13, 27.0 / 13, CRVENA, 1, "A' in the moved circle");
     ocekujBoju(s, 1, 0, RUCKA, 1, "O");
     for (const auto& [x, y] : {std::pair{1.0, 3.0}, std::pair{1.0, -3.0}, std::pair{-2.0, 0.0}})
-        ocekujBoju(s, x, y, PLAVA, 1, "the circle of inversion");
+        ocekujBoju(s, x, y, PLAVA, 3, "the circle of inversion, a dash within a gap of it");
     ekran->zatvori(prozor);
     EXPECT_EQ(0, program->cekajKraj(60));
 
@@ -398,7 +398,7 @@ TEST_F(Istrazivaci, KrugInverzijeURuci) {
     const Slika a = slikaj();
     ocekujBoju(a, 1 + 18.0 / 13, 27.0 / 13, CRVENA, 1, "A' from the arguments");
     ocekujBoju(a, 4, 0, RUCKA, 1, "R from R=3");
-    ocekujBoju(a, 1, -3, PLAVA, 1, "the circle of inversion from the arguments");
+    ocekujBoju(a, 1, -3, PLAVA, 3, "the circle of inversion from the arguments");
 }
 
 // The command line printed beside the numbers gives back what the window shows: after a pan,

@@ -5,6 +5,7 @@
 // draw the same kinds in the same colours in the same order.
 
 #include "crtanje.h"
+#include "crte.h"
 #include "istrazivaci.h"
 #include "prozor_istrazivaca.h"
 #include "slikar_gl.h"
@@ -52,8 +53,8 @@ std::vector<Potez> izGL(const std::vector<Primitiv>& primitivi) {
             case Primitiv::BITMAPA:
                 dodaj(p, "tekst", boja);
                 break;
-            case Primitiv::POLIGON:
-                dodaj(p, "podloga", boja);
+            case Primitiv::POLIGON:  // the numbers' panel, or a wide line's band
+                dodaj(p, boja == BOJA_POZADINE_SVG ? "podloga" : "linija", boja);
                 break;
         }
     }
@@ -110,7 +111,7 @@ TEST_F(Slikari, GlISvgCrtajuIsteStvariIstimRedom) {
                        },
                        -3, 3, 0.5, BOJA_PREDMETA});
     c.potezi.push_back({{Tacka(-4, -3), Tacka(-3, -2), Tacka(-2, -3)}, BOJA_PREDMETA});
-    c.duzi.push_back({-4, 3, -2, 4, 4});
+    c.duzi.push_back({-4, 3, -2, 4, CRNA});
     c.tragovi.push_back({{Tacka(3, -3), Tacka(4, -2)}, CRVENA});
     c.tacke.push_back({Tacka(1, -3), CRNA, "Z"});
     c.rucke.push_back({Tacka(-2, 0), "A", true});
@@ -182,6 +183,44 @@ TEST_F(Slikari, BojeFigureSeIsticuNaPozadini) {
     EXPECT_EQ(0.0f, crvena[2]);
     EXPECT_GE(kontrastSPozadinom(crvena), KONTRAST_TEKSTA);
     EXPECT_LT(kontrastSPozadinom(crvena), 5);
+}
+
+}  // namespace
+
+namespace {
+
+// In a program's figure the walk gives each role its line: the circle of inversion and the
+// construction's circle cut into dashes on them, the image twice as wide as the object, in the
+// view's pixels (the painters then draw them alike); a case program's scene keeps its plain lines.
+TEST_F(Slikari, UlogeDobijajuSvojeCrte) {
+    pokreni(istrazivacTacke(Tacka(3, 3)));
+    Crtez c;
+    c.krugovi.push_back({{0, 0, 5}, PLAVA});
+    c.krugovi.push_back({{2, 1, 1}, NARANDZASTA});
+    c.krugovi.push_back({{8, 8, 3}, BOJA_PREDMETA});
+    c.krugovi.push_back({{1.68, 1.68, 0.63}, CRVENA});
+    const StanjePogleda p = procitajPogled();
+    Okolnosti o;
+    o.gustina = 2;
+    for (const bool scena : {false, true}) {
+        c.redomListi = scena;
+        const Slika s = naslikaj(c, rasporedi(c, p, o), p, o);
+        ASSERT_EQ(4u, s.elementi.size());
+        for (std::size_t i = 0; i < 4; ++i) {
+            const Element& e = s.elementi[i];
+            const TacanKrug& k = c.krugovi[i].k;
+            const bool isprekidan = !scena && i < 2;
+            EXPECT_EQ(isprekidan ? Element::Vrsta::LOMLJENE : Element::Vrsta::KRUG, e.vrsta) << i;
+            EXPECT_EQ(scena ? 1 : crtaUloge(c.krugovi[i].boja).debljina * 2, e.debljina) << i;
+            if (!isprekidan) continue;
+            const Crta crta = crtaUloge(c.krugovi[i].boja);
+            const double period = (crta.puno + crta.prazno) * 2 * s.piksel;
+            EXPECT_EQ(std::size_t(std::lround(2 * M_PI * k.r / period)), e.lomljene.size()) << i;
+            for (const auto& l : e.lomljene)
+                for (const TacnaTacka& t : l)
+                    EXPECT_NEAR(k.r, std::hypot(t.x - k.x, t.y - k.y), 1e-9) << i;
+        }
+    }
 }
 
 }  // namespace

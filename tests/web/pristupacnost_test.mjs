@@ -8,7 +8,7 @@ import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import test from "node:test";
 
-import { POZADINA } from "./slike.mjs";
+import { PALETA, POZADINA, boja, krugBoje } from "./slike.mjs";
 import {
   ceka, izracunaj, mirnaSlika, okviri, otvoriPregledac, otvoriStranu, pokreniServer, taster
 } from "./strana.mjs";
@@ -238,4 +238,40 @@ test("every colour drawn on every page stands out from the background by 3:1 at 
     assert.ok(boje.size > 2, `${o.ime}: nothing drawn`);
     assert.deepEqual(p.greske, [], o.ime);
   }
+});
+
+// Along a circle drawn in colour c: at each of 720 angles, how many of its pixels a ray from the
+// centre crosses near it. The share of angles where there are any (under 1 for a broken line),
+// and the middle count (how wide the line is).
+function crtaKruga(s, c) {
+  const k = krugBoje(s, c);
+  const sirine = [];
+  for (let i = 0; i < 720; ++i) {
+    const u = (i * Math.PI) / 360, pikseli = new Set();
+    for (let d = -4; d <= 4; d += 0.125) {
+      const x = Math.round(k.x + (k.r + d) * Math.cos(u)), y = Math.round(k.y + (k.r + d) * Math.sin(u));
+      const b = boja(s, x, y);
+      if (b.every((v, j) => Math.abs(v - c[j]) <= 1)) pikseli.add(y * s.sirina + x);
+    }
+    sirine.push(pikseli.size);
+  }
+  const ima = sirine.filter((n) => n > 0).sort((a, b) => a - b);
+  return { deo: ima.length / sirine.length, sirina: ima[ima.length >> 1] };
+}
+
+test("the roles told apart without colour: the circle of inversion dashed, the object plain, its image twice as wide", async () => {
+  const p = pregledac;
+  p.greske.length = 0;
+  await otvoriStranu(p, strana("istrazi_krug.html?jezik=sr&platno=1024x700"));
+  const s = await mirnaSlika(p);
+  const krug = crtaKruga(s, PALETA.plava), predmet = crtaKruga(s, PALETA.ljubicasta),
+        slika = crtaKruga(s, PALETA.crvena);
+  const sve = JSON.stringify({ krug, predmet, slika });
+  // Dashes of 8 pixels and gaps of 4; the handle R on it.
+  assert.ok(krug.deo > 0.55 && krug.deo < 0.8, `the circle of inversion is not broken: ${sve}`);
+  assert.equal(krug.sirina, 1, sve);
+  assert.ok(predmet.deo > 0.95 && slika.deo > 0.95, `a broken object or image: ${sve}`);
+  assert.equal(predmet.sirina, 1, sve);
+  assert.ok(slika.sirina >= 2, `the image is as thin as the object: ${sve}`);
+  assert.deepEqual(p.greske, []);
 });
