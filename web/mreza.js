@@ -5,7 +5,12 @@
   "use strict";
   function prikaziMrezu() {
     var red = document.getElementById("mreza");
-    if (red) red.hidden = navigator.onLine !== false;
+    var skriven = navigator.onLine !== false;
+    if (!red || red.hidden === skriven) return;
+    red.hidden = skriven;
+    // Said or gone while the page is open: the page is fitted again round it, so that it
+    // still does not scroll.
+    window.dispatchEvent(new Event("resize"));
   }
   window.addEventListener("online", prikaziMrezu);
   window.addEventListener("offline", prikaziMrezu);

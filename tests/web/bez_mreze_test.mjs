@@ -12,7 +12,7 @@ import test from "node:test";
 import { fileURLToPath } from "node:url";
 
 import {
-  izracunaj, LAPTOP, mirnaSlika, okviri, otvoriPregledac, otvoriStranu, pauza, pokreniServer, postaviUredjaj, rok
+  ceka, izracunaj, LAPTOP, mirnaSlika, okviri, otvoriPregledac, otvoriStranu, pauza, pokreniServer, postaviUredjaj, rok
 } from "./strana.mjs";
 
 const SAJT = process.env.SAJT;
@@ -108,6 +108,18 @@ test("after the index alone, every page opens offline, draws as online, and says
     await mirnaSlika(p);
     assert.deepEqual(await izracunaj(p, `[document.getElementById('mreza').hidden,
         document.documentElement.scrollHeight <= innerHeight]`), [false, true], "offline on a phone");
+    // And when the network goes while the page is open, and comes back: on a phone on its side,
+    // where the column beside the canvas is full.
+    await postaviUredjaj(p, { width: 640, height: 360, deviceScaleFactor: 2, mobile: true });
+    await mreza(p, true);
+    await otvoriStranu(p, `${server.adresa}krive_inverzije.html?jezik=sr`);
+    await mirnaSlika(p);
+    for (const ima of [false, true]) {
+      await mreza(p, ima);
+      assert.deepEqual(await ceka(p, (v) => v[0] === ima && v[1], `[document.getElementById('mreza').hidden,
+          document.documentElement.scrollHeight <= innerHeight]`), [ima, true],
+                       ima ? "back online on a phone" : "offline in the middle of a lesson on a phone");
+    }
     await postaviUredjaj(p, LAPTOP);
   } finally {
     await mreza(p, true);
