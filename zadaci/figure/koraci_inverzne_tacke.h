@@ -8,7 +8,8 @@
 
 #include <string>
 
-constexpr Boja POMOCNA = NARANDZASTA;  // orange: what the compass and the straightedge draw on the way
+constexpr Boja POMOCNA =
+    NARANDZASTA;  // orange: what the compass and the straightedge draw on the way
 
 // The steps up to doKoraka drawn into the figure, the points named after ime (A: T, A').
 void nacrtajInverznu(const InverznaTacka& c, int doKoraka, const KrugInverzije& k,
