@@ -124,7 +124,7 @@ BENCHMARK(SlikaHiljaduPoteza)->Unit(benchmark::kMillisecond);
 // fifty turns each way, and its image, for the start view.
 void UzorciSpirale(benchmark::State& stanje) {
     Istrazivac i = istrazivacKrivih();
-    i.postaviStanje(5, i);
+    i.brojevi[0].postavi(5, i);
     pripremiIstrazivanje("", i);
     uzorkuj(stanje);
 }

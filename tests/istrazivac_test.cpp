@@ -651,7 +651,7 @@ TEST_F(Istrazivac, KonstrukcijaPraveBlizuCentraUPogledu) {
     for (const auto& [p, q] : PRAVE) {
         for (int korak = 1; korak <= 5; ++korak) {
             ::Istrazivac k = konstrukcijaPrave(p, q);
-            ASSERT_TRUE(k.postaviStanje(korak, k));
+            ASSERT_TRUE(k.brojevi[0].postavi(korak, k));
             pokreni(k);
             const std::string sta = "P=" + std::to_string(p.x) + "," + std::to_string(p.y) +
                                     " Q=" + std::to_string(q.x) + "," + std::to_string(q.y) +

@@ -91,7 +91,7 @@ TEST(KorakPoKorak, SlikePraveIKrugaKaoKodIstrazivaca) {
                               {Tacka(0.001f, 5), Tacka(0.001f, -5)}};
     for (const auto& pq : PRAVE) {
         Istrazivac i = konstrukcijaPrave(pq[0], pq[1]);
-        ASSERT_TRUE(i.postaviStanje(5, i));
+        ASSERT_TRUE(i.brojevi[0].postavi(5, i));
         pripremi(i);
         TacnaPrava p;
         ASSERT_TRUE(pravaKroz(pq[0], pq[1], KRUG, p));
@@ -118,7 +118,7 @@ TEST(KorakPoKorak, SlikePraveIKrugaKaoKodIstrazivaca) {
                                 {Tacka(4, 0), Tacka(4, 3)}};
     for (const auto& ct : KRUGOVI) {
         Istrazivac i = konstrukcijaKruga(ct[0], ct[1]);
-        ASSERT_TRUE(i.postaviStanje(5, i));
+        ASSERT_TRUE(i.brojevi[0].postavi(5, i));
         pripremi(i);
         const double rho = std::hypot(double(ct[1].x) - ct[0].x, double(ct[1].y) - ct[0].y);
         const SlikaKrive s = slikaKruga({ct[0].x, ct[0].y, rho}, KRUG);
@@ -133,11 +133,11 @@ TEST(KorakPoKorak, SlikePraveIKrugaKaoKodIstrazivaca) {
 
 TEST(KorakPoKorak, KoraciINatpisi) {
     Istrazivac i = konstrukcijaTacke(Tacka(7, 2));
-    EXPECT_FALSE(i.postaviStanje(0, i));
-    EXPECT_FALSE(i.postaviStanje(5, i));
+    EXPECT_FALSE(i.brojevi[0].postavi(0, i));
+    EXPECT_FALSE(i.brojevi[0].postavi(5, i));
     std::vector<std::size_t> elemenata;
     for (int n = 1; n <= 4; ++n) {
-        ASSERT_TRUE(i.postaviStanje(n, i));
+        ASSERT_TRUE(i.brojevi[0].postavi(n, i));
         pripremi(i);
         EXPECT_EQ(0u, opisIstrazivanja().rfind("korak " + std::to_string(n) + " od 4: ", 0));
         elemenata.push_back(crtez().krugovi.size() + crtez().duzi.size() + crtez().tacke.size());
@@ -149,7 +149,7 @@ TEST(KorakPoKorak, KoraciINatpisi) {
     // On the circle and on O, said so at every step.
     for (const Tacka& a : {Tacka(3, 4), Tacka(0, 0)}) {
         Istrazivac j = konstrukcijaTacke(a);
-        ASSERT_TRUE(j.postaviStanje(3, j));
+        ASSERT_TRUE(j.brojevi[0].postavi(3, j));
         pripremi(j);
         EXPECT_NE(std::string::npos,
                   opisIstrazivanja().find(a.x == 0 ? "nema slike" : "sama sebi slika"))
@@ -258,7 +258,7 @@ TEST(Ptolomej, RecIBrojeviPremaTacnomRacunu) {
         Istrazivac p = dokazPtolomeja();
         p.rucke = {q.a, q.b, q.c, q.d};
         for (const int korak : {1, 3, 4}) {
-            ASSERT_TRUE(p.postaviStanje(korak, p));
+            ASSERT_TRUE(p.brojevi[0].postavi(korak, p));
             pripremi(p);
             const std::string opis = opisIstrazivanja();
             SCOPED_TRACE(opis);
@@ -293,7 +293,7 @@ TEST(Ptolomej, RecIBrojeviPremaTacnomRacunu) {
     }
     // The start's numbers, and step 3's on the figure meant to show the strict inequality.
     Istrazivac p = dokazPtolomeja();
-    ASSERT_TRUE(p.postaviStanje(3, p));
+    ASSERT_TRUE(p.brojevi[0].postavi(3, p));
     pripremi(p);
     EXPECT_NE(std::string::npos,
               opisIstrazivanja().find("= 83.487, |AB| |CD| + |AD| |BC| = 83.489: manje"))

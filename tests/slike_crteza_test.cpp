@@ -226,7 +226,7 @@ TEST(KlasicneKrive, TemenaZadovoljavajuPolarneJednacine) {
         SCOPED_TRACE(std::string(k.ime) + " " + std::to_string(k.polozaj.x) + "," +
                      std::to_string(k.polozaj.y));
         Istrazivac i = istrazivacKrivih();
-        ASSERT_TRUE(i.postaviStanje(k.kriva, i));
+        ASSERT_TRUE(i.brojevi[0].postavi(k.kriva, i));
         pomeriURukama(i, i.rucke, k.rucka, k.polozaj);
         ::testing::internal::CaptureStdout();
         pripremiIstrazivanje("", i);
@@ -268,7 +268,7 @@ TEST(KlasicneKrive, BrojeviImenujuSliku) {
         "hiperbolicka spirala r = 50.00 / t", "logaritamska spirala r = 5.00 e^(-0.10 t)"};
     for (int n = 1; n <= 5; ++n) {
         Istrazivac i = istrazivacKrivih();
-        ASSERT_TRUE(i.postaviStanje(n, i));
+        ASSERT_TRUE(i.brojevi[0].postavi(n, i));
         ::testing::internal::CaptureStdout();
         pripremiIstrazivanje("", i);
         ::testing::internal::GetCapturedStdout();

@@ -174,16 +174,14 @@ Istrazivac istrazivacKrivih() {
                  {'3', 0, prevedi("Elipsa"), krivaTasterom<3>, jeKriva<3>},
                  {'4', 0, prevedi("Arhimedova spirala"), krivaTasterom<4>, jeKriva<4>},
                  {'5', 0, prevedi("Logaritamska spirala"), krivaTasterom<5>, jeKriva<5>}};
-    i.imeStanja = "KRIVA";
-    i.stanje = [](const Istrazivac& p) { return stanjePrograma<Kriva>(p).broj; };
-    i.postaviStanje = [](int n, Istrazivac& p) {
-        if (n < 1 || n > KRIVIH) return false;
-        postaviKrivu(n, p);
-        return true;
-    };
-    i.opisStanja = prevedi(
-        "KRIVA je 1 (parabola), 2 (jednakostrana hiperbola), 3 (elipsa ili "
-        "hiperbola), 4 (Arhimedova spirala) ili 5 (logaritamska spirala)");
+    i.brojevi = {{"KRIVA", [](const Istrazivac& p) { return stanjePrograma<Kriva>(p).broj; },
+                  [](int n, Istrazivac& p) {
+                      if (n < 1 || n > KRIVIH) return false;
+                      postaviKrivu(n, p);
+                      return true;
+                  },
+                  prevedi("KRIVA je 1 (parabola), 2 (jednakostrana hiperbola), 3 (elipsa ili "
+                          "hiperbola), 4 (Arhimedova spirala) ili 5 (logaritamska spirala)")}};
     i.opsezi = {prevedi("teme krive (KRIVA=1, 2 ili 3), dalje od O nego 0.05"),
                 prevedi("na osi iza temena V, e od 0.05 do 10 (KRIVA=3)"),
                 prevedi("na pozitivnom delu ose x, a = x / (2 pi) od 0.01 (KRIVA=4)"),

@@ -85,10 +85,8 @@ Istrazivac primenaSteinera() {
     i.tasteri = {{'+', 0, prevedi("Jedan krug više"), vise, nullptr, imaMestaZaJos},
                  {'=', 0, "", vise},
                  {'-', 0, prevedi("Jedan krug manje"), manje, nullptr, imaViseOdNajmanje}};
-    i.imeStanja = "N";
-    i.stanje = krugova;
-    i.postaviStanje = postaviKrugoveSteinera;
-    i.opisStanja = prevedi("N je broj krugova lanca, ceo broj od 3 do 12");
+    i.brojevi = {{"N", krugova, postaviKrugoveSteinera,
+                  prevedi("N je broj krugova lanca, ceo broj od 3 do 12")}};
     i.opsezi = {oblikuj(prevedi("lezi na krugu centara lanca oko M(7, 0) poluprecnika %s"),
                         {brojZaIspis(poluprecnikCentaraLanca(Lanac{}.krugova))})};
     return i;

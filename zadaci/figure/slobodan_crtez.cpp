@@ -225,16 +225,14 @@ Istrazivac istrazivacSlobodnogCrteza() {
                  {'1', 0, prevedi("Duž"), oblikTasterom<1>, jeOblik<1>},
                  {'2', 0, prevedi("Trougao"), oblikTasterom<2>, jeOblik<2>},
                  {'3', 0, prevedi("Kvadrat"), oblikTasterom<3>, jeOblik<3>}};
-    i.imeStanja = "OBLIK";
-    i.stanje = [](const Istrazivac& p) { return stanjePrograma<Crtanje>(p).oblik; };
-    i.postaviStanje = [](int n, Istrazivac& p) {
-        if (n < 0 || n >= OBLIKA) return false;
-        postaviOblik(n, p);
-        return true;
-    };
-    i.opisStanja = prevedi(
-        "OBLIK je 0 (nista), 1 (duz AB), 2 (trougao ABC) ili 3 (kvadrat sa centrom S i "
-        "temenom T)");
+    i.brojevi = {{"OBLIK", [](const Istrazivac& p) { return stanjePrograma<Crtanje>(p).oblik; },
+                  [](int n, Istrazivac& p) {
+                      if (n < 0 || n >= OBLIKA) return false;
+                      postaviOblik(n, p);
+                      return true;
+                  },
+                  prevedi("OBLIK je 0 (nista), 1 (duz AB), 2 (trougao ABC) ili 3 (kvadrat sa "
+                          "centrom S i temenom T)")}};
     i.opsezi = {prevedi("teme duzi ili trougla (OBLIK=1 ili 2)"),
                 prevedi("teme duzi ili trougla (OBLIK=1 ili 2)"), prevedi("teme trougla (OBLIK=2)"),
                 prevedi("centar kvadrata (OBLIK=3)"), prevedi("teme kvadrata (OBLIK=3)")};

@@ -34,11 +34,9 @@ Istrazivac saKoracima(Istrazivac i, int broj) {
     i.tasteri = {{'h', GLUT_KEY_HOME, prevedi("Prvi korak"), prvi, nullptr, posle},
                  {'p', GLUT_KEY_LEFT, prevedi("Prethodni korak"), prethodni, nullptr, posle},
                  {'n', GLUT_KEY_RIGHT, prevedi("Sledeći korak"), sledeci, nullptr, pre}};
-    i.imeStanja = "KORAK";
-    i.stanje = korak;
-    i.postaviStanje = postavi;
-    i.opisStanja =
-        oblikuj(prevedi("KORAK je korak konstrukcije, od 1 do %s"), {std::to_string(broj)});
+    i.brojevi = {
+        {"KORAK", korak, postavi,
+         oblikuj(prevedi("KORAK je korak konstrukcije, od 1 do %s"), {std::to_string(broj)})}};
     return i;
 }
 

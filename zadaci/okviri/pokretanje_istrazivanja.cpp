@@ -34,7 +34,7 @@ void naPocetku() {
 
 std::string pomoc(const std::string& program, const Istrazivac& i) {
     std::string s = uputstvo(program, i.imena, i.rucke, i.opsezi);
-    if (i.imeStanja != nullptr) s += std::string(i.imeStanja) + "=n: " + i.opisStanja + "\n";
+    for (const BrojPrograma& b : i.brojevi) s += std::string(b.ime) + "=n: " + b.opis + "\n";
     if (i.korak != nullptr)
         s += prevedi("KRECE=0 ili 1: stoji ili se krece na pocetku (zadati polozaji: stoji)\n");
     return s + pomocTastera(i);
@@ -104,11 +104,10 @@ int pokreniIstrazivanje(int argc, char** argv, const char* tekst, NapraviIstrazi
                                      zadat.imena);
         }
     }
-    if (greska.empty() && istrazivac.imeStanja != nullptr &&
-        izdvojiArgument(nasi, istrazivac.imeStanja, vrednost, argument, greska)) {
-        if (!ceoBroj(vrednost) || !istrazivac.postaviStanje(std::atoi(vrednost.c_str()), zadat))
-            greska = odbijenArgument(argument, istrazivac.opisStanja, zadat.imena);
-    }
+    for (const BrojPrograma& b : istrazivac.brojevi)
+        if (greska.empty() && izdvojiArgument(nasi, b.ime, vrednost, argument, greska) &&
+            (!ceoBroj(vrednost) || !b.postavi(std::atoi(vrednost.c_str()), zadat)))
+            greska = odbijenArgument(argument, b.opis, zadat.imena);
     // The positions as drags from where the program's own number has put the handles.
     const Istrazivac pocetni = zadat;
     std::vector<int> izArgumenta;

@@ -49,6 +49,15 @@ struct CrtanjeRukom {
 };
 constexpr double KORAK_POTEZA = 2;
 
+// A number of the program's own: its name, what it is now, the step that sets it (false for a
+// value it does not take), and what it may be, said when a value is refused.
+struct BrojPrograma {
+    const char* ime = nullptr;
+    int (*vrednost)(const Istrazivac& program) = nullptr;
+    bool (*postavi)(int n, Istrazivac& program) = nullptr;
+    std::string opis{};
+};
+
 struct Istrazivac {
     // A handle whose position is not a number is not in the figure: not drawn, taken, selected
     // or given in the arguments (the program's own number decides which are).
@@ -58,13 +67,10 @@ struct Istrazivac {
     Pomeranje pomeranje = nullptr;  // none: a handle goes where it is dragged
     Korak korak = nullptr;          // none: nothing moves by itself
     std::vector<TasterPrograma> tasteri{};
-    // A number of the program's own that the figure depends on (a step, a shape, a curve, the
-    // chain's count), kept in links and given as NAME=n: its name, what it is now, and the step
-    // that sets it (false for a value it does not take; the handles may move with it).
-    const char* imeStanja = nullptr;
-    int (*stanje)(const Istrazivac& program) = nullptr;
-    bool (*postaviStanje)(int n, Istrazivac& program) = nullptr;
-    std::string opisStanja{};
+    // Numbers of the program's own that the figure depends on (a step, a shape, a curve, the
+    // chain's count; an exercise's seed and level), kept in links and given as NAME=n, in this
+    // order (the handles may move with them).
+    std::vector<BrojPrograma> brojevi{};
     // Where each handle may stand, said when a given position is refused (or none: anywhere the
     // arguments reach); a drag keeps it there.
     std::vector<std::string> opsezi{};

@@ -268,8 +268,8 @@ std::string stanjeEkrana() {
     if (t.tece) {
         const Istrazivac& p = t.program;
         s = argumentiZa(p.imena, p.rucke) + " ";
-        if (p.imeStanja != nullptr && p.stanje != nullptr)
-            s += std::string(p.imeStanja) + "=" + std::to_string(p.stanje(p)) + " ";
+        for (const BrojPrograma& b : p.brojevi)
+            s += std::string(b.ime) + "=" + std::to_string(b.vrednost(p)) + " ";
         if (p.korak != nullptr) s += std::string("KRECE=") + (t.animacija ? "1 " : "0 ");
     }
     return s + "POGLED=" + zapisiPogled(trenutniPogled());
