@@ -1,0 +1,68 @@
+#pragma once
+
+// Exercises in inversion: rounds of "here is the circle of inversion and an object: place its
+// image", made from a seed (the same rounds from the same seed in every build), and an answer
+// scored against the true image by how far it lies from it, as a share of the radius.
+
+#include "tacna_inverzija.h"
+
+#include <cstdint>
+#include <vector>
+
+enum class VrstaRunde {
+    TACKA_UNUTRA,
+    TACKA_SPOLJA,
+    TACKA_BLIZU_KRUGA,
+    TACKA_BLIZU_CENTRA,
+    PRAVA_VAN_CENTRA,
+    PRAVA_KROZ_CENTAR,
+    KRUG_KROZ_CENTAR,
+    KRUG_VAN_CENTRA,
+    KRUG_ORTOGONALAN,
+};
+// What the object is, and what an answer is: a point, a line or a circle.
+enum class Oblik { TACKA, PRAVA, KRUG };
+
+struct Runda {
+    VrstaRunde vrsta;
+    KrugInverzije k;
+    TacnaTacka tacka{};  // the object: a point,
+    TacnaPrava prava{};  // a line,
+    TacanKrug krug{};    // or a circle
+};
+
+constexpr int RUNDI_U_SETU = 10;
+constexpr int NAJVISI_NIVO = 3;
+
+// Ten rounds: level 1 points only, 2 lines and circles, 3 all of them with the circle of
+// inversion moved off O and resized; every kind of the level before any comes again.
+std::vector<Runda> rundeVezbe(std::uint64_t seme, int nivo);
+
+Oblik oblikPredmeta(VrstaRunde v);
+// The true image: a point (slikaTacke) or a line or a circle (slikaPrave, slikaKruga).
+Oblik oblikSlike(VrstaRunde v);
+TacnaTacka slikaTackeRunde(const Runda& r);
+SlikaKrive slikaRunde(const Runda& r);
+
+// An answer: the image point A'; two points of the image line P and Q; or the centre S of the
+// image circle and a point T of it.
+struct Odgovor {
+    Oblik oblik;
+    TacnaTacka prva, druga;
+};
+
+// How good an answer is: the error in units (a point's distance; for a circle the distance of
+// the centres plus the difference of the radii; for a line the farther of the true line's two
+// points 2r either side of the foot of O from the line given), that as a share of the radius,
+// and the points: full within PUN_POGODAK of the radius, none from PROMASAJ on, and smoothly
+// between. No points where the answer is another kind than the image (dobarOblik false) or
+// gives none (its two points one, or a circle of radius 0: odredjen false).
+struct Ocena {
+    bool dobarOblik = false, odredjen = false;
+    double greska = 0, udeo = 0, poeni = 0;
+};
+constexpr double PUN_POGODAK = 0.02;
+constexpr double PROMASAJ = 0.25;
+constexpr double POENA_ZA_RUNDU = 10;
+double poeniZaUdeo(double udeo);
+Ocena oceni(const Runda& r, const Odgovor& o);
