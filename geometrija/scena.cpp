@@ -8,6 +8,11 @@ std::list<Krug> krugovi;
 Tacka minTacka(1024, 700);
 Tacka maxTacka(0, 0);
 
+void ponistiOkvir() {
+    minTacka = Tacka(1024, 700);
+    maxTacka = Tacka(0, 0);
+}
+
 const Tacka O;
 float R = 0;
 

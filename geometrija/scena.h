@@ -27,6 +27,8 @@ void dodajKrug(Boja boja, Krug krug);
 
 // The box grown by a point or a circle as the two above grow it, without storing anything.
 void obuhvatiTacku(const Tacka& tacka);
+// The box back at its start values, for a figure that starts anew (an exercise's next round).
+void ponistiOkvir();
 void obuhvatiKrug(const Krug& krug);
 
 // Puts every global of the scene back to its start value; only tests need it.

@@ -24,7 +24,10 @@ mkdir -p docs/images
 tmp=$(mktemp -d)
 trap 'zaustavi_ekran; rm -rf "$tmp"' EXIT
 for p in "${programi[@]}"; do
-    "build/zadaci/$p" >/dev/null &
+    # What makes the start the same at every run (an exercise's seed), for a figure that stands.
+    stalno=$("build/zadaci/$p" --opis | python3 -c 'import json, sys; o = json.load(sys.stdin); print("" if o["krece"] else o["mirno"])')
+    # shellcheck disable=SC2086  # the arguments as words
+    "build/zadaci/$p" $stalno >/dev/null &
     pid=$!
     prozor=$(xdotool search --sync --name 'Geometrija - prikaz zadatka' | head -n 1)
     sleep 1.5  # past the first frames; a figure that moves by itself has moved a little

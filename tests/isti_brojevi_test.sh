@@ -11,9 +11,14 @@ shift 2
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 status=0
-probe=("$@")
+probe=()
 for p in "$@"; do
-    case $p in konstrukcija_prave | istrazi_crtez | stajnerov_lanac) probe+=("$p JEZIK=en") ;; esac
+    case $p in
+        # Without a seed each set of exercises is new: the builds are held to the same seed.
+        vezbe_inverzije) probe+=("$p SEME=3 NIVO=3" "$p SEME=3 NIVO=3 JEZIK=en") ;;
+        konstrukcija_prave | istrazi_crtez | stajnerov_lanac) probe+=("$p" "$p JEZIK=en") ;;
+        *) probe+=("$p") ;;
+    esac
 done
 for proba in "${probe[@]}"; do
     read -r p argumenti <<<"$proba"

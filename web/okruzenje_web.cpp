@@ -35,3 +35,7 @@ EM_JS(int, brojeviNaPlatnu, (), { return Module["brojeviUCrtezu"] == false ? 0 :
 bool brojeviUCrtezu() { return brojeviNaPlatnu() != 0; }
 
 void ispisiNaredbu(const std::string&) {}
+
+void javiRezultat(const std::string&, const std::string& json) {
+    javiStranici("rezultat", json.c_str());
+}

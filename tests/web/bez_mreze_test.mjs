@@ -33,7 +33,8 @@ test.after(async () => {
   rmSync(folder, { recursive: true, force: true });
 });
 
-const adresa = (o) => `${server.adresa}${o.ime}.html?platno=1024x700${o.krece ? "&KRECE=0" : ""}`;
+// Still, and the same at every visit (an exercise's seed).
+const adresa = (o) => `${server.adresa}${o.ime}.html?platno=1024x700${o.mirno ? "&" + o.mirno.replaceAll(" ", "&") : ""}`;
 const isto = (a, b) => Buffer.compare(Buffer.from(a.pikseli), Buffer.from(b.pikseli)) === 0;
 
 async function mreza(p, ima) {

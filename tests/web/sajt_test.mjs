@@ -18,7 +18,8 @@ const izvor = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
 const sviProgrami = readFileSync(join(izvor, "zadaci", "programi", "programi.txt"), "utf8").split(/\s+/).filter(Boolean);
 // What the programs say of themselves, as the site was built from it.
 const opisi = JSON.parse(readFileSync(join(SAJT, "programi.json"), "utf8"));
-const GRUPE = { slucaj: "Slučajevi", istrazivanje: "Istraživanja", primena: "Primene", konstrukcija: "Konstrukcije" };
+const GRUPE = { slucaj: "Slučajevi", istrazivanje: "Istraživanja", primena: "Primene", konstrukcija: "Konstrukcije",
+                vezba: "Vežbe" };
 
 const server = await pokreniServer(SAJT);
 const pregledac = await otvoriPregledac();

@@ -1,13 +1,16 @@
 #include "dogadjaji_istrazivaca.h"
 
 #include "dodir.h"
+#include "figura_istrazivaca.h"
 #include "gestovi.h"
 #include "gustina.h"
 #include "pregled.h"
+#include "scena.h"
 #include "slika_istrazivaca.h"
 #include "stanje_istrazivaca.h"
 #include "svg.h"
 #include "tasteri_istrazivaca.h"
+#include "zadat_pogled.h"
 
 #include <GL/freeglut.h>
 
@@ -90,6 +93,14 @@ bool taster(const TasterOkvira& t, unsigned char znak, int specijalni, bool shif
         Komanda k{Komanda::Vrsta::TASTER_PROGRAMA};
         k.taster = static_cast<std::size_t>(i);
         const Ishod ishod = primeni(s, procitajPogled(), k);
+        if (ishod.noviPogled) {
+            // The box and the camera of the figure as it is now, and its start view.
+            ponistiOkvir();
+            obuhvatiCrtez(s);
+            zaboraviZadatPogled();
+            postaviKameru();
+            vratiPocetniPogled();
+        }
         posle(s, ishod);
         return ishod.uspelo;
     }

@@ -15,6 +15,7 @@
 #include "zadat_pogled.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -74,10 +75,17 @@ int pokreniIstrazivanje(int argc, char** argv, const char* tekst, NapraviIstrazi
     }
     if (a.greska.empty() && a.nasi.size() == 1 && a.nasi[0] == "--opis") {
         tihoIspisivanje(true);
-        pripremiIstrazivanje(tekst, istrazivac);
+        Istrazivac opisan = istrazivac;
+        for (const BrojPrograma& b : istrazivac.brojevi) {
+            const std::string dato = " " + istrazivac.stalno;
+            const std::size_t i = dato.find(" " + std::string(b.ime) + "=");
+            if (i != std::string::npos)
+                b.postavi(std::atoi(dato.c_str() + i + std::strlen(b.ime) + 2), opisan);
+        }
+        pripremiIstrazivanje(tekst, opisan);
         // The camera fitted along both axes, as the window's reshape fits it.
-        OpisPrograma o{program,          grupa, prevedi(tekst), istrazivac.imena, istrazivac.rucke,
-                       istrazivac.opsezi};
+        OpisPrograma o{program, grupa, prevedi(tekst), opisan.imena, opisan.rucke, opisan.opsezi};
+        o.stalno = istrazivac.stalno;
         o.krece = istrazivac.korak != nullptr;
         o.uklopljenaKamera = true;
         return ispisiOpisPrograma(o);

@@ -37,6 +37,8 @@ struct TasterPrograma {
     // the key only acts). And whether it can act now (none: always): no step before the first.
     bool (*ukljucen)(const Istrazivac& program) = nullptr;
     bool (*moguc)(const Istrazivac& program) = nullptr;
+    // After it, the start view fitted to the figure anew (an exercise's next round).
+    bool noviPogled = false;
 };
 
 // A figure drawn by hand: while ukljuceno says so, a left drag or one finger that takes no
@@ -83,6 +85,10 @@ struct Istrazivac {
     bool saKrugomInverzije = true;
     // When the run starts, with the handles where the arguments put them (a trace begins there).
     void (*naPocetku)(Istrazivac& program) = nullptr;
+    // Its own numbers that make its start the same at every run, as arguments ("SEME=1"), where
+    // it would differ (an exercise's seed): its description, and so the site's picture and the
+    // tests that hold pictures side by side, start from them.
+    std::string stalno{};
     // What the program keeps beside its handles, in a struct of its own (stanjePrograma).
     std::any vlastito{};
 };

@@ -168,7 +168,7 @@ Ishod tasterPrograma(StanjeIstrazivaca& s, const Komanda& k) {
     }
     sagradi(s);
     ispisiOpis(s);
-    return {true, true, false};
+    return {true, true, false, t.noviPogled};
 }
 
 Ishod vreme(StanjeIstrazivaca& s, const Komanda& k) {

@@ -65,6 +65,7 @@ struct Ishod {
     bool uspelo = false;  // it did something (a handle taken, a stroke begun, the figure changed)
     bool crtaj = false;   // the picture changed: a frame
     bool sat = false;     // the motion runs on: the clock's next step
+    bool noviPogled = false;  // the figure starts anew: the start view fitted to it
 };
 
 // The figure rebuilt from the program, and the page told its numbers, its words and its

@@ -25,7 +25,12 @@ namespace {
 // How a key is named in the help: the character, or the special key's name.
 std::string imeTastera(const TasterPrograma& t) {
     std::string s;
-    if (t.znak != 0) s = std::string(1, static_cast<char>(t.znak));
+    if (t.znak == '\r')
+        s = "Enter";
+    else if (t.znak == ' ')
+        s = prevedi("razmaknica");
+    else if (t.znak != 0)
+        s = std::string(1, static_cast<char>(t.znak));
     const char* specijalni = t.specijalni == GLUT_KEY_RIGHT  ? prevedi("strelica desno")
                              : t.specijalni == GLUT_KEY_LEFT ? prevedi("strelica levo")
                              : t.specijalni == GLUT_KEY_HOME ? "Home"

@@ -13,13 +13,13 @@ struct GrupaPrograma {
 };
 
 constexpr GrupaPrograma GRUPE[] = {
-    {"slucaj", zaPrevod("Slučajevi")},
-    {"istrazivanje", zaPrevod("Istraživanja")},
-    {"primena", zaPrevod("Primene")},
-    {"konstrukcija", zaPrevod("Konstrukcije")},
+    {"slucaj", zaPrevod("Slučajevi")}, {"istrazivanje", zaPrevod("Istraživanja")},
+    {"primena", zaPrevod("Primene")},  {"konstrukcija", zaPrevod("Konstrukcije")},
+    {"vezba", zaPrevod("Vežbe")},
 };
 
 constexpr const char* SLUCAJ = GRUPE[0].kljuc;
 constexpr const char* ISTRAZIVANJE = GRUPE[1].kljuc;
 constexpr const char* PRIMENA = GRUPE[2].kljuc;
 constexpr const char* KONSTRUKCIJA = GRUPE[3].kljuc;
+constexpr const char* VEZBA = GRUPE[4].kljuc;

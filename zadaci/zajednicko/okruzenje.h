@@ -25,6 +25,10 @@ void javiDugmad(const std::string& stanja);
 // The figure in words (opis_crteza.h), after every change: a page ties it to its canvas for a
 // screen reader.
 void javiOpisCrteza(const std::string& opis);
+// An exercise's result (a round checked, a set ended): in a window its line for a script to
+// read, on a page the same as JSON, which the page posts to the page that embeds it and reports
+// to a school's LMS.
+void javiRezultat(const std::string& red, const std::string& json);
 // The command line that gives back what the screen shows, printed beside the numbers when a
 // handle comes to rest, for a teacher to copy: in a window "naredba: PROG ...", on a page
 // nothing (its address holds the same).

@@ -21,6 +21,11 @@ void odbijArgumente(const std::string& poruka) {
 
 bool brojeviUCrtezu() { return true; }
 
+void javiRezultat(const std::string& red, const std::string&) {
+    std::fputs((red + "\n").c_str(), stdout);
+    std::fflush(stdout);
+}
+
 void ispisiNaredbu(const std::string& naredba) {
     std::fputs(oblikuj(prevedi("naredba: %s\n"), {naredba}).c_str(), stdout);
 }

@@ -56,7 +56,9 @@ std::string uJson(const OpisPrograma& o) {
              ", \"opseg\": " + niska(i < o.opsezi.size() ? o.opsezi[i] : "") + "}";
     }
     s += std::string("], \"krece\": ") + (o.krece ? "true" : "false");
-    s += ", \"mirno\": " + niska(o.krece ? argumentiZa(o.imena, o.rucke) : "");
+    const std::string polozaji = o.krece ? argumentiZa(o.imena, o.rucke) : "";
+    s += ", \"mirno\": " +
+         niska(o.stalno + (o.stalno.empty() || polozaji.empty() ? "" : " ") + polozaji);
     s += ", \"kamera\": [" + broj(o.kamera[0]) + ", " + broj(o.kamera[1]) + ", " +
          broj(o.kamera[2]) + "]}\n";
     return s;

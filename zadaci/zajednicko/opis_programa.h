@@ -3,8 +3,8 @@
 // What a program is, as it says itself with --opis: one line of JSON, for the site, the tests
 // and the benchmarks, so that none of them keeps a list of its own. Its name, its group (with
 // the group's title and place, grupe.h), its
-// statement, its handles (name, start position, range), whether its figure moves by itself (and
-// then the arguments that start it still), and the start view's camera.
+// statement, its handles (name, start position, range), whether its figure moves by itself, the
+// arguments that start it still and the same every time, and the start view's camera.
 
 #include "primitivi.h"
 
@@ -19,6 +19,9 @@ struct OpisPrograma {
     std::vector<Tacka> rucke;
     std::vector<std::string> opsezi;
     bool krece = false;
+    // The arguments that make its start the same at every run (an exercise's seed), where it
+    // would differ; with them, and a moving figure's start positions, the still start.
+    std::string stalno{};
     float kamera[3] = {0, 0, 0};    // centarX, centarY, udaljenost
     bool uklopljenaKamera = false;  // fitted along both axes, as the programs with handles are
 };
