@@ -4,6 +4,7 @@
 
 #include "otvoren_program.h"
 #include "pogled.h"
+#include "vezbe_racun.h"
 
 #include <gtest/gtest.h>
 
@@ -588,6 +589,73 @@ TEST(IstrazivaciArgumenti, PomocIspisujeArgumente) {
     EXPECT_NE(std::string::npos, steiner.izlaz().find("\nN=n: N je broj krugova lanca, ceo broj "
                                                       "od 3 do 12\nKRECE=0 ili 1: "))
         << steiner.izlaz();
+}
+
+// A whole set of exercises played with the keys: in each round Tab takes A' (on A at the start)
+// and the arrows take it to the point of the tenths' grid nearest the true image, Enter checks
+// it; each printed line has the points that answer earns, and the set's the sum of them. A
+// round answered with the wrong kind of image earns none, and says so. The keys go in a row,
+// as a hand types them; the program takes them in order, and the lines are waited for.
+TEST_F(Istrazivaci, VezbeOdigraneTasterima) {
+    const std::vector<RundaTacke> runde = rundeZaTest(11, 1);
+    ASSERT_NO_FATAL_FAILURE(otvoriIstrazivaca("vezbe_inverzije", pogled, {"SEME=11", "NIVO=1"}));
+    ekran->mis(prozor, 1000, 690);
+    // The line that holds rec, once it is printed.
+    const auto red = [&](const std::string& rec) {
+        for (int i = 0; i < 6000 && izlaz().find(rec) == std::string::npos; ++i) spavaj(0.01);
+        const std::string& s = izlaz();
+        const std::size_t i = s.find(rec);
+        return i == std::string::npos ? std::string() : s.substr(i, s.find('\n', i) + 1 - i);
+    };
+    double zbir = 0;
+    for (int i = 0; i < static_cast<int>(runde.size()); ++i) {
+        const RundaTacke& r = runde[static_cast<std::size_t>(i)];
+        ekran->taster("Escape");
+        ekran->taster("Tab");
+        float a[2] = {r.ax, r.ay};
+        for (const int osa : {0, 1}) {
+            float& v = a[osa];
+            const double t = std::round((osa == 0 ? r.sx : r.sy) * 10) / 10;
+            for (int k = 0; k < 200 && std::fabs(v - t) > 1e-4; ++k) {
+                const int smer = t > v ? 1 : -1;
+                const bool veliki = std::fabs(t - v) >= 1;
+                v = korakTastera(v, veliki, smer);
+                ekran->taster(osa == 0 ? (smer > 0 ? "Right" : "Left") : (smer > 0 ? "Up" : "Down"),
+                              veliki);
+            }
+        }
+        const OcenaTacke c = oceniTacku(11, 1, i, a[0], a[1]);
+        zbir += c.poeni;
+        ekran->taster("Return");
+        char ocekivano[96];
+        std::snprintf(ocekivano, sizeof ocekivano,
+                      " odgovor=tacka greska=%.4f udeo=%.4f poeni=%.1f\n", c.greska, c.udeo,
+                      c.poeni);
+        const std::string runda = red("vezba: runda=" + std::to_string(i + 1) + " ");
+        EXPECT_EQ(0u, runda.find("vezba: runda=" + std::to_string(i + 1) + " vrsta=tacka_"))
+            << runda;
+        EXPECT_NE(std::string::npos, runda.find(ocekivano)) << runda;
+        EXPECT_GE(c.poeni, 9) << "the tenths' grid is that near the image";
+        ekran->taster("space");
+    }
+    const std::string ocekivano =
+        "vezba: kraj seme=11 nivo=1 rezultat=" + std::to_string(std::lround(zbir)) + " vreme=";
+    EXPECT_EQ(ocekivano, red("vezba: kraj ").substr(0, ocekivano.size()));
+
+    // Level 2, its first round: the answer of the other kind than the image.
+    const bool krug = rundeZaTest(11, 2).front().slikaJeKrug;
+    ekran->zatvori(prozor);
+    ASSERT_EQ(0, program->cekajKraj(60));
+    ASSERT_NO_FATAL_FAILURE(otvoriIstrazivaca("vezbe_inverzije", pogled, {"SEME=11", "NIVO=2"}));
+    ekran->mis(prozor, 1000, 690);
+    if (krug) ekran->taster("l");  // a line, where the image is a circle
+    ekran->taster("Return");
+    EXPECT_NE(std::string::npos, red("vezba: runda=1 ")
+                                     .find(std::string(" odgovor=") + (krug ? "prava" : "krug") +
+                                           " greska=- udeo=- poeni=0.0\n"));
+    EXPECT_NE(std::string::npos, red(krug ? "Slika je krug, a ne prava: 0 poena."
+                                          : "Slika je prava, a ne krug: 0 poena.")
+                                     .find("0 poena"));
 }
 
 }  // namespace
