@@ -45,7 +45,7 @@ function pokreni(ime, modul) {
 
   // The query as a command line reads its arguments: each part as it stands, decoded, a "+" a
   // plus and not a space; platno apart, once at most; the language the page's own (jezik.js),
-  // which the program is given as its argument.
+  // which the program is given as its argument; an exercise's seme and nivo as its SEME and NIVO.
   var argumenti = [], platnoUAdresi = [], ugradjeno = false;
   location.search.slice(1).split("&").forEach(function(deo) {
     if (!deo) return;
@@ -54,6 +54,7 @@ function pokreni(ime, modul) {
     if (a.indexOf("platno=") === 0) platnoUAdresi.push(a.slice(7));
     else if (a === "ugradi=1") ugradjeno = true;
     else if (/^(jezik|JEZIK)=/.test(a)) return;
+    else if (/^(seme|nivo)=/.test(a)) argumenti.push(a.slice(0, 4).toUpperCase() + a.slice(4));
     else argumenti.push(a);
   });
   if (jezikStrane !== "sr") {
@@ -154,6 +155,14 @@ function pokreni(ime, modul) {
     // A figure that has stopped is read out once, where it stopped.
     if (!krece) najavi(opis.textContent);
   }
+  // An exercise's result (a round checked, a set ended): posted to the page that embeds this
+  // one, and reported to a school's LMS where the page runs as its SCO (scorm.js).
+  function javiRezultat(r) {
+    var poruka = { izvor: "geometrija", program: ime };
+    for (var k in r) poruka[k] = r[k];
+    if (window.parent !== window) window.parent.postMessage(poruka, "*");
+    if (window.scormRezultat) window.scormRezultat(poruka);
+  }
   var dugmadPrograma = {};
   function postaviMogucnosti(t) {
     var deo = t.split(";");
@@ -165,10 +174,10 @@ function pokreni(ime, modul) {
       // A sign is its own label (+, -); a letter or a digit says little to a finger: the words.
       // Its name begins with what it shows.
       var znak = d.charAt(0), reci = d.slice(2);
-      var vidljivo = /[A-Za-z0-9]/.test(znak) ? reci : znak === "-" ? "\u2212" : znak;
+      var vidljivo = /[A-Za-z0-9\s]/.test(znak) ? reci : znak === "-" ? "\u2212" : znak;
       dugme.textContent = vidljivo;
       if (vidljivo !== reci) dugme.setAttribute("aria-label", vidljivo + " " + reci);
-      dugme.title = reci + " (" + znak + ")";
+      dugme.title = reci + " (" + (znak === "\r" ? "Enter" : znak === " " ? prevedi("razmaknica") : znak) + ")";
       dugme.addEventListener("click", function() { pritisni(d.charCodeAt(0)); });
       kontrole.appendChild(dugme);
       dugmadPrograma[znak] = dugme;
@@ -396,6 +405,8 @@ function pokreni(ime, modul) {
         postaviDugmad(t);
       } else if (sta === "animacija") {
         postaviKretanje(t === "1");
+      } else if (sta === "rezultat") {
+        javiRezultat(JSON.parse(t));
       }
     }
   });
