@@ -394,10 +394,17 @@ double dokle(const Runda& r) {
 void gradnja(const Istrazivac& p, const KrugInverzije&, Crtez& c) {
     const Vezba& v = vezba(p);
     if (gotovo(v)) {
-        c.opis = oblikuj(prevedi("Kraj seta: %1$s od %2$s poena, za %3$s s. Razmaknica: nov set."),
+        // The rounds' errors as shares of the radius, "-" where the answer was no image.
+        std::string greske;
+        for (const Ocena& o : v.ocene)
+            greske +=
+                (greske.empty() ? "" : ", ") +
+                (o.dobarOblik && o.odredjen ? decimalno(100 * o.udeo, 1) + "%" : std::string("-"));
+        c.opis = oblikuj(prevedi("Kraj seta: %1$s od %2$s poena, za %3$s s; greske po rundama: "
+                                 "%4$s. Razmaknica: nov set."),
                          {std::to_string(rezultat(v)),
                           std::to_string(RUNDI_U_SETU * static_cast<int>(POENA_ZA_RUNDU)),
-                          std::to_string(std::lround(v.trajanje))});
+                          std::to_string(std::lround(v.trajanje)), greske});
         return;
     }
     const Runda& r = v.runde[static_cast<std::size_t>(v.runda)];
