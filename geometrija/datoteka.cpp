@@ -99,3 +99,26 @@ bool upisiCeluDatoteku(const std::string& putanja, const std::string& tekst, std
     }
     return true;
 }
+
+bool upisiNovuDatoteku(const std::string& osnova, const std::string& nastavak,
+                       const std::string& tekst, std::string& putanja, std::string& zasto) {
+    constexpr int NAJVISE_IMENA = 10000;
+    const mode_t maska = umask(0);
+    umask(maska);
+    for (int n = 1; n <= NAJVISE_IMENA; ++n) {
+        putanja = osnova + (n == 1 ? "" : "-" + std::to_string(n)) + nastavak;
+        const int fd =
+            open(putanja.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666 & ~maska);
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) {
+            zasto = razlog(errno);
+            return false;
+        }
+        close(fd);
+        if (upisiCeluDatoteku(putanja, tekst, zasto)) return true;
+        unlink(putanja.c_str());
+        return false;
+    }
+    zasto = prevedi("sva imena do -10000 su zauzeta");
+    return false;
+}

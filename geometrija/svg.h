@@ -47,6 +47,7 @@ void svgPodloga(Svg& s, int x0, int y0, int x1, int y1, const std::string& boja)
 // a figure (crtez_scene.h) and walked as every figure is (slikar_svg.h).
 std::string svgScene(const StanjePogleda& p);
 
-// What the key s does with a picture: in a window, writes PROG.svg in the current folder and
-// prints where; on a page, the page downloads it.
+// What the key s does with a picture: in a window, writes PROG.svg in the current folder (or
+// PROG-2.svg and on, never over one saved before) and prints where; on a page, the page
+// downloads it.
 void sacuvajSvg(const std::string& svg);

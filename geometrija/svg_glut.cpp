@@ -1,4 +1,5 @@
-// In a window the picture goes to a file beside the user: PROG.svg in the current folder.
+// In a window the picture goes to a file beside the user: PROG.svg in the current folder, or
+// PROG-2.svg and on where that is taken, never over a picture saved before.
 
 #include "datoteka.h"
 #include "jezik.h"
@@ -13,9 +14,8 @@
 void sacuvajSvg(const std::string& svg) {
     char folder[4096];
     const std::string gde = getcwd(folder, sizeof folder) != nullptr ? folder : ".";
-    const std::string putanja = gde + "/" + imeProgramaPrikaza() + ".svg";
-    std::string zasto;
-    if (upisiCeluDatoteku(putanja, svg, zasto)) {
+    std::string putanja, zasto;
+    if (upisiNovuDatoteku(gde + "/" + imeProgramaPrikaza(), ".svg", svg, putanja, zasto)) {
         std::fputs(oblikuj(prevedi("slika: %s\n"), {putanja}).c_str(), stdout);
     } else {
         std::fputs(oblikuj(prevedi("%s: ne mogu da upisem %s: %s\n"),

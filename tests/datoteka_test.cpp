@@ -136,3 +136,28 @@ TEST_F(Datoteka, PunDiskOstavljaStaruSliku) {
 }
 
 }  // namespace
+
+namespace {
+
+// A new name each time: the first free of slika.svg, slika-2.svg, ..., whatever holds the names
+// taken (a file, a link, a FIFO) left as it was; a folder that takes nothing leaves no claim.
+TEST_F(Datoteka, NovoImeNikadPrekoStarog) {
+    std::string putanja, zasto;
+    ASSERT_TRUE(upisiNovuDatoteku(folder + "slika", ".svg", "prva", putanja, zasto)) << zasto;
+    EXPECT_EQ(folder + "slika.svg", putanja);
+    ASSERT_EQ(0, mkfifo((folder + "slika-2.svg").c_str(), 0600));
+    ASSERT_EQ(0, symlink("nema", (folder + "slika-3.svg").c_str()));
+    ASSERT_TRUE(upisiNovuDatoteku(folder + "slika", ".svg", "druga", putanja, zasto)) << zasto;
+    EXPECT_EQ(folder + "slika-4.svg", putanja);
+    EXPECT_EQ("prva", procitaj(folder + "slika.svg"));
+    EXPECT_EQ("druga", procitaj(putanja));
+    struct stat s {};
+    ASSERT_EQ(0, lstat((folder + "slika-3.svg").c_str(), &s));
+    EXPECT_TRUE(S_ISLNK(s.st_mode));
+    samo(4);
+    EXPECT_FALSE(upisiNovuDatoteku(folder + "nema/slika", ".svg", "x", putanja, zasto));
+    EXPECT_EQ("folder ne postoji", zasto);
+    samo(4);
+}
+
+}  // namespace

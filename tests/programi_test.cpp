@@ -285,8 +285,8 @@ TEST(Program, BezEkranaPorukaToolkitaINeNulaStatus) {
 }
 
 // The key s in a case program: the picture as PROG.svg in the folder it was started in, the
-// circle of inversion and the points where the window draws them; where the file cannot be
-// written, one line says so and the program goes on.
+// circle of inversion and the points where the window draws them; saved again, or where that
+// name is taken by what is no file, as PROG-2.svg and on, never over what was there.
 class SvgPrograma : public OtvorenProgram {};
 
 TEST_F(SvgPrograma, TasterSUpisujeSlikuUFolderPokretanja) {
@@ -319,18 +319,19 @@ TEST_F(SvgPrograma, TasterSUpisujeSlikuUFolderPokretanja) {
     EXPECT_NEAR(a.x + 0.5, ax + 2, 1);
     EXPECT_NEAR(a.y + 0.5, ay + 2, 1);
 
-    // A FIFO of that name where the file would go: refused at once, said on stderr, and the
-    // window goes on (the next picture is written once the name is free).
-    std::filesystem::remove(svg);
-    ASSERT_EQ(0, mkfifo(svg.c_str(), 0600));
-    ekran->taster("s");
-    for (int i = 0; i < 6000 && program->greske().empty(); ++i) spavaj(0.01);
-    EXPECT_EQ("tacka_u_krugu: ne mogu da upisem " + svg +
-                  ": to ime nosi nesto sto nije datoteka (ostaje kako je)\n",
-              program->greske());
+    // Saved again: the next name, the first picture as it was; a FIFO where a name would go is
+    // passed over and left as it is.
+    const std::string drugi = folder + "/tacka_u_krugu-2.svg",
+                      treci = folder + "/tacka_u_krugu-3.svg";
+    ASSERT_EQ(0, mkfifo(drugi.c_str(), 0600));
+    EXPECT_EQ(treci, sacuvajSvg()) << program->izlaz();
+    std::stringstream prva;
+    prva << std::ifstream(svg).rdbuf();
+    EXPECT_EQ(s, prva.str());
+    EXPECT_TRUE(std::filesystem::is_fifo(drugi));
+    EXPECT_EQ(folder + "/tacka_u_krugu-4.svg", sacuvajSvg()) << program->izlaz();
+    EXPECT_TRUE(program->greske().empty()) << program->greske();
     EXPECT_TRUE(program->radi());
-    std::filesystem::remove(svg);
-    EXPECT_EQ(svg, sacuvajSvg()) << program->izlaz();
     ekran->zatvori(prozor);
     EXPECT_EQ(0, program->cekajKraj(60));
     program.reset();

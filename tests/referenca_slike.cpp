@@ -91,6 +91,8 @@ TEST_F(Argumenti, IstraziKrugSaPolozajima) {
 // The picture as SVG for a given position, as the key s writes it in the folder it was started
 // in: DIR/istrazi_pravu.svg, for the page's own to be held against.
 TEST_F(Argumenti, IstraziPravuKaoSvg) {
+    // The last run's, which the key would not write over.
+    std::filesystem::remove(dir + "/istrazi_pravu.svg");
     ASSERT_NO_FATAL_FAILURE(otvori("istrazi_pravu", {"P=0.0001,5", "Q=0.0001,-5"}, dir));
     slikaj();
     ekran->mis(prozor, 1000, 690);
