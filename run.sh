@@ -2,7 +2,8 @@
 # Installs what is missing (Debian), builds if needed, then shows program NAME, or with no name
 # every program in turn, each until its window is closed. Further arguments go to the program
 # (GLUT takes options such as -display).
-#   ./run.sh --web [PORT]   builds the web pages and serves them on 127.0.0.1:PORT (8000)
+#   ./run.sh --web [PORT] [--adresa IP]   builds the web pages and serves them on 127.0.0.1:PORT
+#                                         (8000), or on the IP address named (0.0.0.0: all)
 #   ./run.sh --help         says so
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -14,6 +15,7 @@ if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then
 usage: ./run.sh [PROGRAM [ARGUMENT...]]   every program in turn, or the one named, in a window
        ./run.sh JEZIK=en [PROGRAM ...]    the same in English (JEZIK=sr, Serbian, is the default)
        ./run.sh --web [PORT]              the same programs as web pages on http://127.0.0.1:PORT/
+       ./run.sh --web [PORT] --adresa IP  the same on an address of the school's network (0.0.0.0: all)
        ./run.sh --help                    this
 It installs what is missing (as root, with apt-get) and builds what is not built yet.
 Close a program's window to go on to the next one; Ctrl-C in this terminal stops them all.
@@ -24,7 +26,19 @@ UPOTREBA
 fi
 
 if [ "${1:-}" = --web ]; then
-    port=${2:-8000}
+    shift
+    port=8000 adresa=127.0.0.1
+    if [ $# -gt 0 ] && [ "$1" != --adresa ]; then
+        port=$1
+        shift
+    fi
+    if [ $# -gt 0 ]; then
+        if [ "$1" != --adresa ] || [ $# -ne 2 ]; then
+            echo "run.sh: --web takes a port and --adresa IP, not '$*'" >&2
+            exit 2
+        fi
+        adresa=$2
+    fi
     if ! [[ "$port" =~ ^0*[0-9]{1,5}$ ]] || [ "$((10#$port))" -lt 1 ] || [ "$((10#$port))" -gt 65535 ]; then
         echo "run.sh: --web takes a port number from 1 to 65535, not '$port'" >&2
         exit 2
@@ -33,7 +47,7 @@ if [ "${1:-}" = --web ]; then
     obezbedi_pakete run.sh "${PAKETI_WEBA[@]}"
     izgradi_web
     # It says where the pages are once it listens, or that the port is taken.
-    exec /usr/bin/python3 web/posluzi.py build-web/site "$port"
+    exec /usr/bin/python3 web/posluzi.py build-web/site "$port" "$adresa"
 fi
 
 mapfile -t programi < zadaci/programi/programi.txt

@@ -171,9 +171,40 @@ class Server(unittest.TestCase):
         self.assertTrue(odgovor.startswith(b"HTTP/1.0 400"), odgovor[:80])
 
 
+class NaMrezi(unittest.TestCase):
+    """--adresa 0.0.0.0: the site on every address of the machine, said at the one its network
+    reaches, and fetched there; the loopback answers too."""
+
+    def test_sve_adrese(self):
+        sajt = tempfile.mkdtemp()
+        try:
+            with open(os.path.join(sajt, "index.html"), "w") as f:
+                f.write("<p>strana</p>\n")
+            server = subprocess.Popen([sys.executable, "-u", POSLUZI, sajt, "0", "0.0.0.0"],
+                                      stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+            try:
+                red = server.stdout.readline()
+                self.assertIn("run.sh: the pages are on http://", red)
+                adresa, port = red.split("http://")[1].split("/")[0].rsplit(":", 1)
+                self.assertIn("plain http", server.stdout.readline())
+                for gde in {adresa, "127.0.0.1"}:
+                    c = http.client.HTTPConnection(gde, int(port), timeout=60)
+                    c.request("GET", "/index.html")
+                    r = c.getresponse()
+                    self.assertEqual((200, b"<p>strana</p>\n"), (r.status, r.read()), gde)
+                    c.close()
+            finally:
+                server.terminate()
+                _, greske = server.communicate(timeout=60)
+            self.assertNotIn("Traceback", greske)
+        finally:
+            shutil.rmtree(sajt)
+
+
 class BezArgumenata(unittest.TestCase):
     def test_upotreba(self):
-        for argumenti in [[], ["sajt"], [".", "x"], [".", "99999"], ["/nema/toga", "0"]]:
+        for argumenti in [[], ["sajt"], [".", "x"], [".", "99999"], ["/nema/toga", "0"],
+                          [".", "0", "skola.local"], [".", "0", "1.2.3.4.5"], [".", "0", "a", "b"]]:
             r = subprocess.run([sys.executable, POSLUZI, *argumenti], capture_output=True,
                                text=True, timeout=60)
             self.assertEqual(2, r.returncode, argumenti)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The scripts under a user's conditions, in a fresh copy of the tree in a folder whose path has a
 # space and a letter like "č": two ./run.sh --web started together both serve (the second waits
-# for the first's build); a build folder left with its cache but no Makefile is configured
+# for the first's build; it serves every address of the machine, as for a classroom); a build folder left with its cache but no Makefile is configured
 # again; a copy that cannot be written, or a path CMake cannot build in, says so in one line.
 #   skripte_test.sh SOURCE_DIR
 set -euo pipefail
@@ -25,7 +25,9 @@ set -m
 portovi=()
 for i in 1 2; do
     portovi+=("$(slobodan_port)")
-    (cd "$kopija" && exec env -u DISPLAY ./run.sh --web "${portovi[-1]}") >"$tmp/web$i" 2>&1 &
+    adresa=()
+    [ "$i" = 1 ] || adresa=(--adresa 0.0.0.0)
+    (cd "$kopija" && exec env -u DISPLAY ./run.sh --web "${portovi[-1]}" "${adresa[@]}") >"$tmp/web$i" 2>&1 &
     pidovi+=($!)
 done
 set +m
@@ -35,7 +37,7 @@ for i in 1 2; do
         kill -0 "${pidovi[$((i - 1))]}" 2>/dev/null || break
         sleep 0.1
     done
-    grep -q "the pages are on http://127.0.0.1:${portovi[$((i - 1))]}/" "$tmp/web$i" ||
+    grep -q "the pages are on http://[0-9.]*:${portovi[$((i - 1))]}/" "$tmp/web$i" ||
         { echo "run.sh --web number $i does not serve:"; cat "$tmp/web$i"; exit 1; }
 done
 python3 - "${portovi[@]}" <<'PY'
@@ -45,6 +47,12 @@ for port in sys.argv[1:]:
 PY
 for p in "${pidovi[@]}"; do kill -INT -- "-$p"; done
 pidovi=()
+if (cd "$kopija" && ./run.sh --web 8000 --adresa) >"$tmp/losa" 2>&1 ||
+    ! grep -q "run.sh: --web takes a port and --adresa IP" "$tmp/losa"; then
+    echo "run.sh --web with --adresa and no address:"
+    cat "$tmp/losa"
+    exit 1
+fi
 
 # The programs' build, interrupted after configuring: the cache is there, the Makefile is not.
 kao_run() { (cd "$kopija" && . scripts/izgradnja.sh && izgradi_programe tacka_u_krugu); }

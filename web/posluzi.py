@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Serves the site on the loopback address only, as ./run.sh --web does.
+"""Serves the site, on the loopback address unless another is named, as ./run.sh --web does.
 
-    posluzi.py SITE_DIR PORT        (PORT 0: any free port)
+    posluzi.py SITE_DIR PORT [ADDRESS]     (PORT 0: any free port; ADDRESS an IP address of
+                                            this machine, 0.0.0.0 or :: for all of them)
 
-It prints "the pages are on http://127.0.0.1:PORT/" once it listens, and ends on Ctrl-C. Only
+It prints "the pages are on http://ADDRESS:PORT/" once it listens (for all addresses, the
+machine's address on its network where it has one), and ends on Ctrl-C. Only
 files of the site are served: no folder listings, nothing a symlink reaches outside the site, and
 a request it cannot read is answered 400 with the usual log line and nothing more. Code and pages
 go out compressed to a browser that takes gzip; every answer may be kept, but is checked against
@@ -18,6 +20,7 @@ import errno
 import gzip
 import http.server
 import io
+import ipaddress
 import os
 import socket
 import sys
@@ -197,14 +200,34 @@ class Server(http.server.ThreadingHTTPServer):
             self.slobodnih.release()
 
 
-UPOTREBA = "usage: posluzi.py SITE_DIR PORT   (serves SITE_DIR on http://127.0.0.1:PORT/; 0: any port)"
+UPOTREBA = ("usage: posluzi.py SITE_DIR PORT [ADDRESS]   (serves SITE_DIR on http://127.0.0.1:PORT/"
+            " or the IP ADDRESS named, 0.0.0.0 for every one; 0: any port)")
+
+
+class ServerV6(Server):
+    address_family = socket.AF_INET6
+
+
+def adresa_na_mrezi():
+    """The machine's address towards its network (where a route leads; nothing is sent)."""
+    try:
+        with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as s:
+            s.connect(("192.0.2.1", 9))
+            return s.getsockname()[0]
+    except OSError:
+        return None
 
 
 def main():
-    if len(sys.argv) != 3 or not sys.argv[2].isdigit() or int(sys.argv[2]) > 65535:
+    if (len(sys.argv) not in (3, 4) or not sys.argv[2].isdigit() or int(sys.argv[2]) > 65535):
         print(UPOTREBA, file=sys.stderr)
         sys.exit(2)
     sajt, port = sys.argv[1], int(sys.argv[2])
+    try:
+        adresa = ipaddress.ip_address(sys.argv[3] if len(sys.argv) == 4 else "127.0.0.1")
+    except ValueError:
+        print(f"posluzi.py: {sys.argv[3]!r} is no IP address; {UPOTREBA}", file=sys.stderr)
+        sys.exit(2)
     if not os.path.isdir(sajt):
         print(f"posluzi.py: {sajt} is not a folder; {UPOTREBA}", file=sys.stderr)
         sys.exit(2)
@@ -214,14 +237,21 @@ def main():
         pass
     rukovalac = lambda *a, **k: Rukovalac(*a, directory=sajt, **k)  # noqa: E731
     try:
-        server = Server(("127.0.0.1", port), rukovalac)
+        server = (ServerV6 if adresa.version == 6 else Server)((str(adresa), port), rukovalac)
     except OSError as e:
         print(f"run.sh: the port {port} is in use; ./run.sh --web PORT takes another"
-              if e.errno == errno.EADDRINUSE else f"run.sh: cannot serve on port {port}: {e.strerror}",
+              if e.errno == errno.EADDRINUSE else f"run.sh: cannot serve on {adresa} port {port}: {e.strerror}",
               file=sys.stderr)
         sys.exit(2)
-    print(f"run.sh: the pages are on http://127.0.0.1:{server.server_port}/ "
+    gde = str(adresa) if adresa.version == 4 else f"[{adresa}]"
+    if adresa.is_unspecified:
+        gde = adresa_na_mrezi() or "127.0.0.1"
+    print(f"run.sh: the pages are on http://{gde}:{server.server_port}/ "
           "(Ctrl-C ends the server)", flush=True)
+    if not adresa.is_loopback:
+        print("run.sh: over plain http from another device a page keeps no offline copy and Veza "
+              "copies through the page's own field; the school's network sees these pages",
+              flush=True)
     try:
         server.serve_forever()
     except KeyboardInterrupt:
