@@ -46,7 +46,7 @@ function pokreni(ime, modul) {
   // The query as a command line reads its arguments: each part as it stands, decoded, a "+" a
   // plus and not a space; platno apart, once at most; the language the page's own (jezik.js),
   // which the program is given as its argument; an exercise's seme and nivo as its SEME and NIVO.
-  var argumenti = [], platnoUAdresi = [], ugradjeno = false;
+  var argumenti = [], platnoUAdresi = [], ugradjeno = false, komandnaLinija = null;
   location.search.slice(1).split("&").forEach(function(deo) {
     if (!deo) return;
     var a = deo;
@@ -55,8 +55,15 @@ function pokreni(ime, modul) {
     else if (a === "ugradi=1") ugradjeno = true;
     else if (/^(jezik|JEZIK)=/.test(a)) return;
     else if (/^(seme|nivo)=/.test(a)) argumenti.push(a.slice(0, 4).toUpperCase() + a.slice(4));
+    // GLUT's options and --help are the command line's: a page says so in its own terms.
+    else if (a.charAt(0) === "-") komandnaLinija = komandnaLinija === null ? a : komandnaLinija;
     else argumenti.push(a);
   });
+  if (komandnaLinija !== null) {
+    argumenti = [];
+    napomeni(oblikuj(prevedi("Adresa ne važi (%s je deo komandne linije, a ne adrese; adresa prima položaje IME=x,y i jezik, platno, seme i nivo), pa je prikazan početni položaj."),
+                     [komandnaLinija]));
+  }
   if (jezikStrane !== "sr") {
     argumenti.unshift("JEZIK=" + jezikStrane);
     document.title = ime + " - " + prevedi("Geometrija - prikaz zadatka");

@@ -210,6 +210,12 @@ test("the address gives the positions and keeps them; the link and the saved pic
                /^Adresa ne važi \(argument 'X=1,2': nema tacke X; dozvoljeno: C=x,y T=x,y.*\), pa je prikazan početni položaj\.$/);
   assert.match((await tekstovi(p)).opis, /^krug sa centrom C\(8\.00, 8\.00\) kroz T\(11\.00, 8\.00\)/);
   assert.equal(await izracunaj(p, "document.getElementById('platno').hidden"), false);
+  // A command line's option in the address: said in the page's terms, not GLUT's.
+  await otvoriStranu(p, strana("istrazi_krug.html?platno=1024x700&C=4,4&-display"));
+  const poruka = await izracunaj(p, "document.getElementById('poruka').textContent");
+  assert.match(poruka, /^Adresa ne važi \(-display je deo komandne linije, a ne adrese; adresa prima položaje IME=x,y/);
+  assert.doesNotMatch(poruka, /GLUT/);
+  assert.match((await tekstovi(p)).opis, /^krug sa centrom C\(8\.00, 8\.00\)/);
   assert.deepEqual(p.greske, []);
 
   // A drag: the address holds the new position, and opening it shows the same picture. (A stays
