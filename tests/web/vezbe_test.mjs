@@ -12,7 +12,7 @@ import test from "node:test";
 
 import { PALETA, kvadrati, ocekujIstuSliku, procitajPpm } from "./slike.mjs";
 import {
-  ceka, gest, izracunaj, mirnaSlika, otvoriPregledac, otvoriStranu, pokreniServer, taster
+  ceka, gest, izracunaj, mirnaSlika, otvoriPregledac, otvoriStranu, pauza, pokreniServer, rok, taster
 } from "./strana.mjs";
 
 const SAJT = process.env.SAJT, REFERENCA = process.env.REFERENCA;
@@ -49,14 +49,14 @@ async function klikni(p, natpis) {
 test("?seme and ?nivo give the rounds of the window, and the link keeps them", async () => {
   const p = pregledac;
   p.greske.length = 0;
-  await otvoriStranu(p, `${server.adresa}vezbe_inverzije.html?platno=1024x700&seme=1&nivo=1`);
+  await otvoriStranu(p, `${server.adresa}vezbe_inverzije.html?jezik=sr&platno=1024x700&seme=1&nivo=1`);
   // The native picture of SEME=1 (the program's fixed start), pixel for pixel but for a
   // renderer's pixel here and there.
   ocekujIstuSliku(await mirnaSlika(p), procitajPpm(join(REFERENCA, "vezbe_inverzije-0.ppm")), "SEME=1");
   // What Veza copies: the seed and the level with the rest.
   const stanje = "Module.stanjeEkrana()";
   assert.match(await izracunaj(p, stanje), / SEME=1 NIVO=1 /);
-  await otvoriStranu(p, `${server.adresa}vezbe_inverzije.html?platno=1024x700&seme=2&nivo=3`);
+  await otvoriStranu(p, `${server.adresa}vezbe_inverzije.html?jezik=sr&platno=1024x700&seme=2&nivo=3`);
   assert.match(await izracunaj(p, stanje), / SEME=2 NIVO=3 /);
   assert.deepEqual(p.greske, []);
 });
@@ -64,7 +64,7 @@ test("?seme and ?nivo give the rounds of the window, and the link keeps them", a
 test("a set played with a finger and the mouse: each round reported as the page says it, the set's score their sum", async () => {
   const p = pregledac;
   p.greske.length = 0;
-  await otvoriStranu(p, `${server.adresa}vezbe_inverzije.html?platno=1024x700&seme=4&nivo=1`);
+  await otvoriStranu(p, `${server.adresa}vezbe_inverzije.html?jezik=sr&platno=1024x700&seme=4&nivo=1`);
   await izracunaj(p, "window.__rezultati = []; window.scormRezultat = (r) => window.__rezultati.push(r); 0");
   for (let i = 0; i < 10; ++i) {
     if (i % 3 === 0) {
@@ -104,14 +104,30 @@ test("a set played with a finger and the mouse: each round reported as the page 
   assert.deepEqual(p.greske, []);
 });
 
-// Ten rounds in a frame, by the keys: the canvas taken by a click, then Enter and Space.
+// Ten rounds in a frame, by the keys: the canvas taken by a click, then Enter and Space. The
+// frame's program may still be starting when its host page has loaded (a busy machine): the
+// first check is pressed again until it is answered (a second Enter on a checked round does
+// nothing).
 async function odigrajUOkviru(p, okvir) {
-  const r = await izracunaj(p, `(() => { const k = document.getElementById(${JSON.stringify(okvir)}).getBoundingClientRect();
-    return [k.left + k.width / 2, k.top + k.height / 2]; })()`);
-  for (const type of ["mousePressed", "mouseReleased"])
-    await p.posalji("Input.dispatchMouseEvent", { type, x: r[0], y: r[1], button: "left", buttons: type === "mousePressed" ? 1 : 0, clickCount: 1 });
-  for (let i = 0; i < 10; ++i) {
+  // The canvas's middle where the frame lets it be seen (its own origin), else the frame's.
+  const gde = `(() => { const o = document.getElementById(${JSON.stringify(okvir)}), k = o.getBoundingClientRect();
+    let c = null;
+    try { c = o.contentDocument && o.contentDocument.getElementById('platno'); } catch (e) { c = null; }
+    if (!c) return [k.left + k.width / 2, k.top + k.height / 2];
+    const r = c.getBoundingClientRect();
+    return [k.left + r.left + r.width / 2, k.top + r.top + r.height / 2]; })()`;
+  const klik = async () => {
+    const r = await izracunaj(p, gde);
+    for (const type of ["mousePressed", "mouseReleased"])
+      await p.posalji("Input.dispatchMouseEvent", { type, x: r[0], y: r[1], button: "left", buttons: type === "mousePressed" ? 1 : 0, clickCount: 1 });
+  };
+  for (const ima = rok(); ima() && (await izracunaj(p, "window.__poruke.length")) === 0;) {
+    await klik();
     await taster(p, "Enter", "Enter", 13);
+    await pauza(500);
+  }
+  for (let i = 0; i < 10; ++i) {
+    if (i > 0) await taster(p, "Enter", "Enter", 13);
     await ceka(p, (v) => v >= i + 1, "window.__poruke.length");
     await taster(p, " ", "Space", 32);
   }
@@ -123,7 +139,7 @@ test("a course page of another origin that embeds the page receives its messages
   p.greske.length = 0;
   writeFileSync(join(folder, "kurs.html"), `<!doctype html><html lang="en"><head><meta charset="utf-8"><link rel="icon" href="data:,"><title>course</title></head>
 <body><script>window.__poruke = []; addEventListener("message", (e) => window.__poruke.push({ od: e.origin, ...e.data }));</script>
-<iframe id="vezba" src="${server.adresa}vezbe_inverzije.html?seme=6&nivo=2&ugradi=1" width="640" height="480"></iframe></body></html>`);
+<iframe id="vezba" src="${server.adresa}vezbe_inverzije.html?jezik=sr&seme=6&nivo=2&ugradi=1" width="640" height="480"></iframe></body></html>`);
   await otvoriStranu(p, `${drugi.adresa}kurs.html`);
   const poruke = await odigrajUOkviru(p, "vezba");
   assert.equal(poruke.length, 11);
@@ -167,7 +183,7 @@ window.API = {
   LMSGetLastError: () => "0", LMSGetErrorString: () => "", LMSGetDiagnostic: () => "",
 };
 addEventListener("message", (e) => window.__poruke.push(e.data));
-</script><iframe id="sco" src="scorm/vezbe_inverzije.html?seme=3&nivo=1" width="800" height="600"></iframe></body></html>`);
+</script><iframe id="sco" src="scorm/vezbe_inverzije.html?jezik=sr&seme=3&nivo=1" width="800" height="600"></iframe></body></html>`);
   await otvoriStranu(p, `${drugi.adresa}lms.html`);
   const poruke = await odigrajUOkviru(p, "sco");
   const kraj = poruke[10];
