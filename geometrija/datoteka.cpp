@@ -106,7 +106,9 @@ bool upisiNovuDatoteku(const std::string& osnova, const std::string& nastavak,
     const mode_t maska = umask(0);
     umask(maska);
     for (int n = 1; n <= NAJVISE_IMENA; ++n) {
-        putanja = osnova + (n == 1 ? "" : "-" + std::to_string(n)) + nastavak;
+        putanja = osnova;
+        if (n > 1) putanja += "-" + std::to_string(n);
+        putanja += nastavak;
         const int fd =
             open(putanja.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666 & ~maska);
         if (fd < 0 && errno == EEXIST) continue;
