@@ -1,13 +1,13 @@
 #include "vezbe_inverzije.h"
 
+#include "izvestaj_vezbe.h"
 #include "jezik.h"
 #include "koraci_inverzne_tacke.h"
-#include "okruzenje.h"
-#include "vezbe.h"
+#include "reci_vezbe.h"
+#include "stanje_vezbe.h"
 
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <random>
 
 namespace {
@@ -17,21 +17,8 @@ namespace {
 enum Rucka { SLIKA, CENTAR, NA_KRUGU, PRVA, DRUGA, RUCKI };
 constexpr Boja BOJA_ODGOVORA = 1;  // green: the answer as it is placed
 
-struct Vezba {
-    int seme = 1;
-    bool zadato = false;  // the teacher's seed: every set the same rounds
-    int nivo = 1;
-    std::vector<Runda> runde;
-    int runda = 0;  // RUNDI_U_SETU once the set is over
-    bool provereno = false;
-    Oblik odgovor = Oblik::TACKA;
-    std::vector<Ocena> ocene;
-    double pocetak = 0, trajanje = 0;
-};
-
 Vezba& vezba(Istrazivac& p) { return stanjePrograma<Vezba>(p); }
 const Vezba& vezba(const Istrazivac& p) { return stanjePrograma<Vezba>(p); }
-bool gotovo(const Vezba& v) { return v.runda >= RUNDI_U_SETU; }
 
 double sekunde() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
@@ -92,79 +79,6 @@ void pocniSet(Istrazivac& p) {
     pocniRundu(p);
 }
 
-const char* imeVrste(VrstaRunde v) {
-    switch (v) {
-        case VrstaRunde::TACKA_UNUTRA:
-            return "tacka_unutra";
-        case VrstaRunde::TACKA_SPOLJA:
-            return "tacka_spolja";
-        case VrstaRunde::TACKA_BLIZU_KRUGA:
-            return "tacka_blizu_kruga";
-        case VrstaRunde::TACKA_BLIZU_CENTRA:
-            return "tacka_blizu_centra";
-        case VrstaRunde::PRAVA_VAN_CENTRA:
-            return "prava_van_centra";
-        case VrstaRunde::PRAVA_KROZ_CENTAR:
-            return "prava_kroz_centar";
-        case VrstaRunde::KRUG_KROZ_CENTAR:
-            return "krug_kroz_centar";
-        case VrstaRunde::KRUG_VAN_CENTRA:
-            return "krug_van_centra";
-        default:
-            return "krug_ortogonalan";
-    }
-}
-const char* imeOblika(Oblik o) {
-    return o == Oblik::TACKA ? "tacka" : o == Oblik::PRAVA ? "prava" : "krug";
-}
-
-// With that many decimals, as a script reads it.
-std::string decimalno(double v, int decimala) {
-    char t[48];
-    std::snprintf(t, sizeof t, "%.*f", decimala, v);
-    return t;
-}
-
-// The set's score: its rounds' points, rounded once.
-int rezultat(const Vezba& v) {
-    double zbir = 0;
-    for (const Ocena& o : v.ocene) zbir += o.poeni;
-    return static_cast<int>(std::lround(zbir));
-}
-
-// What a line for a script says of a round, and what the page gets, once it is checked.
-void javiRundu(const Vezba& v, const Odgovor& o, const Ocena& c) {
-    const Runda& r = v.runde[static_cast<std::size_t>(v.runda)];
-    const bool ima = c.dobarOblik && c.odredjen;
-    const std::string greska = ima ? decimalno(c.greska, 4) : "-";
-    const std::string udeo = ima ? decimalno(c.udeo, 4) : "-";
-    const std::string poeni = decimalno(c.poeni, 1);
-    javiRezultat("vezba: runda=" + std::to_string(v.runda + 1) + " vrsta=" + imeVrste(r.vrsta) +
-                     " odgovor=" + imeOblika(o.oblik) + " greska=" + greska + " udeo=" + udeo +
-                     " poeni=" + poeni,
-                 std::string("{\"vrsta\": \"runda\", \"runda\": ") + std::to_string(v.runda + 1) +
-                     ", \"zadatak\": \"" + imeVrste(r.vrsta) + "\", \"odgovor\": \"" +
-                     imeOblika(o.oblik) + "\", \"greska\": " + (ima ? greska : "null") +
-                     ", \"udeo\": " + (ima ? udeo : "null") + ", \"poeni\": " + poeni + "}");
-}
-
-void javiKraj(const Vezba& v) {
-    std::string red, udeli;
-    for (const Ocena& o : v.ocene) {
-        const bool ima = o.dobarOblik && o.odredjen;
-        red += (red.empty() ? "" : ",") + (ima ? decimalno(o.udeo, 4) : std::string("-"));
-        udeli += (udeli.empty() ? "" : ", ") + (ima ? decimalno(o.udeo, 4) : std::string("null"));
-    }
-    const std::string vreme = std::to_string(std::lround(v.trajanje));
-    javiRezultat(
-        "vezba: kraj seme=" + std::to_string(v.seme) + " nivo=" + std::to_string(v.nivo) +
-            " rezultat=" + std::to_string(rezultat(v)) + " vreme=" + vreme + " udeli=" + red,
-        "{\"vrsta\": \"kraj\", \"seme\": " + std::to_string(v.seme) + ", \"nivo\": " +
-            std::to_string(v.nivo) + ", \"rezultat\": " + std::to_string(rezultat(v)) +
-            ", \"najvise\": " + std::to_string(RUNDI_U_SETU * static_cast<int>(POENA_ZA_RUNDU)) +
-            ", \"vreme\": " + vreme + ", \"udeli\": [" + udeli + "]}");
-}
-
 Odgovor odgovor(const Istrazivac& p) {
     const Vezba& v = vezba(p);
     const std::vector<Tacka>& r = p.rucke;
@@ -223,81 +137,6 @@ bool jeOdgovor(const Istrazivac& p) {
 bool mozeBirati(const Istrazivac& p) {
     const Vezba& v = vezba(p);
     return !gotovo(v) && !v.provereno && v.odgovor != Oblik::TACKA;
-}
-
-std::string zadatak(const Runda& r) {
-    switch (r.vrsta) {
-        case VrstaRunde::TACKA_UNUTRA:
-            return prevedi("tacka A je unutar kruga inverzije");
-        case VrstaRunde::TACKA_SPOLJA:
-            return prevedi("tacka A je van kruga inverzije");
-        case VrstaRunde::TACKA_BLIZU_KRUGA:
-            return prevedi("tacka A je blizu kruga inverzije");
-        case VrstaRunde::TACKA_BLIZU_CENTRA:
-            return prevedi("tacka A je blizu centra O");
-        case VrstaRunde::PRAVA_VAN_CENTRA:
-            return prevedi("prava ne prolazi kroz O");
-        case VrstaRunde::PRAVA_KROZ_CENTAR:
-            return prevedi("prava prolazi kroz O");
-        case VrstaRunde::KRUG_KROZ_CENTAR:
-            return prevedi("krug K prolazi kroz O");
-        case VrstaRunde::KRUG_VAN_CENTRA:
-            return prevedi("krug K ne prolazi kroz O");
-        default:
-            return prevedi("krug K sece krug inverzije pod pravim uglom");
-    }
-}
-
-// The rule that gives the answer, said after the check beside the construction drawn.
-std::string savet(const Runda& r) {
-    switch (oblikPredmeta(r.vrsta) == Oblik::TACKA ? VrstaRunde::TACKA_UNUTRA : r.vrsta) {
-        case VrstaRunde::TACKA_UNUTRA:
-            return prevedi("A' je na polupravoj OA, a |OA| |OA'| = r^2.");
-        case VrstaRunde::PRAVA_VAN_CENTRA:
-            return prevedi(
-                "Slika prave van O je krug kroz O; njegov precnik iz O ide do slike "
-                "F' podnozja F normale iz O na pravu.");
-        case VrstaRunde::PRAVA_KROZ_CENTAR:
-            return prevedi("Prava kroz O je sama svoja slika.");
-        case VrstaRunde::KRUG_KROZ_CENTAR:
-            return prevedi(
-                "Slika kruga kroz O je prava normalna na precnik iz O, kroz sliku D' "
-                "njegovog drugog kraja D.");
-        case VrstaRunde::KRUG_VAN_CENTRA:
-            return prevedi(
-                "Slika kruga van O je krug: tacke kruga na pravoj kroz O i centar idu "
-                "u krajeve precnika slike.");
-        default:
-            return prevedi(
-                "Krug normalan na krug inverzije je sam svoja slika: tangente iz O ga "
-                "dodiruju na krugu inverzije, u tackama T1 i T2.");
-    }
-}
-
-// What the round's words say: the task, and once checked, how near the answer was and why.
-std::string opisRunde(const Vezba& v, const Runda& r) {
-    std::string s =
-        oblikuj(prevedi("Runda %1$s od %2$s: %3$s; postavite sliku."),
-                {std::to_string(v.runda + 1), std::to_string(RUNDI_U_SETU), zadatak(r)});
-    if (v.odgovor != Oblik::TACKA && !v.provereno)
-        s += prevedi(" Slika kao krug: centar S i tacka T (k); kao prava: tacke P i Q (l).");
-    s += prevedi(" Enter: proveri.");
-    if (!v.provereno) return s;
-    const Ocena& c = v.ocene.back();
-    const std::string poeni = decimalno(c.poeni, 1);
-    if (!c.dobarOblik)
-        s += " " + std::string(oblikSlike(r.vrsta) == Oblik::KRUG
-                                   ? prevedi("Slika je krug, a ne prava: 0 poena.")
-                                   : prevedi("Slika je prava, a ne krug: 0 poena."));
-    else if (!c.odredjen)
-        s += " " + std::string(v.odgovor == Oblik::KRUG
-                                   ? prevedi("S i T su ista tacka, to nije krug: 0 poena.")
-                                   : prevedi("P i Q su ista tacka, to nije prava: 0 poena."));
-    else
-        s += " " + oblikuj(prevedi("Greska %1$s (%2$s%% poluprecnika): %3$s od %4$s poena."),
-                           {brojZaIspis(c.greska), decimalno(100 * c.udeo, 1), poeni,
-                            decimalno(POENA_ZA_RUNDU, 0)});
-    return s + " " + savet(r) + prevedi(" Razmaknica: dalje.");
 }
 
 // The construction's lines from O through what gives the image, and the points on them.
@@ -394,17 +233,7 @@ double dokle(const Runda& r) {
 void gradnja(const Istrazivac& p, const KrugInverzije&, Crtez& c) {
     const Vezba& v = vezba(p);
     if (gotovo(v)) {
-        // The rounds' errors as shares of the radius, "-" where the answer was no image.
-        std::string greske;
-        for (const Ocena& o : v.ocene)
-            greske +=
-                (greske.empty() ? "" : ", ") +
-                (o.dobarOblik && o.odredjen ? decimalno(100 * o.udeo, 1) + "%" : std::string("-"));
-        c.opis = oblikuj(prevedi("Kraj seta: %1$s od %2$s poena, za %3$s s; greske po rundama: "
-                                 "%4$s. Razmaknica: nov set."),
-                         {std::to_string(rezultat(v)),
-                          std::to_string(RUNDI_U_SETU * static_cast<int>(POENA_ZA_RUNDU)),
-                          std::to_string(std::lround(v.trajanje)), greske});
+        c.opis = opisKraja(v);
         return;
     }
     const Runda& r = v.runde[static_cast<std::size_t>(v.runda)];
