@@ -88,7 +88,10 @@ test("the numbers above the canvas are those of every step, the newest in view; 
   const p = pregledac;
   p.greske.length = 0;
   await otvoriStranu(p, strana("istrazi_pravu.html?platno=1024x700"));
-  // Every change of the live region, counted.
+  // The start's own reading of the numbers first (it comes a moment after the first frame, later
+  // on a busy machine); then every change of the live region, counted.
+  await ceka(p, (v) => v[0] === v[1], `[document.getElementById('najava').textContent,
+      document.getElementById('opis').textContent]`);
   await izracunaj(p, `window.__najave = [];
     new MutationObserver(() => window.__najave.push(document.getElementById('najava').textContent))
       .observe(document.getElementById('najava'), { childList: true, characterData: true, subtree: true });`);
