@@ -101,6 +101,11 @@ std::vector<Runda> rundeVezbe(std::uint64_t seme, int nivo) {
     return runde;
 }
 
+TacnaTacka podnozjeCentra(const TacnaPrava& p, const KrugInverzije& k) {
+    const double t = (k.x - p.x) * p.ux + (k.y - p.y) * p.uy;
+    return {p.x + t * p.ux, p.y + t * p.uy};
+}
+
 Oblik oblikPredmeta(VrstaRunde v) {
     switch (v) {
         case VrstaRunde::PRAVA_VAN_CENTRA:
@@ -164,11 +169,11 @@ Ocena oceni(const Runda& r, const Odgovor& o) {
         } else {
             // The foot of the centre on the true line, and the points 2r either side of it.
             const TacnaPrava& p = s.prava;
-            const double t = (r.k.x - p.x) * p.ux + (r.k.y - p.y) * p.uy;
+            const TacnaTacka f = podnozjeCentra(p, r.k);
             c.greska = 0;
-            for (const double d : {t - 2 * r.k.r, t + 2 * r.k.r})
+            for (const double d : {-2 * r.k.r, 2 * r.k.r})
                 c.greska =
-                    std::fmax(c.greska, rastojanjeOdPrave({p.x + d * p.ux, p.y + d * p.uy}, a, b));
+                    std::fmax(c.greska, rastojanjeOdPrave({f.x + d * p.ux, f.y + d * p.uy}, a, b));
         }
     }
     c.udeo = c.greska / r.k.r;

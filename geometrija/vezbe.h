@@ -39,6 +39,8 @@ constexpr int NAJVISI_NIVO = 3;
 std::vector<Runda> rundeVezbe(std::uint64_t seme, int nivo);
 
 Oblik oblikPredmeta(VrstaRunde v);
+// The foot of the perpendicular from the centre of inversion to the line.
+TacnaTacka podnozjeCentra(const TacnaPrava& p, const KrugInverzije& k);
 // The true image: a point (slikaTacke) or a line or a circle (slikaPrave, slikaKruga).
 Oblik oblikSlike(VrstaRunde v);
 TacnaTacka slikaTackeRunde(const Runda& r);

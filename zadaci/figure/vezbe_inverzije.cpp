@@ -43,11 +43,8 @@ void postaviOdgovor(Istrazivac& p) {
         p.rucke[SLIKA] = zaokruzena(r.tacka);
         return;
     }
-    TacnaTacka s{r.krug.x, r.krug.y};
-    if (oblikPredmeta(r.vrsta) == Oblik::PRAVA) {
-        const double t = (r.k.x - r.prava.x) * r.prava.ux + (r.k.y - r.prava.y) * r.prava.uy;
-        s = {r.prava.x + t * r.prava.ux, r.prava.y + t * r.prava.uy};
-    }
+    const TacnaTacka s = oblikPredmeta(r.vrsta) == Oblik::PRAVA ? podnozjeCentra(r.prava, r.k)
+                                                                : TacnaTacka{r.krug.x, r.krug.y};
     const TacnaTacka dalje{s.x + r.k.r / 2, s.y};
     if (v.odgovor == Oblik::KRUG) {
         p.rucke[CENTAR] = zaokruzena(s);
@@ -161,8 +158,7 @@ void konstrukcija(const Runda& r, Crtez& c) {
             zrak(r.tacka, slika(r.tacka));
             break;
         case VrstaRunde::PRAVA_VAN_CENTRA: {
-            const double t = (o.x - r.prava.x) * r.prava.ux + (o.y - r.prava.y) * r.prava.uy;
-            const TacnaTacka f{r.prava.x + t * r.prava.ux, r.prava.y + t * r.prava.uy};
+            const TacnaTacka f = podnozjeCentra(r.prava, r.k);
             zrak(f, slika(f));
             c.tacke.push_back({zaokruzena(f), POMOCNA, "F"});
             c.tacke.push_back({zaokruzena(slika(f)), CRVENA, "F'"});
@@ -208,8 +204,8 @@ double dokle(const Runda& r) {
     double d = 0;
     const auto tacka = [&](double x, double y) { d = std::fmax(d, std::hypot(x - o.x, y - o.y)); };
     const auto prava = [&](const TacnaPrava& p) {
-        const double t = (o.x - p.x) * p.ux + (o.y - p.y) * p.uy;
-        tacka(p.x + t * p.ux, p.y + t * p.uy);
+        const TacnaTacka f = podnozjeCentra(p, r.k);
+        tacka(f.x, f.y);
     };
     const auto krug = [&](const TacanKrug& k) {
         d = std::fmax(d, std::hypot(k.x - o.x, k.y - o.y) + std::fabs(k.r));
