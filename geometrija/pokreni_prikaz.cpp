@@ -5,9 +5,46 @@
 
 #include <GL/freeglut.h>
 
-void pokreniPrikaz(int argc, char** argv) {
+namespace {
+
+// The callbacks the watcher stands around.
+PosmatracUnosa posmatrac = nullptr;
+KlikMisa klik = klikMisa;
+Taster taster = tasterPregleda;
+SpecijalniTaster specijalni = specijalniTasterPregleda;
+
+void klikPosmatran(int dugme, int stanje, int x, int y) {
+    posmatrac(false);
+    klik(dugme, stanje, x, y);
+    posmatrac(true);
+}
+
+void tasterPosmatran(unsigned char t, int x, int y) {
+    posmatrac(false);
+    taster(t, x, y);
+    posmatrac(true);
+}
+
+void specijalniPosmatran(int t, int x, int y) {
+    posmatrac(false);
+    specijalni(t, x, y);
+    posmatrac(true);
+}
+
+void posmatraj(PosmatracUnosa p) {
+    posmatrac = p;
+    if (p == nullptr) return;
+    glutMouseFunc(klikPosmatran);
+    glutKeyboardFunc(tasterPosmatran);
+    glutSpecialFunc(specijalniPosmatran);
+}
+
+}  // namespace
+
+void pokreniPrikaz(int argc, char** argv, PosmatracUnosa p) {
     otvoriProzor(argc, argv);
     podesiPrikaz();
+    posmatraj(p);
     glutMainLoop();
 }
 
@@ -23,6 +60,10 @@ void pokreniPrikaz(int argc, char** argv, const Povratni& povratni) {
     glutPassiveMotionFunc(povratni.pasivno);
     glutKeyboardFunc(povratni.taster);
     glutSpecialFunc(povratni.specijalni);
+    klik = povratni.klik;
+    taster = povratni.taster;
+    specijalni = povratni.specijalni;
+    posmatraj(povratni.posmatrac);
     if (povratni.pocetak != nullptr) povratni.pocetak();
     glutMainLoop();
 }

@@ -25,9 +25,13 @@ extern bool levoPritisnuto;
 extern bool desnoPritisnuto;
 extern bool srednjePritisnuto;
 
+// What watches the input, for a program that says what the screen shows once it rests: called
+// before (false) and after (true) each mouse button, key and special key the window takes.
+using PosmatracUnosa = void (*)(bool posle);
+
 // Opens the window, fits the camera, installs the callbacks and enters GLUT's main loop,
 // which does not return: closing the window ends the process.
-void pokreniPrikaz(int argc, char** argv);
+void pokreniPrikaz(int argc, char** argv, PosmatracUnosa posmatrac = nullptr);
 
 // The clipping planes: the fixed 1 and 1000, or, for a figure of any size, a tenth and ten
 // times the camera's distance (at most 1 and at least 1000), so that the plane z = 0 stays
@@ -50,6 +54,7 @@ struct Povratni {
     SpecijalniTaster specijalni;
     Prikaz pocetak;  // once, as the main loop is entered; may be null
     Ravni ravni = Ravni::STALNE;
+    PosmatracUnosa posmatrac = nullptr;
 };
 // The same with the caller's callbacks in place of the viewer's.
 void pokreniPrikaz(int argc, char** argv, const Povratni& povratni);

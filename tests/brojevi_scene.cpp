@@ -144,5 +144,5 @@ namespace {
 
 }  // namespace
 
-void pokreniPrikaz(int, char**) { ispisi(prikaz); }
+void pokreniPrikaz(int, char**, PosmatracUnosa) { ispisi(prikaz); }
 void pokreniPrikaz(int, char**, const Povratni& povratni) { ispisi(povratni.prikaz); }

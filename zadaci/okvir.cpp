@@ -4,6 +4,7 @@
 #include "grupe.h"
 #include "jezik.h"
 #include "konstrukcije.h"
+#include "naredba_ekrana.h"
 #include "okruzenje.h"
 #include "opis_crteza.h"
 #include "opis_programa.h"
@@ -73,7 +74,7 @@ namespace {
 
 int prikazi(std::vector<char*> glut) {
     glut.push_back(nullptr);
-    pokreniPrikaz(static_cast<int>(glut.size()) - 1, glut.data());
+    pokreniPrikaz(static_cast<int>(glut.size()) - 1, glut.data(), pratiNaredbu);
     return 0;
 }
 

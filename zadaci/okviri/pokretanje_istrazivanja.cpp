@@ -4,6 +4,7 @@
 #include "dogadjaji_istrazivaca.h"
 #include "figura_istrazivaca.h"
 #include "jezik.h"
+#include "naredba_ekrana.h"
 #include "okruzenje.h"
 #include "okvir.h"
 #include "opis_programa.h"
@@ -143,6 +144,6 @@ int pokreniIstrazivanje(int argc, char** argv, const char* tekst, NapraviIstrazi
     a.glut.push_back(nullptr);
     pokreniPrikaz(static_cast<int>(a.glut.size()) - 1, a.glut.data(),
                   {prikazIstrazivaca, klikIstrazivaca, pomeranjeIstrazivaca, pasivnoIstrazivaca,
-                   tasterIstrazivaca, specijalniIstrazivaca, naPocetku, Ravni::PO_KAMERI});
+                   tasterIstrazivaca, specijalniIstrazivaca, naPocetku, Ravni::PO_KAMERI, pratiNaredbu});
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "figura_istrazivaca.h"
 #include "gustina.h"
 #include "jezik.h"
+#include "naredba_ekrana.h"
 #include "okruzenje.h"
 #include "okvir.h"
 #include "opis_crteza.h"
@@ -236,12 +237,9 @@ Ishod primeni(StanjeIstrazivaca& s, const StanjePogleda& pogled, const Komanda& 
 }
 
 void ispisiOpis(const StanjeIstrazivaca& s) {
-    const std::string stanje = stanjeEkrana();
-    // The language too, so that the command gives back the same words.
-    const std::string jezikEkrana = jezik() == IZVORNI_JEZIK ? std::string() : " JEZIK=" + jezik();
-    ispisiNaredbu(s.imePrograma + " " + stanje + jezikEkrana);
+    ispisiNaredbuEkrana();
     ispisiTekst((s.crtez.opis + "\n").c_str());
-    javiPolozaj(stanje, false);
+    javiPolozaj(stanjeEkrana(), false);
 }
 
 const std::vector<Tacka>& rucke() { return tekuce.program.rucke; }

@@ -28,4 +28,5 @@ void javiRezultat(const std::string& red, const std::string&) {
 
 void ispisiNaredbu(const std::string& naredba) {
     std::fputs(oblikuj(prevedi("naredba: %s\n"), {naredba}).c_str(), stdout);
+    std::fflush(stdout);  // for a script that reads it now, through a pipe
 }

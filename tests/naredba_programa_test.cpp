@@ -1,0 +1,142 @@
+// The command line a window prints ("naredba: PROG ...") after what a teacher does to the screen:
+// a pan, a zoom, a turn, a pause, a count, a step, in the case programs too. Once the change has
+// rested there is one fresh line, and the program started again with it draws the same picture,
+// pixel for pixel.
+
+#include "otvoren_program.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int LEVO = 1, SREDNJE = 2, DESNO = 3;
+
+using Korak = std::function<void(Ekran&, const Prozor&)>;
+
+// Steps, each of which changes the screen and so prints a line before the next.
+struct Radnja {
+    const char* ime;
+    const char* program;
+    std::vector<Korak> koraci;
+    const char* deo;  // what the last line must hold
+};
+
+void PrintTo(const Radnja& r, std::ostream* o) { *o << r.program << " " << r.ime; }
+
+Korak vuci(int dugme, int x0, int y0, int x1, int y1) {
+    return [=](Ekran& e, const Prozor& p) { e.prevuci(p, dugme, x0, y0, x1, y1, 20); };
+}
+
+Korak taster(const char* ime) {
+    return [=](Ekran& e, const Prozor& p) {
+        e.mis(p, 1000, 690);
+        e.taster(ime);
+    };
+}
+
+const std::vector<Radnja> RADNJE = {
+    {"okret", "istrazi_krug", {vuci(DESNO, 300, 600, 420, 640)}, " POGLED="},
+    {"pomak_zum_okret",
+     "prava_van_kruga",
+     {vuci(LEVO, 100, 600, 300, 560), vuci(SREDNJE, 500, 500, 500, 420),
+      vuci(DESNO, 300, 600, 420, 640)},
+     "prava_van_kruga POGLED="},
+    {"zum", "tacka_u_krugu", {vuci(SREDNJE, 500, 500, 500, 600)}, " POGLED="},
+    {"vise_pa_stani", "stajnerov_lanac", {taster("plus"), taster("plus"), taster("space")},
+     " KRECE=0 "},
+    {"korak", "konstrukcija_kruga", {taster("n"), taster("n")}, " KORAK=3 "},
+    {"pomak_pa_pocetni", "istrazi_pravu", {vuci(LEVO, 100, 600, 300, 560), taster("r")},
+     " POGLED="},
+};
+
+class NaredbaPrograma : public OtvorenProgram, public ::testing::WithParamInterface<Radnja> {
+protected:
+    // The command lines printed after the first `od` characters, as their arguments.
+    std::vector<std::string> naredbe(std::size_t od) {
+        std::vector<std::string> n;
+        const std::string s = program->izlaz();
+        const std::string oznaka = "naredba: ";
+        for (std::size_t i = s.find(oznaka, od); i != std::string::npos;
+             i = s.find(oznaka, i + 1)) {
+            const std::size_t kraj = s.find('\n', i);
+            if (kraj == std::string::npos) break;
+            n.push_back(s.substr(i + oznaka.size(), kraj - i - oznaka.size()));
+        }
+        return n;
+    }
+
+    // Waits until the output has held as many command lines for a good while: the change has
+    // rested and no further line follows.
+    std::vector<std::string> cekajMirne(std::size_t od) {
+        std::vector<std::string> n;
+        int mirno = 0;
+        for (int i = 0; i < 6000 && mirno < 150; ++i) {
+            spavaj(0.01);
+            const std::vector<std::string> sada = naredbe(od);
+            mirno = !sada.empty() && sada.size() == n.size() ? mirno + 1 : 0;
+            n = sada;
+        }
+        return n;
+    }
+};
+
+TEST_P(NaredbaPrograma, PoslednjaVracaIstuSliku) {
+    const Radnja& r = GetParam();
+    ASSERT_NO_FATAL_FAILURE(otvori(r.program));
+    slikaj();
+    std::string naredba;
+    for (const Korak& k : r.koraci) {
+        const std::size_t bilo = program->izlaz().size();
+        k(*ekran, prozor);
+        const std::vector<std::string> n = cekajMirne(bilo);
+        ASSERT_FALSE(n.empty()) << "no command line after a step of " << r.ime;
+        naredba = n.back();
+    }
+    EXPECT_NE(std::string::npos, naredba.find(r.deo)) << naredba;
+    ekran->taster("Escape");  // no handle ringed as selected, as in a new window
+    const Slika prva = slikaj();
+    ekran->zatvori(prozor);
+    ASSERT_EQ(0, program->cekajKraj(60));
+
+    std::vector<std::string> argumenti;
+    for (std::size_t k = naredba.find(' ') + 1, j; k < naredba.size(); k = j + 1) {
+        j = std::min(naredba.find(' ', k), naredba.size());
+        argumenti.push_back(naredba.substr(k, j - k));
+    }
+    ASSERT_NO_FATAL_FAILURE(otvori(r.program, argumenti));
+    EXPECT_EQ(0, slikaj().razlika(prva)) << naredba;
+}
+
+INSTANTIATE_TEST_SUITE_P(Radnje, NaredbaPrograma, ::testing::ValuesIn(RADNJE),
+                         [](const auto& i) {
+                             return std::string(i.param.program) + "_" + i.param.ime;
+                         });
+
+// A drag prints nothing while it lasts and one line once it is let go; keys that change
+// nothing on the screen print none.
+TEST_F(NaredbaPrograma, JedanRedPoPromeniNijedanBezNje) {
+    ASSERT_NO_FATAL_FAILURE(otvori("istrazi_tacku"));
+    slikaj();
+    std::size_t bilo = program->izlaz().size();
+    ekran->mis(prozor, 100, 600);
+    ekran->dugme(LEVO, true);
+    for (int i = 1; i <= 40; ++i) ekran->mis(prozor, 100 + 5 * i, 600 - 2 * i);
+    ekran->sinhronizuj();
+    spavaj(1);  // longer than the rest that would print a line
+    EXPECT_TRUE(naredbe(bilo).empty()) << "a line while the button is held";
+    ekran->dugme(LEVO, false);
+    EXPECT_EQ(1u, cekajMirne(bilo).size());
+
+    bilo = program->izlaz().size();
+    taster("Escape")(*ekran, prozor);  // nothing selected
+    taster("q")(*ekran, prozor);       // a key of no use
+    ekran->sinhronizuj();
+    spavaj(1);
+    EXPECT_TRUE(naredbe(bilo).empty()) << program->izlaz().substr(bilo);
+}
+
+}  // namespace
