@@ -48,6 +48,7 @@ const std::vector<Radnja> RADNJE = {
     {"zum", "tacka_u_krugu", {vuci(SREDNJE, 500, 500, 500, 600)}, " POGLED="},
     {"vise_pa_stani", "stajnerov_lanac", {taster("plus"), taster("plus"), taster("space")},
      " KRECE=0 "},
+    {"stani", "poselje_lipkin", {taster("space")}, " TRAG="},
     {"korak", "konstrukcija_kruga", {taster("n"), taster("n")}, " KORAK=3 "},
     {"pomak_pa_pocetni", "istrazi_pravu", {vuci(LEVO, 100, 600, 300, 560), taster("r")},
      " POGLED="},

@@ -161,22 +161,54 @@ TEST_F(Primene, MehanizamSeOkreceUDosegu) {
         najlevlje = std::min(najlevlje, double(q->t.x));
         najdesnije = std::max(najdesnije, double(q->t.x));
     }
-    // Q's trace, a straight line: the segment of y = -6.25 between the farthest points Q reached,
-    // both ways past the crank's bounds by now.
+    // Q's trace, the way it really went: along y = -6.25, reaching both farthest points (past
+    // the crank's bounds both ways by now), with a vertex only where Q turned back, and ending
+    // where Q is.
     ASSERT_EQ(1u, crtez().tragovi.size());
-    const std::vector<Tacka>& trag = crtez().tragovi[0].temena;
-    ASSERT_EQ(2u, trag.size());
-    EXPECT_EQ(najlevlje, trag[0].x);
-    EXPECT_EQ(najdesnije, trag[1].x);
-    EXPECT_NEAR(mehanizam(-NAJVECI_UGAO).q.x, najlevlje, 1e-5);
-    EXPECT_NEAR(mehanizam(NAJVECI_UGAO).q.x, najdesnije, 1e-5);
-    for (const Tacka& t : trag) EXPECT_NEAR(-6.25, t.y, 6.25 * U_FLOAT);
-    // An hour of steps, as a lesson on a projector: the trace stays two points.
+    const auto proveriTrag = [&](const std::vector<Tacka>& trag) {
+        ASSERT_GE(trag.size(), 3u);
+        for (const Tacka& t : trag) EXPECT_NEAR(-6.25, t.y, 6.25 * U_FLOAT);
+        for (std::size_t i = 1; i + 1 < trag.size(); ++i)
+            EXPECT_LT((trag[i].x - trag[i - 1].x) * (trag[i + 1].x - trag[i].x), 0)
+                << "vertex " << i << " is no turn";
+        const Tacka& q = crtez().tacke.back().t;
+        EXPECT_EQ(q.x, trag.back().x);
+        EXPECT_EQ(q.y, trag.back().y);
+    };
+    {
+        const std::vector<Tacka>& trag = crtez().tragovi[0].temena;
+        proveriTrag(trag);
+        double levo = HUGE_VAL, desno = -HUGE_VAL;
+        for (const Tacka& t : trag) {
+            levo = std::min(levo, double(t.x));
+            desno = std::max(desno, double(t.x));
+        }
+        EXPECT_EQ(najlevlje, levo);
+        EXPECT_EQ(najdesnije, desno);
+        EXPECT_NEAR(mehanizam(-NAJVECI_UGAO).q.x, najlevlje, 1e-5);
+        EXPECT_NEAR(mehanizam(NAJVECI_UGAO).q.x, najdesnije, 1e-5);
+    }
+    // An hour of steps, as a lesson on a projector: the trace stays within its bound.
     for (int korak = 0; korak < 3600 * 1000 / KORAK_ANIMACIJE_MS; ++korak)
         korakAnimacije(KORAK_ANIMACIJE_MS / 1000.0);
-    EXPECT_EQ(2u, crtez().tragovi[0].temena.size());
+    proveriTrag(crtez().tragovi[0].temena);
+    EXPECT_LE(crtez().tragovi[0].temena.size(), 64u);
     pritisniTaster(' ', false);
     EXPECT_FALSE(korakAnimacije(0.04));  // stopped
+    // Written as a link writes it and read back, it is the same trace where a run picks up.
+    const Istrazivac sada = tekuceStanje().program;
+    ASSERT_EQ(1u, sada.zapisi.size());
+    const std::string zapis = sada.zapisi[0].vrednost(sada);
+    Istrazivac nov = primenaMehanizma();
+    nov.rucke = sada.rucke;
+    ASSERT_TRUE(nov.zapisi[0].postavi(zapis, nov)) << zapis;
+    pripremi(nov);
+    EXPECT_EQ(zapis, tekuceStanje().program.zapisi[0].vrednost(tekuceStanje().program));
+    for (const char* los : {"", "1", "1,2,3", "1,x", "1,2,,3,4", "1e7,0", "nan,0"})
+        EXPECT_FALSE(nov.zapisi[0].postavi(los, nov)) << los;
+    std::string predugo;
+    for (int i = 0; i <= 64; ++i) predugo += std::string(i ? "," : "") + std::to_string(i) + ",0";
+    EXPECT_FALSE(nov.zapisi[0].postavi(predugo, nov));
 }
 
 TEST_F(Primene, PapusovLanac) {

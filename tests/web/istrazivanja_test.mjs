@@ -389,6 +389,15 @@ test("a demonstration that moves draws while it moves, and not once Space has st
     const c = await izracunaj(p, "window.__slika");
     await okviri(p, 90);
     assert.equal(await izracunaj(p, "window.__slika"), c, `${ime} drew after Space`);
+    if (ime === "poselje_lipkin") {
+      // Stopped, the address holds the way Q went, and opening it draws the same picture.
+      const adresa = await ceka(p, (v) => v.includes("TRAG=") && v.includes("KRECE=0"), "location.search");
+      const stala = await mirnaSlika(p);
+      await otvoriStranu(p, strana(`${ime}.html${adresa}`));
+      assert.equal(Buffer.compare(Buffer.from((await mirnaSlika(p)).pikseli), Buffer.from(stala.pikseli)), 0,
+                   `${adresa} did not bring Q's trace back`);
+      await izracunaj(p, "document.getElementById('platno').focus()");
+    }
     await taster(p, " ", "Space", 32);
     assert.ok((await posleSlike(p, c)) > c, `${ime}: Space did not start it again`);
   }

@@ -1,6 +1,11 @@
 #include "primene.h"
 
+#include "argumenti.h"
+#include "zapis_brojeva.h"
+
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -10,31 +15,78 @@ Tacka uTacku(const TacnaTacka& t) { return Tacka(jednostruko(t.x), jednostruko(t
 
 // --- The linkage. P, the crank's end, its only handle; Q's way kept as its trace.
 
-// What the program keeps beside its handle: Q's way, and which way the crank turns. Q runs
-// along one line, so its trace is the segment between the farthest points it has reached, two
-// points however long the linkage turns.
+// What the program keeps beside its handle: the way Q has really gone, and which way the crank
+// turns. The way is thinned as it grows: a position in line with the last stretch and going on
+// the same way extends that stretch, so a run along Q's line costs two points, a turn one more;
+// past NAJVISE_TACAKA_TRAGA the oldest go (the path goes over them again anyway). A link keeps
+// it (TRAG=x,y,...); the given one is where a run picks up.
+constexpr std::size_t NAJVISE_TACAKA_TRAGA = 64;
+// Within this of a stretch's line (in the figure's units, far under a pixel at any view a link
+// keeps), a position continues the stretch.
+constexpr double U_PRAVCU = 1e-4;
+
 struct Kretanje {
     std::vector<Tacka> trag;
+    std::vector<Tacka> zadatTrag;
     double smer = 1;
 };
 
-// Q where P now is, on its trace.
-void pratiQ(Istrazivac& program) {
-    std::vector<Tacka>& trag = stanjePrograma<Kretanje>(program).trag;
-    const Tacka q = uTacku(mehanizam(ugaoRucice(program.rucke[0])).q);
-    if (trag.empty()) {
-        trag = {q, q};
-    } else if (q.x < trag.front().x) {
-        trag.front() = q;
-    } else if (q.x > trag.back().x) {
-        trag.back() = q;
-    }
+// q where it continues a - b: on beyond b, and b within U_PRAVCU of the line a - q, so that
+// leaving b out moves the drawn way by no more than that.
+bool nastavlja(Tacka a, Tacka b, Tacka q) {
+    const double ux = double(b.x) - a.x, uy = double(b.y) - a.y;
+    const double wx = double(q.x) - a.x, wy = double(q.y) - a.y;
+    const double vx = double(q.x) - b.x, vy = double(q.y) - b.y;
+    return ux * vx + uy * vy > 0 && std::fabs(wx * uy - wy * ux) <= U_PRAVCU * std::hypot(wx, wy);
 }
 
-// The trace begins where the run does.
+void dodajUTrag(std::vector<Tacka>& trag, Tacka q) {
+    if (!trag.empty() && trag.back().x == q.x && trag.back().y == q.y) return;
+    const std::size_t n = trag.size();
+    if (n >= 2 && nastavlja(trag[n - 2], trag[n - 1], q)) {
+        trag.back() = q;
+        return;
+    }
+    trag.push_back(q);
+    if (trag.size() > NAJVISE_TACAKA_TRAGA) trag.erase(trag.begin());
+}
+
+// Q where P now is, on its trace.
+void pratiQ(Istrazivac& program) {
+    dodajUTrag(stanjePrograma<Kretanje>(program).trag,
+               uTacku(mehanizam(ugaoRucice(program.rucke[0])).q));
+}
+
+// The trace begins where the run does: from the given one, if a link gave one.
 void pocetakTraga(Istrazivac& program) {
-    stanjePrograma<Kretanje>(program).trag.clear();
+    Kretanje& k = stanjePrograma<Kretanje>(program);
+    k.trag = k.zadatTrag;
     pratiQ(program);
+}
+
+std::string zapisTraga(const Istrazivac& program) {
+    std::string s;
+    for (const Tacka& t : stanjePrograma<Kretanje>(program).trag)
+        s += (s.empty() ? "" : ",") + kratakZapis(t.x) + "," + kratakZapis(t.y);
+    return s;
+}
+
+// Pairs of plain numbers within the arguments' range, at most NAJVISE_TACAKA_TRAGA of them.
+bool procitajTrag(const std::string& zapis, Istrazivac& program) {
+    std::vector<double> brojevi;
+    for (std::size_t i = 0, j; i <= zapis.size(); i = j + 1) {
+        j = std::min(zapis.find(',', i), zapis.size());
+        const std::string broj = zapis.substr(i, j - i);
+        if (!obicanDecimalni(broj)) return false;
+        brojevi.push_back(std::strtod(broj.c_str(), nullptr));
+        if (!(std::fabs(brojevi.back()) <= NAJVECI_BROJ)) return false;
+    }
+    if (brojevi.size() % 2 != 0 || brojevi.size() > 2 * NAJVISE_TACAKA_TRAGA) return false;
+    std::vector<Tacka> trag;
+    for (std::size_t i = 0; i < brojevi.size(); i += 2)
+        trag.emplace_back(jednostruko(brojevi[i]), jednostruko(brojevi[i + 1]));
+    stanjePrograma<Kretanje>(program).zadatTrag = trag;
+    return true;
 }
 
 void gradnjaMehanizma(const Istrazivac& program, const KrugInverzije&, Crtez& c) {
@@ -95,6 +147,9 @@ Istrazivac primenaMehanizma() {
     pocetakTraga(i);
     i.pomeranje = pomeranjeMehanizma;
     i.korak = korakMehanizma;
+    i.zapisi = {{"TRAG", zapisTraga, procitajTrag,
+                 oblikuj(prevedi("TRAG su tacke kojima je Q prosao, x,y,x,y,..., najvise %s"),
+                         {std::to_string(NAJVISE_TACAKA_TRAGA)})}};
     i.opsezi = {
         prevedi("lezi na krugu rucice oko Z(0, -2) poluprecnika 2, najvise 120 stepeni od "
                 "njegove najnize tacke (0, -4)")};

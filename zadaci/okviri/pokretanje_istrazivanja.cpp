@@ -37,6 +37,7 @@ void naPocetku() {
 std::string pomoc(const std::string& program, const Istrazivac& i) {
     std::string s = uputstvo(program, i.imena, i.rucke, i.opsezi);
     for (const BrojPrograma& b : i.brojevi) s += std::string(b.ime) + "=n: " + b.opis + "\n";
+    for (const ZapisPrograma& z : i.zapisi) s += std::string(z.ime) + "=...: " + z.opis + "\n";
     if (i.korak != nullptr)
         s += prevedi("KRECE=0 ili 1: stoji ili se krece na pocetku (zadati polozaji: stoji)\n");
     return s + pomocTastera(i);
@@ -117,6 +118,10 @@ int pokreniIstrazivanje(int argc, char** argv, const char* tekst, NapraviIstrazi
         if (greska.empty() && izdvojiArgument(nasi, b.ime, vrednost, argument, greska) &&
             (!ceoBroj(vrednost) || !b.postavi(std::atoi(vrednost.c_str()), zadat)))
             greska = odbijenArgument(argument, b.opis, zadat.imena);
+    for (const ZapisPrograma& z : istrazivac.zapisi)
+        if (greska.empty() && izdvojiArgument(nasi, z.ime, vrednost, argument, greska) &&
+            !z.postavi(vrednost, zadat))
+            greska = odbijenArgument(argument, z.opis, zadat.imena);
     // The positions as drags from where the program's own number has put the handles.
     const Istrazivac pocetni = zadat;
     std::vector<int> izArgumenta;

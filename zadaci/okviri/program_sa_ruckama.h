@@ -60,6 +60,16 @@ struct BrojPrograma {
     std::string opis{};
 };
 
+// What the program keeps beside its handles that the screen shows and no number gives (a
+// trace): its name, the text that writes it, the step that reads one back (false for a text it
+// does not take), and what the text may be, said when it is refused.
+struct ZapisPrograma {
+    const char* ime = nullptr;
+    std::string (*vrednost)(const Istrazivac& program) = nullptr;
+    bool (*postavi)(const std::string& zapis, Istrazivac& program) = nullptr;
+    std::string opis{};
+};
+
 struct Istrazivac {
     // A handle whose position is not a number is not in the figure: not drawn, taken, selected
     // or given in the arguments (the program's own number decides which are).
@@ -73,6 +83,8 @@ struct Istrazivac {
     // chain's count; an exercise's seed and level), kept in links and given as NAME=n, in this
     // order (the handles may move with them).
     std::vector<BrojPrograma> brojevi{};
+    // And what it keeps as text, as NAME=text, after the numbers; its naPocetku keeps it.
+    std::vector<ZapisPrograma> zapisi{};
     // Where each handle may stand, said when a given position is refused (or none: anywhere the
     // arguments reach); a drag keeps it there.
     std::vector<std::string> opsezi{};

@@ -268,6 +268,7 @@ std::string stanjeEkrana() {
         s = argumentiZa(p.imena, p.rucke) + " ";
         for (const BrojPrograma& b : p.brojevi)
             s += std::string(b.ime) + "=" + std::to_string(b.vrednost(p)) + " ";
+        for (const ZapisPrograma& z : p.zapisi) s += std::string(z.ime) + "=" + z.vrednost(p) + " ";
         if (p.korak != nullptr) s += std::string("KRECE=") + (t.animacija ? "1 " : "0 ");
     }
     return s + "POGLED=" + zapisiPogled(trenutniPogled());
