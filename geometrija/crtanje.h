@@ -8,7 +8,8 @@
 // The background every picture stands on, and the numbers' panel with it: as GL is given it,
 // and as its buffer holds it (230, 230, 204), for an SVG.
 constexpr float BOJA_POZADINE[3] = {0.9f, 0.9f, 0.8f};
-constexpr const char* BOJA_POZADINE_SVG = "#e6e6cc";
+// The SVG is for paper: white, behind the numbers' panel too, where the window has its background.
+constexpr const char* BOJA_PAPIRA_SVG = "#ffffff";
 
 // How far a colour stands out from the background: the ratio of their relative luminances, each
 // plus 0.05 (WCAG's contrast, from 1 to 21).

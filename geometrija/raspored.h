@@ -42,12 +42,14 @@ struct RasporedCrteza {
 
 // What the place the figure is drawn in decides: whether the numbers stand in the picture (on a
 // narrow page they stand below it), the handles' colour, the buffer's pixels to one of the
-// screen's measure, and the letters' scale.
+// screen's measure, the letters' scale, and whether it is for paper.
 struct Okolnosti {
     bool brojeviUCrtezu = true;
     float bojaRucke[3] = {1, 0, 1};
     double gustina = 1;
     int razmeraSlova = 1;
+    // For paper (svg.h): a case program's scene too takes the roles' lines (crte.h).
+    bool zaPapir = false;
 };
 
 constexpr float VELICINA_RUCKE = 8;

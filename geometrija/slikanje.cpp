@@ -86,12 +86,24 @@ void objekti(const Crtez& c, const Slika& s, double gustina, std::vector<Element
                 e.temena = t.temena;
                 l.push_back(e);
             }
+        // Arcs one after another in one colour (a stroke's image, an edge's after the next) are
+        // one element, as one stroke of the pen.
+        bool luk = false;
         for (const LukCrteza& a : c.lukovi) {
-            if (!uOvom(a.boja)) continue;
-            Element e = sa(Element::Vrsta::LOMLJENE, a.boja);
-            e.lomljene =
+            if (!uOvom(a.boja)) {
+                luk = false;
+                continue;
+            }
+            Lomljene delovi =
                 luciLuka(a.l.k.x, a.l.k.y, a.l.k.r, a.l.od, a.l.raspon, s.oblast, s.odstupanje);
-            l.push_back(e);
+            if (luk && l.back().boja == a.boja) {
+                for (auto& d : delovi) l.back().lomljene.push_back(std::move(d));
+                continue;
+            }
+            Element e = sa(Element::Vrsta::LOMLJENE, a.boja);
+            e.lomljene = std::move(delovi);
+            l.push_back(std::move(e));
+            luk = true;
         }
         for (const KrivaCrteza& k : c.krive) {
             if (!uOvom(k.boja)) continue;
@@ -247,7 +259,7 @@ Slika naslikaj(const Crtez& c, const RasporedCrteza& r, const StanjePogleda& p,
     s.piksel = velicinaPiksela(p);
     std::vector<Element>& l = s.elementi;
     objekti(c, s, o.gustina, l);
-    if (!c.redomListi)
+    if (!c.redomListi || o.zaPapir)
         for (Element& e : l) uCrti(e, s, o.gustina);
     // The numbers on their panel, under the handles.
     if (r.brojevi.x1 > r.brojevi.x0) {

@@ -2,7 +2,6 @@
 
 #include "crtanje.h"
 #include "crtez_scene.h"
-#include "gustina.h"
 
 namespace {
 
@@ -15,9 +14,10 @@ std::string boja(const Element& e) {
 
 }  // namespace
 
-std::string svgScene(const StanjePogleda& p) {
+std::string svgScene(const StanjePogleda& ekran) {
+    const StanjePogleda p = pogledZaPapir(ekran);
     Okolnosti o;
-    o.gustina = gustinaPiksela();
+    o.zaPapir = true;
     return naslikajSvg(naslikaj(crtezScene(), RasporedCrteza{}, p, o), p);
 }
 
@@ -48,7 +48,7 @@ std::string naslikajSvg(const Slika& slika, const StanjePogleda& p) {
                 svgTacka(s, e.tacka.x, e.tacka.y, e.velicina, boja(e));
                 break;
             case Element::Vrsta::PODLOGA:
-                svgPodloga(s, e.okvir.x0, e.okvir.y0, e.okvir.x1, e.okvir.y1, BOJA_POZADINE_SVG);
+                svgPodloga(s, e.okvir.x0, e.okvir.y0, e.okvir.x1, e.okvir.y1, BOJA_PAPIRA_SVG);
                 break;
             case Element::Vrsta::TEKST:
                 svgTekst(s, e.x, e.y, e.tekst, e.visina, bojaSvg(e.rgb));

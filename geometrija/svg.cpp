@@ -5,8 +5,11 @@
 
 #include "krive.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <deque>
+#include <utility>
 
 namespace {
 
@@ -77,17 +80,31 @@ std::string tekstZaXml(const std::string& t) {
 
 }  // namespace
 
+StanjePogleda pogledZaPapir(const StanjePogleda& p) {
+    StanjePogleda r = p;
+    const double w = std::max(1, p.viewport[2]), h = std::max(1, p.viewport[3]);
+    const double k = std::min(PAPIR_SIRINA / w, PAPIR_VISINA / h);
+    r.viewport[0] = r.viewport[1] = 0;
+    r.viewport[2] = std::max(1, static_cast<int>(std::lround(w * k)));
+    r.viewport[3] = std::max(1, static_cast<int>(std::lround(h * k)));
+    return r;
+}
+
 Svg pocniSvg(const StanjePogleda& p) {
     Svg s{p, ""};
     const std::string w = std::to_string(p.viewport[2]), h = std::to_string(p.viewport[3]);
+    const auto mm = [](int piksela) {
+        char t[40];
+        std::snprintf(t, sizeof t, "%.2fmm", piksela * MM_PO_PIKSELU);
+        return std::string(t);
+    };
     s.telo =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
         "width=\"" +
-        w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h +
+        mm(p.viewport[2]) + "\" height=\"" + mm(p.viewport[3]) + "\" viewBox=\"0 0 " + w + " " + h +
         "\" font-family=\"Helvetica, Arial, sans-serif\"" +
         // The language of its words where it is not the sources' own (which stays as it was).
-        (jezik() == IZVORNI_JEZIK ? std::string() : " xml:lang=\"" + jezik() + "\"") +
-        ">\n<rect width=\"" + w + "\" height=\"" + h + "\" fill=\"" + BOJA_POZADINE_SVG + "\"/>\n";
+        (jezik() == IZVORNI_JEZIK ? std::string() : " xml:lang=\"" + jezik() + "\"") + ">\n";
     return s;
 }
 
@@ -171,27 +188,68 @@ void svgLomljena(Svg& s, const std::vector<Tacka>& temena, const std::string& bo
                   "\" stroke-width=\"" + broj(debljina) + "\"/>\n";
 }
 
+namespace {
+
+using TackaSvg = std::pair<double, double>;
+
+// Ends this near are one point: the same vertex's image, reached along two arcs.
+bool isto(const TackaSvg& a, const TackaSvg& b) {
+    return std::fabs(a.first - b.first) <= 1e-3 && std::fabs(a.second - b.second) <= 1e-3;
+}
+
+// The piece joined to the run where an end of it meets an end of the run, turned as it needs.
+bool nadovezi(std::deque<TackaSvg>& niz, const std::vector<TackaSvg>& deo) {
+    if (niz.empty() || deo.size() < 2) return false;
+    if (isto(deo.front(), niz.back())) {
+        niz.insert(niz.end(), deo.begin() + 1, deo.end());
+    } else if (isto(deo.back(), niz.back())) {
+        niz.insert(niz.end(), deo.rbegin() + 1, deo.rend());
+    } else if (isto(deo.back(), niz.front())) {
+        niz.insert(niz.begin(), deo.begin(), deo.end() - 1);
+    } else if (isto(deo.front(), niz.front())) {
+        niz.insert(niz.begin(), deo.rbegin(), deo.rend() - 1);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void svgLomljene(Svg& s, const Lomljene& luci, const std::string& boja, double debljina) {
     const Preslikavanje p = preslikavanje(s.pogled);
+    std::vector<std::deque<TackaSvg>> nizovi;
     for (const std::vector<TacnaTacka>& l : luci) {
-        std::string niz;
+        // Split where GL shows nothing.
+        std::vector<std::vector<TackaSvg>> delovi(1);
         for (const TacnaTacka& t : l) {
             double x, y;
-            if (!uSliku(p, t.x, t.y, x, y)) continue;
-            if (!niz.empty()) niz += ' ';
-            niz += broj(x);
-            niz += ',';
-            niz += broj(y);
+            if (uSliku(p, t.x, t.y, x, y))
+                delovi.back().emplace_back(x, y);
+            else if (!delovi.back().empty())
+                delovi.emplace_back();
         }
-        if (niz.empty()) continue;
-        s.telo += "<polyline points=\"";
-        s.telo += niz;
-        s.telo += "\" fill=\"none\" stroke=\"";
-        s.telo += boja;
-        s.telo += "\" stroke-width=\"";
-        s.telo += broj(debljina);
-        s.telo += "\"/>\n";
+        for (const std::vector<TackaSvg>& d : delovi) {
+            if (d.empty()) continue;
+            if (nizovi.empty() || !nadovezi(nizovi.back(), d)) nizovi.emplace_back(d.begin(), d.end());
+        }
     }
+    if (nizovi.empty()) return;
+    std::string d;
+    for (const std::deque<TackaSvg>& n : nizovi)
+        for (std::size_t i = 0; i < n.size(); ++i) {
+            d += d.empty() ? "M " : i == 0 ? " M " : " L ";
+            d += broj(n[i].first);
+            d += ' ';
+            d += broj(n[i].second);
+        }
+    s.telo += "<path d=\"";
+    s.telo += d;
+    s.telo += "\" fill=\"none\" stroke=\"";
+    s.telo += boja;
+    s.telo += "\" stroke-width=\"";
+    s.telo += broj(debljina);
+    s.telo += "\"/>\n";
 }
 
 void svgTacka(Svg& s, double x, double y, double piksela, const std::string& boja) {

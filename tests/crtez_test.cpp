@@ -5,7 +5,9 @@
 #include "dodir.h"
 #include "krive_provera.h"
 #include "prozor_istrazivaca.h"
+#include "slika_istrazivaca.h"
 #include "slobodan_crtez.h"
+#include "svg_citanje.h"
 
 #include <GL/freeglut.h>
 #include <gtest/gtest.h>
@@ -113,6 +115,28 @@ TEST_F(Crtanje, PotezMisemIPrstomISlika) {
     ASSERT_TRUE(dodirUhvati(piksel(rucke().back()).x, piksel(rucke().back()).y));
     EXPECT_EQ(int(rucke().size()) - 1, uhvacenaRucka());
     dodirPusti();
+}
+
+// A stroke of 60 segments in the SVG: one element for it and one for its image, each a single
+// run of points, not a piece for each segment.
+TEST_F(Crtanje, PotezUSvguJeJedanElement) {
+    pokreni(istrazivacSlobodnogCrteza());
+    pritisniTaster('x', false);
+    pritisniTaster('d', false);
+    potez(duz({300, 200}, {420, 260}, 2));
+    ASSERT_EQ(1u, poteziCrteza().size());
+    ASSERT_EQ(61u, poteziCrteza()[0].size());
+    prikazIstrazivaca();
+    const std::string svg = svgEkrana();
+    for (const char* boja : {"#800080", "#ff0000"}) {
+        std::size_t elemenata = 0;
+        for (std::size_t i = svg.find('<'); i != std::string::npos; i = svg.find('<', i + 1))
+            if (atributSvg(svg, i, "stroke") == boja) ++elemenata;
+        EXPECT_EQ(1u, elemenata) << boja << "\n" << svg;
+        const std::vector<TackeSvg> delovi = deloviPutanja(svg, boja);
+        ASSERT_EQ(1u, delovi.size()) << boja;
+        EXPECT_GE(delovi[0].size(), 61u) << boja;
+    }
 }
 
 TEST_F(Crtanje, PonistiObrisiIOblici) {

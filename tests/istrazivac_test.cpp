@@ -12,6 +12,7 @@
 #include "gestovi.h"
 #include "gl_pomoc.h"
 #include "hvatanje.h"
+#include "svg_citanje.h"
 #include "istrazivaci.h"
 #include "klasicne_krive.h"
 #include "konstrukcije.h"
@@ -825,23 +826,17 @@ TEST_F(Istrazivac, SvgOdSameFigure) {
         ASSERT_TRUE(gdeSeCrta(p, O, o));
         const double oy = p.viewport[3] - o.y;  // SVG's rows run down
         // The circle of inversion, whole in view: its dashes, every vertex on it.
-        int crtica = 0;
-        for (std::size_t i = svg.find("<polyline points=\""); i != std::string::npos;
-             i = svg.find("<polyline points=\"", i + 1)) {
-            const std::size_t kraj = svg.find('>', i);
-            if (svg.find("stroke=\"#0000ff\"", i) > kraj) continue;
-            ++crtica;
-            std::istringstream tacke(svg.substr(i + 17, svg.find('"', i + 17) - i - 17));
-            double x, y;
-            char zarez;
-            while (tacke >> x >> zarez >> y)
+        const std::vector<TackeSvg> crtice = deloviPutanja(svg, "#0000ff");
+        const std::size_t crtica = crtice.size();
+        for (const TackeSvg& c : crtice)
+            for (const auto& [x, y] : c)
                 EXPECT_NEAR(5 / velicinaPiksela(p), std::hypot(x - o.x, y - oy), 0.5) << pogled;
-        }
-        EXPECT_GT(crtica, 20) << pogled;
+        EXPECT_GT(crtica, 20u) << pogled;
         // The image: arcs of one circle; the one nearest O passes through its pixel.
         double najblize = INFINITY;
         for (std::size_t i = svg.find("<path d=\"M "); i != std::string::npos;
              i = svg.find("<path d=\"M ", i + 1)) {
+            if (atributSvg(svg, i, "d").find(" A ") == std::string::npos) continue;  // dashes
             double x0, y0, r, r2, x1, y1;
             int veliki, smer;
             ASSERT_EQ(8,

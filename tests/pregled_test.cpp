@@ -334,6 +334,9 @@ TEST_F(Pregled, SingularnaMatricaNemaTackePodKursorom) {
 // wholly in view is a <circle>, one that crosses the edge arcs; a segment is cut to the view; a
 // point that is not a number is left out.
 TEST_F(Pregled, SvgScene) {
+    // Plain lines: the circles in a colour that takes no dashes on paper (the blue circle of
+    // inversion is dashed there, as the case program's own test holds).
+    for (Krug& k : krugovi) k.boja = 3;
     prave.emplace_back(O, Tacka(1, 0));
     prave.back().boja = 1;
     duzi.push_back({Tacka(0, -2), Tacka(1000, -2), 3});
@@ -366,7 +369,7 @@ TEST_F(Pregled, SvgScene) {
     StanjePogleda p = procitajPogled();
     std::string svg = svgScene(p);
     ASSERT_EQ(0u, svg.find("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg "));
-    EXPECT_NE(std::string::npos, svg.find("width=\"1024\" height=\"700\""));
+    EXPECT_NE(std::string::npos, svg.find("viewBox=\"0 0 1024 700\""));
     const auto krugovi = elementi(svg, "circle");
     ASSERT_EQ(2u, krugovi.size()) << svg;
     const double k = 1 / velicinaPiksela(p);
@@ -390,7 +393,7 @@ TEST_F(Pregled, SvgScene) {
     EXPECT_NEAR(dx, linije[1][0], 1e-6);
     EXPECT_NEAR(dy, linije[1][1], 1e-6);
     EXPECT_EQ(1024, linije[1][2]);
-    EXPECT_EQ(2u + 1u, elementi(svg, "rect").size()) << svg;  // background, segment's start, (1, 1)
+    EXPECT_EQ(2u, elementi(svg, "rect").size()) << svg;  // the segment's start, (1, 1)
     EXPECT_EQ(std::string::npos, svg.find("nan"));
 
     // Zoomed in to 0.6 about the point 16 behind the eye, the picture three times as large: the
@@ -423,7 +426,7 @@ TEST_F(Pregled, SvgScene) {
     // Past 0.5 the plane lies behind the eye, where GL draws nothing: nor does the SVG.
     zumiraj(2);
     svg = svgScene(procitajPogled());
-    EXPECT_EQ(svg.find("</svg>"), svg.find('<', svg.find("<rect ") + 1)) << svg;
+    EXPECT_EQ(svg.find("</svg>"), svg.find('<', svg.find("<svg ") + 1)) << svg;
 }
 
 }  // namespace

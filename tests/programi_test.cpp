@@ -5,6 +5,7 @@
 #include "otvoren_program.h"
 #include "po_datoteka.h"
 #include "pogled.h"
+#include "svg_citanje.h"
 
 #include <sys/stat.h>
 
@@ -299,16 +300,18 @@ TEST_F(SvgPrograma, TasterSUpisujeSlikuUFolderPokretanja) {
     std::stringstream sadrzaj;
     sadrzaj << std::ifstream(svg).rdbuf();
     const std::string s = sadrzaj.str();
-    double cx, cy, r;
-    const std::size_t k = s.find("<circle ");
-    ASSERT_NE(std::string::npos, k) << s;
-    ASSERT_EQ(3,
-              std::sscanf(s.c_str() + k, "<circle cx=\"%lf\" cy=\"%lf\" r=\"%lf\"", &cx, &cy, &r));
+    // For paper: white, within A4's printable area, the view's pixels inside.
+    EXPECT_NE(std::string::npos, s.find(" width=\"180.00mm\" height=\"123.05mm\" viewBox=\"0 0 1024 700\""))
+        << s;
+    EXPECT_EQ(std::string::npos, s.find("<rect width=")) << "a background on the paper";
+    // The circle of inversion dashed, as the explorers' windows draw it: every dash on it.
     const Pogled pogled{0, 0, 10};
     const Piksel o = pikselScene(pogled, 0, 0), pet = pikselScene(pogled, 5, 0);
-    EXPECT_NEAR(o.x + 0.5, cx, 1);
-    EXPECT_NEAR(o.y + 0.5, cy, 1);
-    EXPECT_NEAR(pet.x - o.x, r, 1);
+    const std::vector<TackeSvg> crtice = deloviPutanja(s, "#0000ff");
+    EXPECT_GT(crtice.size(), 20u) << s;
+    for (const TackeSvg& c : crtice)
+        for (const auto& [x, y] : c)
+            EXPECT_NEAR(pet.x - o.x, std::hypot(x - o.x - 0.5, y - o.y - 0.5), 1) << x << ", " << y;
     // A, the black point, a square of 4 pixels about its own.
     const Piksel a = pikselScene(pogled, 3, 3);
     double ax, ay;

@@ -54,7 +54,10 @@ std::vector<Potez> izGL(const std::vector<Primitiv>& primitivi) {
                 dodaj(p, "tekst", boja);
                 break;
             case Primitiv::POLIGON:  // the numbers' panel, or a wide line's band
-                dodaj(p, boja == BOJA_POZADINE_SVG ? "podloga" : "linija", boja);
+                if (boja == heks(BOJA_POZADINE[0], BOJA_POZADINE[1], BOJA_POZADINE[2]))
+                    dodaj(p, "podloga", "");
+                else
+                    dodaj(p, "linija", boja);
                 break;
         }
     }
@@ -72,18 +75,17 @@ std::string atribut(const std::string& svg, std::size_t i, const std::string& im
 
 std::vector<Potez> izSvg(const std::string& svg) {
     std::vector<Potez> p;
-    bool pozadina = true;  // the first rectangle is the picture's background
     for (std::size_t i = svg.find('<'); i != std::string::npos; i = svg.find('<', i + 1)) {
         const std::string tag = svg.substr(i + 1, svg.find_first_of(" >", i) - i - 1);
         if (tag == "circle" || tag == "path" || tag == "line" || tag == "polyline") {
             dodaj(p, "linija", atribut(svg, i, "stroke"));
         } else if (tag == "rect") {
+            // The numbers' panel: the window's background there, the paper's here.
             const std::string boja = atribut(svg, i, "fill");
-            if (pozadina) {
-                pozadina = false;
-                continue;
-            }
-            dodaj(p, boja == BOJA_POZADINE_SVG ? "podloga" : "tacka", boja);
+            if (boja == BOJA_PAPIRA_SVG)
+                dodaj(p, "podloga", "");
+            else
+                dodaj(p, "tacka", boja);
         } else if (tag == "text") {
             dodaj(p, "tekst", atribut(svg, i, "fill"));
         }
@@ -140,7 +142,7 @@ TEST_F(Slikari, GlISvgCrtajuIsteStvariIstimRedom) {
     while (k + 1 < svg.size() && !(svg[k] == prsten && svg[k + 1] == rucke)) ++k;
     ASSERT_LT(k + 1, svg.size()) << b;
     EXPECT_EQ((Potez{"tekst", "#b300b3"}), svg[k + 2]) << b;
-    EXPECT_EQ((Potez{"podloga", BOJA_POZADINE_SVG}), svg[k - 2]) << b;
+    EXPECT_EQ((Potez{"podloga", ""}), svg[k - 2]) << b;
 }
 
 // In a program's figure each colour stands out from the background: what is drawn 3:1 at least
@@ -191,7 +193,8 @@ namespace {
 
 // In a program's figure the walk gives each role its line: the circle of inversion and the
 // construction's circle cut into dashes on them, the image twice as wide as the object, in the
-// view's pixels (the painters then draw them alike); a case program's scene keeps its plain lines.
+// view's pixels (the painters then draw them alike); a case program's scene keeps its plain lines,
+// but on paper.
 TEST_F(Slikari, UlogeDobijajuSvojeCrte) {
     pokreni(istrazivacTacke(Tacka(3, 3)));
     Crtez c;
@@ -202,16 +205,19 @@ TEST_F(Slikari, UlogeDobijajuSvojeCrte) {
     const StanjePogleda p = procitajPogled();
     Okolnosti o;
     o.gustina = 2;
-    for (const bool scena : {false, true}) {
+    // A case program's scene on paper takes the roles' lines too.
+    for (const auto& [scena, papir] : {std::pair{false, false}, {true, false}, {true, true}}) {
         c.redomListi = scena;
+        o.zaPapir = papir;
         const Slika s = naslikaj(c, rasporedi(c, p, o), p, o);
         ASSERT_EQ(4u, s.elementi.size());
+        const bool uloge = !scena || papir;
         for (std::size_t i = 0; i < 4; ++i) {
             const Element& e = s.elementi[i];
             const TacanKrug& k = c.krugovi[i].k;
-            const bool isprekidan = !scena && i < 2;
+            const bool isprekidan = uloge && i < 2;
             EXPECT_EQ(isprekidan ? Element::Vrsta::LOMLJENE : Element::Vrsta::KRUG, e.vrsta) << i;
-            EXPECT_EQ(scena ? 1 : crtaUloge(c.krugovi[i].boja).debljina * 2, e.debljina) << i;
+            EXPECT_EQ(uloge ? crtaUloge(c.krugovi[i].boja).debljina * 2 : 1, e.debljina) << i;
             if (!isprekidan) continue;
             const Crta crta = crtaUloge(c.krugovi[i].boja);
             const double period = (crta.puno + crta.prazno) * 2 * s.piksel;

@@ -335,10 +335,22 @@ function pokreni(ime, modul) {
     a.remove();
     setTimeout(function() { URL.revokeObjectURL(a.href); }, 10000);
   }
+  // Each picture saved from this page its own name (PROG.png, PROG-2.png, ...), said once saved,
+  // so that two views of one lesson never come to one name.
+  var sacuvanih = {png: 0, svg: 0};
+  function imeDatoteke(vrsta) {
+    var n = ++sacuvanih[vrsta];
+    return ime + (n > 1 ? "-" + n : "") + "." + vrsta;
+  }
+  function sacuvajKao(b, vrsta) {
+    var datoteka = imeDatoteke(vrsta);
+    preuzmi(b, datoteka);
+    potvrdi(oblikuj(prevedi("Sačuvano kao %s."), [datoteka]));
+  }
   // The picture as the canvas shows it now.
   sacuvaj.addEventListener("click", function(e) {
     e.preventDefault();
-    platno.toBlob(function(b) { preuzmi(b, ime + ".png"); }, "image/png");
+    platno.toBlob(function(b) { sacuvajKao(b, "png"); }, "image/png");
   });
   // The same as SVG, from the figure itself: the program's key s, which hands it to the page.
   document.getElementById("sacuvajSvg").addEventListener("click", function(e) {
@@ -346,8 +358,22 @@ function pokreni(ime, modul) {
     pritisni("s".charCodeAt(0));
   });
   Module["sacuvajSvg"] = function(svg) {
-    preuzmi(new Blob([svg], {type: "image/svg+xml"}), ime + ".svg");
+    sacuvajKao(new Blob([svg], {type: "image/svg+xml"}), "svg");
   };
+
+  // Printed, the figure is its SVG: white paper, each role its line, sharp at any size.
+  var zaStampu = document.getElementById("zaStampu");
+  window.addEventListener("beforeprint", function() {
+    if (!Module["svgEkrana"] || !Module["calledRun"]) return;
+    // Parsed as SVG, not as the page's HTML: the program's words stay words.
+    var svg = new DOMParser().parseFromString(Module["svgEkrana"](), "image/svg+xml");
+    zaStampu.replaceChildren(document.importNode(svg.documentElement, true));
+    document.body.classList.add("stampa-svg");
+  });
+  window.addEventListener("afterprint", function() {
+    document.body.classList.remove("stampa-svg");
+    zaStampu.textContent = "";
+  });
 
   // A right drag rotates; the browser's own menu would get in its way.
   platno.addEventListener("contextmenu", function(e) { e.preventDefault(); });

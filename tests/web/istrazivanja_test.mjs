@@ -272,7 +272,7 @@ test("the address gives the positions and keeps them; the link and the saved pic
         if (i % 2 === 0) assert.equal(a[i], b[i], `the SVG of the page differs at ${a.slice(i - 3, i + 3).join("")}`);
         else assert.ok(Math.abs(+a[i] - +b[i]) <= 1e-6 * Math.max(1, Math.abs(+b[i])), `${a[i]} against ${b[i]}`);
       }
-      assert.match(web, /^<\?xml version="1.0" encoding="UTF-8"\?>\n<svg xmlns="http:\/\/www.w3.org\/2000\/svg" width="1024" height="700"/);
+      assert.match(web, /^<\?xml version="1.0" encoding="UTF-8"\?>\n<svg xmlns="http:\/\/www.w3.org\/2000\/svg" width="180.00mm" height="123.05mm" viewBox="0 0 1024 700"/);
       // Well-formed, and drawn by the browser as the canvas draws it: the circle of inversion
       // where the canvas has it, within a pixel.
       const u = await izracunaj(p, `new Promise((gotovo) => {
@@ -283,7 +283,7 @@ test("the address gives the positions and keeps them; the link and the saved pic
           const c = document.createElement("canvas");
           c.width = 1024; c.height = 700;
           const g = c.getContext("2d");
-          g.drawImage(slika, 0, 0);
+          g.drawImage(slika, 0, 0, 1024, 700);  // its size is in millimetres, its pixels these
           gotovo({ greska: greska && greska.textContent, png: c.toDataURL("image/png") });
         };
         slika.onerror = () => gotovo({ greska: "the browser did not draw it" });

@@ -43,10 +43,15 @@ void prikazIstrazivaca() {
 }
 
 std::string svgEkrana() {
-    const StanjePogleda p = procitajPogled();
     const StanjeIstrazivaca& s = tekuceStanje();
-    if (!s.tece) return svgScene(p);
-    const Okolnosti o = okolnostiCrtanja();
+    if (!s.tece) return svgScene(procitajPogled());
+    // For paper: one size whatever the screen, the numbers in the picture.
+    const StanjePogleda p = pogledZaPapir(procitajPogled());
+    Okolnosti o = okolnostiCrtanja();
+    o.gustina = 1;
+    o.razmeraSlova = 1;
+    o.brojeviUCrtezu = true;
+    o.zaPapir = true;
     return naslikajSvg(naslikaj(s.crtez, rasporedi(s.crtez, p, o), p, o), p);
 }
 
