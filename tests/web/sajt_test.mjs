@@ -70,6 +70,34 @@ test("the index links every program in its group, with its statement and picture
   assert.deepEqual(p.zahtevi.filter((u) => !u.startsWith(server.adresa) && !u.startsWith("data:")), []);
 });
 
+test("the index prints on A4 in a few pages, each card whole, every picture there", async () => {
+  const p = pregledac;
+  p.greske.length = 0;
+  await otvoriStranu(p, server.adresa);
+  // What a print asks: the pictures not yet near the view load for it.
+  await izracunaj(p, "window.dispatchEvent(new Event('beforeprint'))");
+  await izracunaj(p, `(async () => {
+    for (let i = 0; i < 1200 && ![...document.images].every((s) => s.complete && s.naturalWidth); ++i)
+      await new Promise((u) => setTimeout(u, 50));
+  })()`);
+  assert.equal(await izracunaj(p, "[...document.images].every((s) => s.naturalWidth === 1024)"), true);
+  await p.posalji("Emulation.setEmulatedMedia", { media: "print" });
+  try {
+    const pravila = await izracunaj(p, `({
+      karte: [...new Set([...document.querySelectorAll('li')].map((l) => getComputedStyle(l).breakInside))],
+      naslovi: [...new Set([...document.querySelectorAll('h2')].map((h) => getComputedStyle(h).breakAfter))],
+      kolone: getComputedStyle(document.querySelector('ul')).gridTemplateColumns.split(' ').length })`);
+    assert.deepEqual(pravila, { karte: ["avoid"], naslovi: ["avoid"], kolone: 3 });
+  } finally {
+    await p.posalji("Emulation.setEmulatedMedia", { media: "" });
+  }
+  // A4 with the browser's margins: few pages (seven before, a card and a heading cut at each foot).
+  const pdf = Buffer.from((await p.posalji("Page.printToPDF", { paperWidth: 8.27, paperHeight: 11.69 })).data, "base64");
+  const strana = (pdf.toString("latin1").match(/\/Type\s*\/Page\b/g) || []).length;
+  assert.ok(strana >= 1 && strana <= 5, `${strana} pages`);
+  assert.deepEqual(p.greske, []);
+});
+
 test("opened as a file, a page says that it needs a web server", async () => {
   const p = pregledac;
   await p.posalji("Page.navigate", { url: `file://${join(SAJT, "tacka_u_krugu.html")}` });
