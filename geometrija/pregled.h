@@ -85,8 +85,10 @@ void pomeranjeMisa(int x, int y);
 std::string imeProgramaPrikaza();
 
 // Keys, beside the mouse: r or Home shows the start view again, as a resize does; s saves the
-// picture as SVG (svg.h).
+// picture as SVG (svg.h); f gives the picture the whole screen, or takes it back (for a
+// projector: a window's full screen, a page's).
 void tasterPregleda(unsigned char taster, int x, int y);
+void celiEkranPrikaza();
 void specijalniTasterPregleda(int taster, int x, int y);
 void vratiPocetniPogled();
 

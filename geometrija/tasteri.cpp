@@ -13,6 +13,7 @@ void vratiPocetniPogled() {
 void tasterPregleda(unsigned char taster, int, int) {
     if (taster == 'r' || taster == 'R') vratiPocetniPogled();
     if (taster == 's' || taster == 'S') sacuvajSvg(svgScene(procitajPogled()));
+    if (taster == 'f' || taster == 'F') celiEkranPrikaza();
 }
 
 void specijalniTasterPregleda(int taster, int, int) {

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -81,6 +82,37 @@ TEST_F(Navigacija, PromenaVelicineVracaPocetniPogled) {
 
     ekran->promeniVelicinu(prozor, 1024, 700);
     EXPECT_EQ(0, slikaj().razlika(pocetna));
+}
+
+// The key f, for a projector: the window takes the whole screen (1600 x 1200 here) and shows the
+// case there at its start view; f again gives back the window and its picture. In an explorer too.
+TEST_F(Navigacija, TasterFCeoEkranINazad) {
+    for (const char* ime : {"tacka_u_krugu", "istrazi_tacku"}) {
+        if (std::string(ime) != "tacka_u_krugu") {
+            ekran->zatvori(prozor);
+            ASSERT_EQ(0, program->cekajKraj(60));
+            ASSERT_NO_FATAL_FAILURE(otvori(ime));
+        }
+        const Slika pocetna = slikaj();
+        ekran->mis(prozor, 500, 300);
+        ekran->taster("f");
+        for (int i = 0; i < 600 && ekran->osvezi(prozor).sirina != 1600; ++i) spavaj(0.05);
+        prozor = ekran->osvezi(prozor);
+        ASSERT_EQ(1600, prozor.sirina) << ime;
+        ASSERT_EQ(1200, prozor.visina) << ime;
+        EXPECT_EQ(0, prozor.x) << ime;
+        EXPECT_EQ(0, prozor.y) << ime;
+        const Slika cela = slikaj();
+        ASSERT_EQ(1600, cela.sirina);
+        if (std::string(ime) == "tacka_u_krugu")
+            ocekujBoju(cela, pikselScene(POGLED, 0, 5, 1600, 1200), PLAVA, 2, "the circle, whole screen");
+        ekran->mis(prozor, 500, 300);
+        ekran->taster("f");
+        for (int i = 0; i < 600 && ekran->osvezi(prozor).sirina != 1024; ++i) spavaj(0.05);
+        prozor = ekran->osvezi(prozor);
+        ASSERT_EQ(1024, prozor.sirina) << ime;
+        EXPECT_EQ(0, slikaj().razlika(pocetna)) << ime;
+    }
 }
 
 // Presses and releases of every button and the wheel, drags of random length in and out of

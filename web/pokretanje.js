@@ -46,13 +46,14 @@ function pokreni(ime, modul) {
   // The query as a command line reads its arguments: each part as it stands, decoded, a "+" a
   // plus and not a space; platno apart, once at most; the language the page's own (jezik.js),
   // which the program is given as its argument; an exercise's seme and nivo as its SEME and NIVO.
-  var argumenti = [], platnoUAdresi = [], ugradjeno = false, komandnaLinija = null;
+  var argumenti = [], platnoUAdresi = [], ugradjeno = false, projektor = false, komandnaLinija = null;
   location.search.slice(1).split("&").forEach(function(deo) {
     if (!deo) return;
     var a = deo;
     try { a = decodeURIComponent(deo); } catch (e) { /* kept as it stands, and refused */ }
     if (a.indexOf("platno=") === 0) platnoUAdresi.push(a.slice(7));
     else if (a === "ugradi=1") ugradjeno = true;
+    else if (a === "projektor=1") projektor = true;
     else if (/^(jezik|JEZIK)=/.test(a)) return;
     else if (/^(seme|nivo)=/.test(a)) argumenti.push(a.slice(0, 4).toUpperCase() + a.slice(4));
     // GLUT's options and --help are the command line's: a page says so in its own terms.
@@ -100,6 +101,7 @@ function pokreni(ime, modul) {
   // The program is told the ratio, and the letters' own (larger on a large canvas).
   var NAJVECI_BAFER = 4096;
   var UZAN_CRTEZ = 600;
+  var PROJEKTOR = 3;
   function velicinaPlatna() {
     var css = velicinaNaStrani();
     // A narrow canvas leaves the numbers to the page, below it: in its corner they would cover
@@ -117,6 +119,12 @@ function pokreni(ime, modul) {
     Module["gustina"] = bafer[0] / css[0];
 
     Module["razmeraSlova"] = Math.max(1, Math.round(Module["gustina"]), Math.round(bafer[1] / 700));
+    // For a projector, lines and points three times the screen's measure, letters twice at least:
+    // 3 and 36 pixels on a 1920 x 1080 screen, read from the back of a room.
+    if (projektor) {
+      Module["gustina"] *= PROJEKTOR;
+      Module["razmeraSlova"] = Math.max(2, Module["razmeraSlova"]);
+    }
     raspored.postaviPlatno(css[0], css[1]);
     return bafer;
   }
@@ -148,6 +156,32 @@ function pokreni(ime, modul) {
     pritisni("r".charCodeAt(0));
   });
   dugmeKretanja.addEventListener("click", function() { pritisni(32); });
+  // The projector's size, kept in the address; the view stays as it is.
+  var dugmeProjektora = document.getElementById("projektor");
+  function postaviProjektor() { dugmeProjektora.setAttribute("aria-pressed", projektor ? "true" : "false"); }
+  postaviProjektor();
+  dugmeProjektora.addEventListener("click", function() {
+    projektor = !projektor;
+    postaviProjektor();
+    velicinaPlatna();
+    if (Module["nacrtaj"] && Module["calledRun"]) {
+      Module["nacrtaj"]();
+      zapamtiAdresu(adresaEkrana());
+    }
+  });
+  // The whole screen for the page (its button, the key f), where the browser gives one.
+  var dugmeEkrana = document.getElementById("ceoEkran");
+  var koren = document.documentElement;
+  dugmeEkrana.hidden = !(document.fullscreenEnabled && koren.requestFullscreen);
+  Module["celiEkran"] = function() {
+    if (dugmeEkrana.hidden) return;
+    if (document.fullscreenElement) document.exitFullscreen().catch(function() {});
+    else koren.requestFullscreen().catch(function() {});
+  };
+  dugmeEkrana.addEventListener("click", function() { Module["celiEkran"](); });
+  document.addEventListener("fullscreenchange", function() {
+    dugmeEkrana.setAttribute("aria-pressed", document.fullscreenElement ? "true" : "false");
+  });
   // What the reader hears, once a burst of steps (keys held, presses in a row) has settled:
   // the last of them, not each one.
   var NAJAVA_POSLE_MS = 500;
@@ -227,6 +261,7 @@ function pokreni(ime, modul) {
     if (jezikStrane !== "sr") u.set("jezik", jezikStrane);
     if (fiksno) u.set("platno", fiksno[0] + "x" + fiksno[1]);
     if (ugradjeno) u.set("ugradi", "1");
+    if (projektor) u.set("projektor", "1");
     polozaji.split(" ").forEach(function(a) {
       var i = a.indexOf("=");
       if (i > 0) u.set(a.slice(0, i), a.slice(i + 1));

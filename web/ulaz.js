@@ -53,6 +53,8 @@ GLUT.onKeyup = taster(true);
 
 // All that the screen shows, as the program's arguments give it back (its address and link).
 Module["stanjeEkrana"] = function() { return UTF8ToString(_stanjeEkranaStranica()); };
+// A frame drawn anew, as the page's own sizes change (the projector's).
+Module["nacrtaj"] = function() { _glutPostRedisplay(); };
 // The picture for paper (what the key s saves), for the page's print.
 Module["svgEkrana"] = function() { return UTF8ToString(_svgEkranaStranica()); };
 

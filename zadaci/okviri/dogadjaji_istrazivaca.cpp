@@ -135,6 +135,9 @@ bool taster(const TasterOkvira& t, unsigned char znak, int specijalni, bool shif
         case RadnjaOkvira::POCETNI_POGLED:
             vratiPocetniPogled();
             return true;
+        case RadnjaOkvira::CEO_EKRAN:
+            celiEkranPrikaza();
+            return true;
         default:
             return false;
     }

@@ -17,6 +17,7 @@ const TasterOkvira TASTERI_OKVIRA[] = {
      zaPrevod("strelice: izabrana rucka korak od 0.1 (sa Shift od 1)")},
     {0, 0, RadnjaOkvira::SVOJI, ""},
     {'r', GLUT_KEY_HOME, RadnjaOkvira::POCETNI_POGLED, zaPrevod("r ili Home: pocetni pogled")},
+    {'f', 0, RadnjaOkvira::CEO_EKRAN, zaPrevod("f: ceo ekran i nazad, za projektor")},
 };
 const std::size_t BROJ_TASTERA_OKVIRA = sizeof TASTERI_OKVIRA / sizeof TASTERI_OKVIRA[0];
 

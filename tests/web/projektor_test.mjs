@@ -1,0 +1,86 @@
+// A lesson on a projector (1920 x 1080 at one device pixel to a CSS pixel): the button Projektor
+// draws the lines three times and the names at least twice the screen's measure, keeps the view,
+// and the address keeps it; the button Ceo ekran gives the page the whole screen and takes it
+// back. SAJT is the site.
+
+import assert from "node:assert/strict";
+import test from "node:test";
+
+import { PALETA, krugBoje } from "./slike.mjs";
+import { ceka, izracunaj, mirnaSlika, otvoriPregledac, otvoriStranu, pokreniServer } from "./strana.mjs";
+
+const SAJT = process.env.SAJT;
+assert.ok(SAJT, "set SAJT (ctest does)");
+const server = await pokreniServer(SAJT);
+const pregledac = await otvoriPregledac({ width: 1920, height: 1080, deviceScaleFactor: 1, mobile: false });
+test.after(async () => {
+  await pregledac.zatvori();
+  server.zaustavi();
+});
+
+const LJUBICASTA = [128, 0, 128];
+
+// A circle's line as drawn: its pixels over its length, how wide it is across.
+function sirinaLinije(s, boja) {
+  const k = krugBoje(s, boja);
+  return k.piksela / (2 * Math.PI * k.r);
+}
+
+async function mere(p) {
+  const s = await mirnaSlika(p);
+  const r = JSON.parse(await izracunaj(p, "UTF8ToString(_rasporedCrtezaStranica())"));
+  return { predmet: sirinaLinije(s, LJUBICASTA), slika: sirinaLinije(s, PALETA.crvena),
+           imena: Math.min(...r.imena.map((o) => o[3] - o[1])), pikseli: s.pikseli };
+}
+
+async function klikni(p, id) {
+  const r = await izracunaj(p, `(() => { const k = document.getElementById('${id}').getBoundingClientRect();
+    return [k.left + k.width / 2, k.top + k.height / 2]; })()`);
+  for (const type of ["mousePressed", "mouseReleased"])
+    await p.posalji("Input.dispatchMouseEvent", { type, x: r[0], y: r[1], button: "left", buttons: type === "mousePressed" ? 1 : 0, clickCount: 1 });
+}
+
+test("Projektor: lines of 3 pixels and names of 32 and more, kept in the address", async () => {
+  const p = pregledac;
+  p.greske.length = 0;
+  await otvoriStranu(p, `${server.adresa}istrazi_krug.html`);
+  const obicno = await mere(p);
+  assert.ok(Math.abs(obicno.predmet - 1) < 0.3 && Math.abs(obicno.slika - 2) < 0.5, JSON.stringify(obicno));
+  await klikni(p, "projektor");
+  assert.equal(await izracunaj(p, "document.getElementById('projektor').getAttribute('aria-pressed')"), "true");
+  const adresa = await ceka(p, (v) => v.includes("projektor=1"), "location.search");
+  const veliko = await mere(p);
+  const sta = JSON.stringify({ ...veliko, pikseli: undefined });
+  assert.ok(veliko.predmet > 2.5 && veliko.predmet < 3.6, sta);
+  assert.ok(veliko.slika > 5 && veliko.slika < 7, sta);
+  assert.ok(veliko.imena >= 32, sta);
+  // Opened from the address: the same picture, the button pressed.
+  await otvoriStranu(p, `${server.adresa}istrazi_krug.html${adresa}`);
+  assert.equal(Buffer.compare(Buffer.from((await mere(p)).pikseli), Buffer.from(veliko.pikseli)), 0,
+               `${adresa} did not give the projector's picture`);
+  assert.equal(await izracunaj(p, "document.getElementById('projektor').getAttribute('aria-pressed')"), "true");
+  // And off again: the screen's own measure.
+  await klikni(p, "projektor");
+  const opet = await mere(p);
+  assert.ok(Math.abs(opet.predmet - 1) < 0.3, JSON.stringify({ ...opet, pikseli: undefined }));
+  assert.doesNotMatch(await ceka(p, (v) => !v.includes("projektor"), "location.search"), /projektor/);
+  assert.deepEqual(p.greske, []);
+});
+
+test("Ceo ekran and the key f: the whole screen, and back", async () => {
+  const p = pregledac;
+  p.greske.length = 0;
+  await otvoriStranu(p, `${server.adresa}tacka_u_krugu.html`);
+  assert.equal(await izracunaj(p, "document.getElementById('ceoEkran').hidden"), false);
+  await klikni(p, "ceoEkran");
+  assert.equal(await ceka(p, (v) => v, "!!document.fullscreenElement"), true);
+  assert.equal(await ceka(p, (v) => v === "true", "document.getElementById('ceoEkran').getAttribute('aria-pressed')"), "true");
+  await klikni(p, "ceoEkran");
+  assert.equal(await ceka(p, (v) => !v, "!!document.fullscreenElement"), false);
+  // The key, as the window's.
+  await izracunaj(p, "document.getElementById('platno').focus()");
+  for (const type of ["keyDown", "keyUp"])
+    await p.posalji("Input.dispatchKeyEvent", { type, key: "f", code: "KeyF", text: type === "keyDown" ? "f" : undefined, windowsVirtualKeyCode: 70 });
+  assert.equal(await ceka(p, (v) => v, "!!document.fullscreenElement"), true);
+  assert.deepEqual(p.greske, []);
+});
