@@ -576,7 +576,7 @@ TEST(IstrazivaciArgumenti, PomocIspisujeArgumente) {
         "A=3,3 O=0,0 R=5,0\ntasteri:\n  Tab: sledeca rucka (Shift+Tab: prethodna), posle poslednje "
         "nijedna\n  Esc: nijedna rucka izabrana\n  s: slika kao SVG, u PROGRAM.svg u folderu "
         "pokretanja\n  strelice: izabrana rucka korak od 0.1 (sa Shift od 1)\n  r ili Home: "
-        "pocetni pogled\n",
+        "pocetni pogled\n  f: ceo ekran i nazad, za projektor\n",
         program.izlaz());
     EXPECT_EQ("", program.greske());
     // A demonstration also says where its handles may stand.

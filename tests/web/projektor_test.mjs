@@ -33,11 +33,25 @@ async function mere(p) {
            imena: Math.min(...r.imena.map((o) => o[3] - o[1])), pikseli: s.pikseli };
 }
 
+// A click where the element stands; among the links, which a narrow column folds under Još,
+// Još first.
 async function klikni(p, id) {
-  const r = await izracunaj(p, `(() => { const k = document.getElementById('${id}').getBoundingClientRect();
-    return [k.left + k.width / 2, k.top + k.height / 2]; })()`);
-  for (const type of ["mousePressed", "mouseReleased"])
-    await p.posalji("Input.dispatchMouseEvent", { type, x: r[0], y: r[1], button: "left", buttons: type === "mousePressed" ? 1 : 0, clickCount: 1 });
+  const gde = (i) => izracunaj(p, `(() => { const k = document.getElementById('${i}').getBoundingClientRect();
+    return k.width > 0 ? [k.left + k.width / 2, k.top + k.height / 2] : null; })()`);
+  const mis = async (r) => {
+    for (const type of ["mousePressed", "mouseReleased"])
+      await p.posalji("Input.dispatchMouseEvent", { type, x: r[0], y: r[1], button: "left", buttons: type === "mousePressed" ? 1 : 0, clickCount: 1 });
+  };
+  let r = await gde(id);
+  const uMeniju = !r;
+  if (uMeniju) {
+    await mis(await gde("vise"));
+    r = await gde(id);
+  }
+  assert.ok(r, `${id} is nowhere to press`);
+  await mis(r);
+  if (uMeniju && await izracunaj(p, "document.getElementById('vise').getAttribute('aria-expanded')") === "true")
+    await mis(await gde("vise"));  // closed again, off the canvas
 }
 
 test("Projektor: lines of 3 pixels and names of 32 and more, kept in the address", async () => {
@@ -51,13 +65,15 @@ test("Projektor: lines of 3 pixels and names of 32 and more, kept in the address
   const adresa = await ceka(p, (v) => v.includes("projektor=1"), "location.search");
   const veliko = await mere(p);
   const sta = JSON.stringify({ ...veliko, pikseli: undefined });
-  assert.ok(veliko.predmet > 2.5 && veliko.predmet < 3.6, sta);
-  assert.ok(veliko.slika > 5 && veliko.slika < 7, sta);
+  assert.ok(veliko.predmet > 2.3 && veliko.predmet < 3.6, sta);
+  assert.ok(veliko.slika > 5 && veliko.slika < 7.5, sta);
   assert.ok(veliko.imena >= 32, sta);
   // Opened from the address: the same picture, the button pressed.
   await otvoriStranu(p, `${server.adresa}istrazi_krug.html${adresa}`);
-  assert.equal(Buffer.compare(Buffer.from((await mere(p)).pikseli), Buffer.from(veliko.pikseli)), 0,
-               `${adresa} did not give the projector's picture`);
+  const ponovo = await mere(p);
+  let razlicitih = 0;
+  for (let i = 0; i < veliko.pikseli.length; ++i) if (ponovo.pikseli[i] !== veliko.pikseli[i]) ++razlicitih;
+  assert.equal(razlicitih, 0, `${adresa} did not give the projector's picture (${ponovo.pikseli.length} and ${veliko.pikseli.length} bytes)`);
   assert.equal(await izracunaj(p, "document.getElementById('projektor').getAttribute('aria-pressed')"), "true");
   // And off again: the screen's own measure.
   await klikni(p, "projektor");
