@@ -1,6 +1,6 @@
 // What every page of the site does about the network: it has the service worker keep the
 // site for offline use, says in a line when it runs without a network, and shows a new build
-// as soon as the worker has it.
+// when that interrupts nothing.
 (function() {
   "use strict";
   function prikaziMrezu() {
@@ -23,14 +23,85 @@
   window.cuvajSajt = function() {
     if (pozvano || !("serviceWorker" in navigator) || !window.isSecureContext) return;
     pozvano = true;
-    // A page the worker already served, taken over by a newer one: the newer build, at once.
-    var bilo = !!navigator.serviceWorker.controller;
-    navigator.serviceWorker.addEventListener("controllerchange", function() {
-      if (bilo) location.reload();
-      bilo = true;
+    var sw = navigator.serviceWorker;
+    var bilo = !!sw.controller, trazeno = false, zastarelo = false, posle = null;
+    // A new build takes over at a safe moment only: before the student has done anything on
+    // this page, when the page has been still for a while, at the next page opened by a link,
+    // or when the line that offers it is taken. Then this page is the new build as a whole.
+    sw.addEventListener("controllerchange", function() {
+      if (!bilo) { bilo = true; return; }
+      if (trazeno) {
+        if (posle) posle(); else location.reload();
+      } else {
+        zastarelo = true;  // another tab took it: this one follows at its next still moment
+      }
     });
-    navigator.serviceWorker.register("posrednik.js").catch(function(g) {
+    var cekajuci = null;
+    function preuzmi(sledece) {
+      if (trazeno || !cekajuci) return false;
+      trazeno = true;
+      posle = sledece || null;
+      cekajuci.postMessage("preuzmi");
+      return true;
+    }
+    sw.register("posrednik.js").then(function(reg) {
+      function pazi(w) {
+        if (!w) return;
+        var kad = function() {
+          if (w.state !== "installed" || !bilo) return;
+          cekajuci = w;
+          if (!bioUnos) preuzmi(); else ponudi();
+        };
+        w.addEventListener("statechange", kad);
+        kad();
+      }
+      pazi(reg.waiting);
+      reg.addEventListener("updatefound", function() { pazi(reg.installing); });
+    }).catch(function(g) {
       console.info(oblikuj(prevedi("Sajt se ne čuva za rad bez mreže: %s"), [g]));
     });
+    // The line that offers it, over the page's foot.
+    var red = null;
+    function ponudi() {
+      if (red) return;
+      red = document.createElement("p");
+      red.className = "nova-gradnja";
+      red.setAttribute("role", "status");
+      red.textContent = prevedi("Stigla je nova verzija sajta. ");
+      var dugme = document.createElement("button");
+      dugme.type = "button";
+      dugme.textContent = prevedi("Prikaži je");
+      dugme.addEventListener("click", function() { if (!preuzmi()) location.reload(); });
+      red.appendChild(dugme);
+      document.body.appendChild(red);
+    }
+    // The next page, opened by a link of the site: after the new build has taken over.
+    document.addEventListener("click", function(e) {
+      var a = e.target.closest && e.target.closest("a[href]");
+      if (!a || a.target || a.hasAttribute("download") || e.defaultPrevented) return;
+      var u = new URL(a.href, location.href);
+      if (u.origin !== location.origin || u.href.split("#")[0] === location.href.split("#")[0]) return;
+      if (zastarelo) { e.preventDefault(); location.href = u.href; return; }
+      if (cekajuci && preuzmi(function() { location.href = u.href; })) e.preventDefault();
+    }, true);
+    // Still: no button held and nothing done for MIRNO_MS.
+    var MIRNO_MS = 30000;
+    setInterval(function() {
+      if ((!cekajuci && !zastarelo) || drzi > 0 || performance.now() - poslednjiUnos < MIRNO_MS) return;
+      if (zastarelo) location.reload(); else preuzmi();
+    }, 2000);
   };
+
+  // What the student does, for the safe moments above.
+  var bioUnos = false, poslednjiUnos = 0, drzi = 0;
+  function unos() { bioUnos = true; poslednjiUnos = performance.now(); }
+  ["keydown", "wheel"].forEach(function(d) {
+    window.addEventListener(d, unos, {capture: true, passive: true});
+  });
+  window.addEventListener("pointerdown", function() { unos(); ++drzi; }, {capture: true, passive: true});
+  ["pointerup", "pointercancel"].forEach(function(d) {
+    window.addEventListener(d, function() { unos(); drzi = Math.max(0, drzi - 1); },
+                            {capture: true, passive: true});
+  });
+  window.addEventListener("pointermove", function(e) { if (e.buttons) unos(); }, {capture: true, passive: true});
 })();

@@ -1,6 +1,7 @@
 // The site's service worker: on the first visit to any page it keeps the whole site, so that
 // afterwards every page opens without a network. The file list and the version are the build's
-// (napravi_sajt.py); a new build is a new cache, and the old one goes once it has taken over.
+// (napravi_sajt.py); a new build is a new cache, which takes over when a page asks, and the old
+// one goes then.
 "use strict";
 var VERZIJA = "@VERZIJA@";
 var DATOTEKE = @DATOTEKE@;
@@ -10,7 +11,13 @@ self.addEventListener("install", function(e) {
   e.waitUntil(caches.open(KES).then(function(kes) {
     // Past the browser's own cache: the files of this build, not of an earlier one.
     return kes.addAll(DATOTEKE.map(function(d) { return new Request(d, {cache: "reload"}); }));
-  }).then(function() { return self.skipWaiting(); }));
+  }));
+});
+
+// A new build waits until a page says the moment is safe (mreza.js): never in the middle of what
+// a student is doing.
+self.addEventListener("message", function(e) {
+  if (e.data === "preuzmi") self.skipWaiting();
 });
 
 self.addEventListener("activate", function(e) {

@@ -12,7 +12,8 @@ import test from "node:test";
 import { fileURLToPath } from "node:url";
 
 import {
-  ceka, izracunaj, LAPTOP, mirnaSlika, okviri, otvoriPregledac, otvoriStranu, pauza, pokreniServer, postaviUredjaj, rok
+  ceka, izracunaj, LAPTOP, mirnaSlika, mis, okviri, otvoriPregledac, otvoriStranu, pauza, platno, pokreniServer,
+  postaviUredjaj, rok
 } from "./strana.mjs";
 
 const SAJT = process.env.SAJT;
@@ -153,5 +154,61 @@ test("a new build replaces the kept site on the next visit", async () => {
   assert.ok(novo, "the page of the new build did not come");
   const [ime] = await sacuvano(p);
   assert.notEqual(ime, staro, "the cache kept its version");
+  assert.deepEqual(p.greske, []);
+});
+
+// The site built again from this test's sources, a line marking the build in the pages.
+function gradiSajt(oznaka) {
+  const koren = join(folder, "izvor-" + oznaka);
+  cpSync(join(izvor, "web"), join(koren, "web"), { recursive: true });
+  symlinkSync(join(izvor, "docs"), join(koren, "docs"));
+  symlinkSync(join(izvor, "po"), join(koren, "po"));
+  for (const f of ["stranica.html", "indeks.html"]) {
+    const sablon = join(koren, "web", f);
+    writeFileSync(sablon, readFileSync(sablon, "utf8").replace("<main", `<p id="${oznaka}">${oznaka}</p>\n<main`));
+  }
+  const gradnja = spawnSync("python3", [join(koren, "web", "napravi_sajt.py"), koren, join(folder, "programi.json"), sajt],
+                            { encoding: "utf8" });
+  assert.equal(gradnja.status, 0, gradnja.stderr);
+}
+
+test("an update that comes in the middle of a drag waits: the drag ends, the next page is the new build", async () => {
+  const p = bezMreze;
+  p.greske.length = 0;
+  await otvoriStranu(p, `${server.adresa}istrazi_tacku.html?platno=1024x700`);
+  const [staro] = await sacuvano(p);
+  await izracunaj(p, "window.__ovaStrana = true");
+  const c = await platno(p);
+  await mis(p, "mouseMoved", 100, 600, 0, false, c);
+  await mis(p, "mousePressed", 100, 600, 1, true, c);
+  for (let i = 1; i <= 10; ++i) await mis(p, "mouseMoved", 100 + 10 * i, 600 - 4 * i, 1, true, c);
+  // The new build, found while the button is held, and ready.
+  cpSync(join(sajt, "programi.json"), join(folder, "programi.json"));
+  gradiSajt("trecaGradnja");
+  await izracunaj(p, "navigator.serviceWorker.getRegistration().then((r) => r.update())");
+  for (const ima = rok(); ima();) {
+    if (await izracunaj(p, "navigator.serviceWorker.getRegistration().then((r) => !!r.waiting)")) break;
+    await pauza(50);
+  }
+  assert.ok(await izracunaj(p, "navigator.serviceWorker.getRegistration().then((r) => !!r.waiting)"), "no new build waits");
+  for (let i = 11; i <= 20; ++i) await mis(p, "mouseMoved", 100 + 10 * i, 600 - 4 * i, 1, true, c);
+  await mis(p, "mouseReleased", 300, 520, 1, false, c);
+  await okviri(p, 30);
+  // The same page, the drag's view in its address, the new build offered.
+  assert.equal(await izracunaj(p, "window.__ovaStrana === true && !document.getElementById('trecaGradnja')"), true,
+               "the page was replaced during the drag");
+  assert.match(await ceka(p, (v) => v.includes("POGLED="), "location.search"), /POGLED=/);
+  assert.match(await ceka(p, (v) => v.length > 0, "document.querySelector('.nova-gradnja')?.textContent ?? ''"),
+               /nova verzija/);
+  // The next page, by the site's link: the new build.
+  await izracunaj(p, "document.getElementById('sviZadaci').click()");
+  let novo = false;
+  for (const ima = rok(); ima() && !novo;) {
+    await pauza(25);
+    novo = await izracunaj(p, "!!document.getElementById('trecaGradnja') && !!document.querySelector('.indeks')").catch(() => false);
+  }
+  assert.ok(novo, "the next page is not the new build");
+  const [ime] = await sacuvano(p);
+  assert.notEqual(ime, staro);
   assert.deepEqual(p.greske, []);
 });
