@@ -14,11 +14,11 @@ std::string boja(const Element& e) {
 
 }  // namespace
 
-std::string svgScene(const StanjePogleda& ekran) {
-    const StanjePogleda p = pogledZaPapir(ekran);
+std::string svgScene(const StanjePogleda& p) {
+    const StanjePogleda papir = pogledZaPapir(p);
     Okolnosti o;
     o.zaPapir = true;
-    return naslikajSvg(naslikaj(crtezScene(), RasporedCrteza{}, p, o), p);
+    return naslikajSvg(naslikaj(crtezScene(), RasporedCrteza{}, papir, o), papir);
 }
 
 std::string naslikajSvg(const Slika& slika, const StanjePogleda& p) {

@@ -231,7 +231,8 @@ void svgLomljene(Svg& s, const Lomljene& luci, const std::string& boja, double d
         }
         for (const std::vector<TackaSvg>& d : delovi) {
             if (d.empty()) continue;
-            if (nizovi.empty() || !nadovezi(nizovi.back(), d)) nizovi.emplace_back(d.begin(), d.end());
+            if (nizovi.empty() || !nadovezi(nizovi.back(), d))
+                nizovi.emplace_back(d.begin(), d.end());
         }
     }
     if (nizovi.empty()) return;

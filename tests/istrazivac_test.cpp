@@ -12,7 +12,6 @@
 #include "gestovi.h"
 #include "gl_pomoc.h"
 #include "hvatanje.h"
-#include "svg_citanje.h"
 #include "istrazivaci.h"
 #include "klasicne_krive.h"
 #include "konstrukcije.h"
@@ -24,6 +23,7 @@
 #include "scena.h"
 #include "slobodan_crtez.h"
 #include "svg.h"
+#include "svg_citanje.h"
 #include "tekst.h"
 #include "zadat_pogled.h"
 

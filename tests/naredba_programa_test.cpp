@@ -46,11 +46,15 @@ const std::vector<Radnja> RADNJE = {
       vuci(DESNO, 300, 600, 420, 640)},
      "prava_van_kruga POGLED="},
     {"zum", "tacka_u_krugu", {vuci(SREDNJE, 500, 500, 500, 600)}, " POGLED="},
-    {"vise_pa_stani", "stajnerov_lanac", {taster("plus"), taster("plus"), taster("space")},
+    {"vise_pa_stani",
+     "stajnerov_lanac",
+     {taster("plus"), taster("plus"), taster("space")},
      " KRECE=0 "},
     {"stani", "poselje_lipkin", {taster("space")}, " TRAG="},
     {"korak", "konstrukcija_kruga", {taster("n"), taster("n")}, " KORAK=3 "},
-    {"pomak_pa_pocetni", "istrazi_pravu", {vuci(LEVO, 100, 600, 300, 560), taster("r")},
+    {"pomak_pa_pocetni",
+     "istrazi_pravu",
+     {vuci(LEVO, 100, 600, 300, 560), taster("r")},
      " POGLED="},
 };
 
@@ -112,10 +116,9 @@ TEST_P(NaredbaPrograma, PoslednjaVracaIstuSliku) {
     EXPECT_EQ(0, slikaj().razlika(prva)) << naredba;
 }
 
-INSTANTIATE_TEST_SUITE_P(Radnje, NaredbaPrograma, ::testing::ValuesIn(RADNJE),
-                         [](const auto& i) {
-                             return std::string(i.param.program) + "_" + i.param.ime;
-                         });
+INSTANTIATE_TEST_SUITE_P(Radnje, NaredbaPrograma, ::testing::ValuesIn(RADNJE), [](const auto& i) {
+    return std::string(i.param.program) + "_" + i.param.ime;
+});
 
 // A drag prints nothing while it lasts and one line once it is let go; keys that change
 // nothing on the screen print none.

@@ -105,7 +105,8 @@ TEST_F(Navigacija, TasterFCeoEkranINazad) {
         const Slika cela = slikaj();
         ASSERT_EQ(1600, cela.sirina);
         if (std::string(ime) == "tacka_u_krugu")
-            ocekujBoju(cela, pikselScene(POGLED, 0, 5, 1600, 1200), PLAVA, 2, "the circle, whole screen");
+            ocekujBoju(cela, pikselScene(POGLED, 0, 5, 1600, 1200), PLAVA, 2,
+                       "the circle, whole screen");
         ekran->mis(prozor, 500, 300);
         ekran->taster("f");
         for (int i = 0; i < 600 && ekran->osvezi(prozor).sirina != 1024; ++i) spavaj(0.05);

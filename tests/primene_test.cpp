@@ -207,7 +207,8 @@ TEST_F(Primene, MehanizamSeOkreceUDosegu) {
     for (const char* los : {"", "1", "1,2,3", "1,x", "1,2,,3,4", "1e7,0", "nan,0"})
         EXPECT_FALSE(nov.zapisi[0].postavi(los, nov)) << los;
     std::string predugo;
-    for (int i = 0; i <= 64; ++i) predugo += std::string(i ? "," : "") + std::to_string(i) + ",0";
+    for (int i = 0; i <= 64; ++i)
+        predugo += std::string(i > 0 ? "," : "") + std::to_string(i) + ",0";
     EXPECT_FALSE(nov.zapisi[0].postavi(predugo, nov));
 }
 

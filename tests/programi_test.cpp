@@ -301,7 +301,8 @@ TEST_F(SvgPrograma, TasterSUpisujeSlikuUFolderPokretanja) {
     sadrzaj << std::ifstream(svg).rdbuf();
     const std::string s = sadrzaj.str();
     // For paper: white, within A4's printable area, the view's pixels inside.
-    EXPECT_NE(std::string::npos, s.find(" width=\"180.00mm\" height=\"123.05mm\" viewBox=\"0 0 1024 700\""))
+    EXPECT_NE(std::string::npos,
+              s.find(" width=\"180.00mm\" height=\"123.05mm\" viewBox=\"0 0 1024 700\""))
         << s;
     EXPECT_EQ(std::string::npos, s.find("<rect width=")) << "a background on the paper";
     // The circle of inversion dashed, as the explorers' windows draw it: every dash on it.

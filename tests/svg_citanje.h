@@ -37,7 +37,8 @@ inline std::vector<TackeSvg> deloviPutanja(const std::string& svg, const std::st
             c = kraj;
         }
     }
-    for (std::size_t i = svg.find("<path "); i != std::string::npos; i = svg.find("<path ", i + 1)) {
+    for (std::size_t i = svg.find("<path "); i != std::string::npos;
+         i = svg.find("<path ", i + 1)) {
         if (atributSvg(svg, i, "stroke") != boja) continue;
         const std::string d = atributSvg(svg, i, "d");
         if (d.find('A') != std::string::npos) continue;

@@ -147,8 +147,9 @@ int pokreniIstrazivanje(int argc, char** argv, const char* tekst, NapraviIstrazi
     tekuceStanje().kreniNaPocetku = !procitano || (krece >= 0 ? krece == 1 : !dato);
     javiPolozaj(argumentiZa(zadat.imena, zadat.rucke), true);
     a.glut.push_back(nullptr);
-    pokreniPrikaz(static_cast<int>(a.glut.size()) - 1, a.glut.data(),
-                  {prikazIstrazivaca, klikIstrazivaca, pomeranjeIstrazivaca, pasivnoIstrazivaca,
-                   tasterIstrazivaca, specijalniIstrazivaca, naPocetku, Ravni::PO_KAMERI, pratiNaredbu});
+    pokreniPrikaz(
+        static_cast<int>(a.glut.size()) - 1, a.glut.data(),
+        {prikazIstrazivaca, klikIstrazivaca, pomeranjeIstrazivaca, pasivnoIstrazivaca,
+         tasterIstrazivaca, specijalniIstrazivaca, naPocetku, Ravni::PO_KAMERI, pratiNaredbu});
     return 0;
 }

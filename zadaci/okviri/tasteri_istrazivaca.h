@@ -10,8 +10,17 @@
 
 // The frame's own keys, in the order they are tried; the program's own come in their place
 // (SVOJI), after Tab, Esc, s, Space and the arrows (which move a selected handle first), before
-// r and Home.
-enum class RadnjaOkvira { IZBOR, BEZ_IZBORA, SVG, KRETANJE, STRELICE, SVOJI, POCETNI_POGLED, CEO_EKRAN };
+// r and Home, and f.
+enum class RadnjaOkvira {
+    IZBOR,
+    BEZ_IZBORA,
+    SVG,
+    KRETANJE,
+    STRELICE,
+    SVOJI,
+    POCETNI_POGLED,
+    CEO_EKRAN
+};
 struct TasterOkvira {
     unsigned char znak;  // letters in either case
     int specijalni;      // GLUT's special key; for STRELICE any of the four
