@@ -75,7 +75,12 @@ function pokreni(ime, modul) {
                      [nepoznatJezik, poznatiJezici.join(", "), imeJezika(jezikStrane)]));
   }
   // Embedded in another page (an iframe of a course page): the canvas and its buttons only.
-  if (ugradjeno) document.body.classList.add("ugradjeno");
+  if (ugradjeno) {
+    document.body.classList.add("ugradjeno");
+    // The frame is laid out to fit (raspored_strane.js): a scroll bar that comes and goes while
+    // it is measured would leave the canvas narrower than the frame.
+    document.documentElement.style.overflow = "hidden";
+  }
   var fiksno = null;
   if (platnoUAdresi.length > 1) {
     napomeni(oblikuj(prevedi("Veličina platna je u adresi zadata %s puta, pa platno staje na ekran."),
