@@ -204,6 +204,22 @@ TEST_F(Primene, MehanizamSeOkreceUDosegu) {
     ASSERT_TRUE(nov.zapisi[0].postavi(zapis, nov)) << zapis;
     pripremi(nov);
     EXPECT_EQ(zapis, tekuceStanje().program.zapisi[0].vrednost(tekuceStanje().program));
+    // A link's P and trace as a page wrote them: the trace is the link's, not lengthened by Q a
+    // rounding away from its end.
+    {
+        Istrazivac iz = primenaMehanizma();
+        std::vector<Tacka> r = iz.rucke;
+        std::vector<int> izArgumenta;
+        std::string greska;
+        const std::vector<std::string> a = {"P=1.4092685,-3.4191415"};
+        ASSERT_TRUE(procitajPolozaje(a, iz.imena, r, greska, &izArgumenta));
+        ASSERT_TRUE(polozajiUOpsegu(iz, a, r, izArgumenta, greska)) << greska;
+        iz.rucke = r;
+        ASSERT_TRUE(iz.zapisi[0].postavi("0,-6.25,2.576064,-6.25", iz));
+        pripremi(iz);
+        EXPECT_EQ("0,-6.25,2.576064,-6.25",
+                  tekuceStanje().program.zapisi[0].vrednost(tekuceStanje().program));
+    }
     for (const char* los : {"", "1", "1,2,3", "1,x", "1,2,,3,4", "1e7,0", "nan,0"})
         EXPECT_FALSE(nov.zapisi[0].postavi(los, nov)) << los;
     std::string predugo;

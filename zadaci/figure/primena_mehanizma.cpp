@@ -57,10 +57,16 @@ void pratiQ(Istrazivac& program) {
                uTacku(mehanizam(ugaoRucice(program.rucke[0])).q));
 }
 
-// The trace begins where the run does: from the given one, if a link gave one.
+// The trace begins where the run does: from the given one, if a link gave one. Q, from P as
+// the given position puts it, may stand a rounding away from where the link's trace ends: that
+// end is where Q was, and the trace stays as given.
 void pocetakTraga(Istrazivac& program) {
     Kretanje& k = stanjePrograma<Kretanje>(program);
     k.trag = k.zadatTrag;
+    const Tacka q = uTacku(mehanizam(ugaoRucice(program.rucke[0])).q);
+    if (!k.trag.empty() &&
+        std::hypot(double(q.x) - k.trag.back().x, double(q.y) - k.trag.back().y) <= U_PRAVCU)
+        return;
     pratiQ(program);
 }
 
