@@ -37,8 +37,11 @@ function pokreni(ime, modul) {
                  "a ne kao datoteka: pregledač ne učitava program sa diska."));
     return;
   }
-  var proba = document.createElement("canvas");
-  if (!window.WebGLRenderingContext || !proba.getContext("webgl")) {
+  // WebGL tested on the canvas itself, with the context its program's GLUT asks for (the same
+  // attributes, which that later call then finds made): no second context only to test.
+  if (!window.WebGLRenderingContext ||
+      !platno.getContext("webgl", {alpha: false, antialias: false, depth: true, stencil: false,
+                                   preserveDrawingBuffer: true})) {
     reci(prevedi("Ovaj pregledač ne podržava WebGL, pa ne može da prikaže crtež."));
     return;
   }

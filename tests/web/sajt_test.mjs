@@ -111,6 +111,30 @@ test("opened as a file, a page says that it needs a web server", async () => {
   assert.equal(skriveno, true);
 });
 
+test("a page makes one WebGL context, its canvas's, and keeps what it draws", async () => {
+  const p = await otvoriPregledac();
+  try {
+    await p.posalji("Page.addScriptToEvaluateOnNewDocument", { source: `(() => {
+      const platna = new Set(), uzmi = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function(vrsta, ...ostalo) {
+        const k = uzmi.call(this, vrsta, ...ostalo);
+        if (k && /webgl/.test(vrsta)) platna.add(this);
+        window.__kontekstiWebGL = platna.size;
+        return k;
+      };
+    })()` });
+    await otvoriStranu(p, `${server.adresa}istrazi_krug.html`);
+    assert.equal(await izracunaj(p, "window.__kontekstiWebGL"), 1);
+    assert.deepEqual(await izracunaj(p, `(() => {
+      const a = document.getElementById('platno').getContext('webgl').getContextAttributes();
+      return [a.alpha, a.antialias, a.depth, a.stencil, a.preserveDrawingBuffer]; })()`),
+                     [false, false, true, false, true]);
+    assert.deepEqual(p.greske, []);
+  } finally {
+    await p.zatvori();
+  }
+});
+
 test("in a browser without WebGL, a page says so instead of a blank canvas", async () => {
   const p = await otvoriPregledac(undefined, ["--disable-webgl", "--disable-3d-apis"]);
   try {
