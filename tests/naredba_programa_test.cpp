@@ -74,15 +74,16 @@ protected:
         return n;
     }
 
-    // Waits until the output has held as many command lines for a good while: the change has
-    // rested and no further line follows.
-    std::vector<std::string> cekajMirne(std::size_t od) {
-        std::vector<std::string> n;
+    // Waits until the output has held at least `barem` command lines, and as many, for a good
+    // while (five times the rest after which a line comes): the change has rested and no
+    // further line follows.
+    std::vector<std::string> cekajMirne(std::size_t od, std::size_t barem = 1) {
+        std::vector<std::string> n = naredbe(od);
         int mirno = 0;
         for (int i = 0; i < 6000 && mirno < 150; ++i) {
             spavaj(0.01);
             const std::vector<std::string> sada = naredbe(od);
-            mirno = !sada.empty() && sada.size() == n.size() ? mirno + 1 : 0;
+            mirno = sada.size() >= barem && sada.size() == n.size() ? mirno + 1 : 0;
             n = sada;
         }
         return n;
@@ -126,12 +127,12 @@ TEST_F(NaredbaPrograma, JedanRedPoPromeniNijedanBezNje) {
     ASSERT_NO_FATAL_FAILURE(otvori("istrazi_tacku"));
     slikaj();
     std::size_t bilo = program->izlaz().size();
+    const Slika pre = slikaj();
     ekran->mis(prozor, 100, 600);
     ekran->dugme(LEVO, true);
     for (int i = 1; i <= 40; ++i) ekran->mis(prozor, 100 + 5 * i, 600 - 2 * i);
-    ekran->sinhronizuj();
-    spavaj(1);  // longer than the rest that would print a line
-    EXPECT_TRUE(naredbe(bilo).empty()) << "a line while the button is held";
+    ASSERT_TRUE(cekajPromenu(pre)) << "the drag did not pan";
+    EXPECT_TRUE(cekajMirne(bilo, 0).empty()) << "a line while the button is held";
     ekran->dugme(LEVO, false);
     EXPECT_EQ(1u, cekajMirne(bilo).size());
 
@@ -139,8 +140,7 @@ TEST_F(NaredbaPrograma, JedanRedPoPromeniNijedanBezNje) {
     taster("Escape")(*ekran, prozor);  // nothing selected
     taster("q")(*ekran, prozor);       // a key of no use
     ekran->sinhronizuj();
-    spavaj(1);
-    EXPECT_TRUE(naredbe(bilo).empty()) << program->izlaz().substr(bilo);
+    EXPECT_TRUE(cekajMirne(bilo, 0).empty()) << program->izlaz().substr(bilo);
 }
 
 }  // namespace

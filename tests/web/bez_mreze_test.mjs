@@ -134,16 +134,7 @@ test("a new build replaces the kept site on the next visit", async () => {
   await otvoriStranu(p, `${server.adresa}tacka_u_krugu.html`);
   const [staro] = await sacuvano(p);
   // The site built again from sources whose page template has one line more.
-  const koren = join(folder, "izvor");
-  cpSync(join(izvor, "web"), join(koren, "web"), { recursive: true });
-  symlinkSync(join(izvor, "docs"), join(koren, "docs"));
-  symlinkSync(join(izvor, "po"), join(koren, "po"));
-  const sablon = join(koren, "web", "stranica.html");
-  writeFileSync(sablon, readFileSync(sablon, "utf8").replace("<h1 id=\"tekst\">", "<p id=\"novo\">Nova gradnja.</p>\n<h1 id=\"tekst\">"));
-  cpSync(join(sajt, "programi.json"), join(folder, "programi.json"));
-  const gradnja = spawnSync("python3", [join(koren, "web", "napravi_sajt.py"), koren, join(folder, "programi.json"), sajt],
-                            { encoding: "utf8" });
-  assert.equal(gradnja.status, 0, gradnja.stderr);
+  gradiSajt("novo");
 
   await p.posalji("Page.navigate", { url: `${server.adresa}tacka_u_krugu.html` });
   let novo = false;
@@ -159,6 +150,7 @@ test("a new build replaces the kept site on the next visit", async () => {
 
 // The site built again from this test's sources, a line marking the build in the pages.
 function gradiSajt(oznaka) {
+  cpSync(join(sajt, "programi.json"), join(folder, "programi.json"));
   const koren = join(folder, "izvor-" + oznaka);
   cpSync(join(izvor, "web"), join(koren, "web"), { recursive: true });
   symlinkSync(join(izvor, "docs"), join(koren, "docs"));
@@ -183,7 +175,6 @@ test("an update that comes in the middle of a drag waits: the drag ends, the nex
   await mis(p, "mousePressed", 100, 600, 1, true, c);
   for (let i = 1; i <= 10; ++i) await mis(p, "mouseMoved", 100 + 10 * i, 600 - 4 * i, 1, true, c);
   // The new build, found while the button is held, and ready.
-  cpSync(join(sajt, "programi.json"), join(folder, "programi.json"));
   gradiSajt("trecaGradnja");
   await izracunaj(p, "navigator.serviceWorker.getRegistration().then((r) => r.update())");
   for (const ima = rok(); ima();) {

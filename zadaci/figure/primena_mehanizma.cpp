@@ -51,10 +51,12 @@ void dodajUTrag(std::vector<Tacka>& trag, Tacka q) {
     if (trag.size() > NAJVISE_TACAKA_TRAGA) trag.erase(trag.begin());
 }
 
+// Q where P now is.
+Tacka qZaP(const Istrazivac& program) { return uTacku(mehanizam(ugaoRucice(program.rucke[0])).q); }
+
 // Q where P now is, on its trace.
 void pratiQ(Istrazivac& program) {
-    dodajUTrag(stanjePrograma<Kretanje>(program).trag,
-               uTacku(mehanizam(ugaoRucice(program.rucke[0])).q));
+    dodajUTrag(stanjePrograma<Kretanje>(program).trag, qZaP(program));
 }
 
 // The trace begins where the run does: from the given one, if a link gave one. Q, from P as
@@ -63,11 +65,11 @@ void pratiQ(Istrazivac& program) {
 void pocetakTraga(Istrazivac& program) {
     Kretanje& k = stanjePrograma<Kretanje>(program);
     k.trag = k.zadatTrag;
-    const Tacka q = uTacku(mehanizam(ugaoRucice(program.rucke[0])).q);
+    const Tacka q = qZaP(program);
     if (!k.trag.empty() &&
         std::hypot(double(q.x) - k.trag.back().x, double(q.y) - k.trag.back().y) <= U_PRAVCU)
         return;
-    pratiQ(program);
+    dodajUTrag(k.trag, q);
 }
 
 std::string zapisTraga(const Istrazivac& program) {
