@@ -25,7 +25,7 @@ cpSync(join(koren, "build-web", "site"), sajt, { recursive: true });
 for (const f of ["pod.js", "pod.wasm"]) cpSync(join(koren, "build-web", "merenje", f), join(sajt, f));
 writeFileSync(join(sajt, "pod.html"),
               readFileSync(join(sajt, "tacka_u_krugu.html"), "utf8").replaceAll("tacka_u_krugu", "pod")
-                .replaceAll('"inverzija.', '"pod.').replace('pokreni("pod")', 'pokreni("pod", "pod")'));
+                .replace(/"inverzija\.[0-9a-f]{12}\./g, '"pod.').replace('pokreni("pod")', 'pokreni("pod", "pod")'));
 
 const server = spawn("python3", ["-u", join(koren, "web", "posluzi.py"), sajt, "0"],
                      { stdio: ["ignore", "pipe", "ignore"] });

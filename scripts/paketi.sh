@@ -5,7 +5,7 @@
 # To build and show the programs.
 PAKETI_PROGRAMA=(cmake make g++ freeglut3-dev libglu1-mesa-dev libgl1-mesa-dev libgl1-mesa-dri gettext)
 # To build the web pages and serve them.
-PAKETI_WEBA=(cmake make emscripten nodejs python3 gettext)
+PAKETI_WEBA=(cmake make emscripten nodejs node-terser brotli python3 gettext)
 # Only the tests and benchmarks: the virtual X server, the browser, the checkers.
 PAKETI_TESTOVA=(libgtest-dev libx11-dev libxtst-dev libxres-dev libbenchmark-dev xvfb xauth dpkg-dev
                 clang-format clang-tidy chromium)

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """The server of ./run.sh --web under a classroom's load and a careless folder: nothing outside
 the site through a symlink, 200 clients at once all answered, slow clients that neither block a
-normal one nor stay past their time, an answer to a request without a version, gzip only where
-it is taken, and a usage line instead of a traceback.
+normal one nor stay past their time, an answer to a request without a version, the build's
+brotli and gzip copies and gzip only where they are taken, files named by their contents kept
+for good and the rest checked, and a usage line instead of a traceback.
 
     posluzi_test.py [SOURCE_DIR]
 """
+import gzip
 import http.client
 import os
 import shutil
@@ -40,6 +42,15 @@ class Server(unittest.TestCase):
         os.makedirs(os.path.join(cls.sajt, "slike"))
         with open(os.path.join(cls.sajt, "index.html"), "w") as f:
             f.write("<p>strana</p>\n" * 50)
+        # A script with the build's compressed copies (marked, not compressed: the server only
+        # picks one), one named by its contents, and one whose copy is older than itself.
+        for ime, sadrzaj in [("kod.js", b"kod();\n"), ("kod.js.br", b"BR kod"),
+                             ("kod.js.gz", b"GZ kod"), ("modul.0123456789ab.wasm", b"\0asm" * 40),
+                             ("modul.0123456789ab.wasm.br", b"BR modul"), ("star.js.br", b"BR star"),
+                             ("star.js", b"star();\n" * 20)]:
+            with open(os.path.join(cls.sajt, ime), "wb") as f:
+                f.write(sadrzaj)
+        os.utime(os.path.join(cls.sajt, "star.js.br"), (1, 1))
         with open(os.path.join(cls.sajt, "slike", "a.txt"), "w") as f:
             f.write("slika\n")
         spolja = os.path.join(cls.tmp, "spolja")
@@ -64,7 +75,7 @@ class Server(unittest.TestCase):
         shutil.rmtree(cls.tmp)
         assert "Traceback" not in greske, greske
 
-    def trazi(self, putanja, kodiranje=None):
+    def trazi(self, putanja, kodiranje=None, zaglavlja=None):
         c = http.client.HTTPConnection("127.0.0.1", self.port, timeout=60)
         c.putrequest("GET", putanja, skip_accept_encoding=True)
         if kodiranje is not None:
@@ -73,6 +84,8 @@ class Server(unittest.TestCase):
         r = c.getresponse()
         telo = r.read()
         c.close()
+        if zaglavlja is not None:
+            zaglavlja.update((k.lower(), v) for k, v in r.getheaders())
         return r.status, r.getheader("Content-Encoding"), telo
 
     def test_nista_van_sajta_kroz_vezu(self):
@@ -92,6 +105,46 @@ class Server(unittest.TestCase):
             status, sta, _ = self.trazi("/index.html", kodiranje)
             self.assertEqual(200, status)
             self.assertEqual("gzip" if sazeto else None, sta, kodiranje)
+
+    def test_kopije_gradnje_po_prihvatanju(self):
+        gz = "gzipped here"
+        for putanja, kodiranje, ocekivano, telo in [
+                ("/kod.js", "br, gzip", "br", b"BR kod"),
+                ("/kod.js", "gzip, deflate, br", "br", b"BR kod"),
+                ("/kod.js", "*", "br", b"BR kod"),
+                ("/kod.js", "gzip", "gzip", b"GZ kod"),
+                ("/kod.js", "br;q=0, gzip", "gzip", b"GZ kod"),
+                ("/kod.js", "gzip;q=0, br;q=0.1", "br", b"BR kod"),
+                ("/kod.js", "br;q=0, gzip;q=0", None, b"kod();\n"),
+                ("/kod.js", "identity", None, b"kod();\n"),
+                ("/kod.js", None, None, b"kod();\n"),
+                ("/kod.js?x=1", "br", "br", b"BR kod"),
+                ("/modul.0123456789ab.wasm", "gzip, br", "br", b"BR modul"),
+                # No gzip copy: gzipped here.
+                ("/modul.0123456789ab.wasm", "gzip", "gzip", gz),
+                # A copy older than its file is not this build's: not sent.
+                ("/star.js", "br, gzip", "gzip", gz),
+                ("/star.js", "br", None, b"star();\n" * 20)]:
+            z = {}
+            status, sta, dobijeno = self.trazi(putanja, kodiranje, z)
+            self.assertEqual((200, ocekivano), (status, sta), (putanja, kodiranje))
+            if telo == gz:
+                with open(os.path.join(self.sajt, putanja[1:]), "rb") as f:
+                    self.assertEqual(f.read(), gzip.decompress(dobijeno), putanja)
+            else:
+                self.assertEqual(telo, dobijeno, (putanja, kodiranje))
+            self.assertEqual("Accept-Encoding", z.get("vary"), putanja)
+            self.assertEqual(str(len(dobijeno)), z.get("content-length"), putanja)
+
+    def test_trajno_samo_po_sadrzaju(self):
+        for putanja, trajno in [("/modul.0123456789ab.wasm", True), ("/kod.js", False),
+                                ("/index.html", False), ("/slike/a.txt", False),
+                                ("/modul.0123456789ab.wasm?v=2", True),
+                                ("/modul.0123456789.wasm", False)]:
+            z = {}
+            self.trazi(putanja, "br", z)
+            self.assertEqual("public, max-age=31536000, immutable" if trajno else "no-cache",
+                             z.get("cache-control"), putanja)
 
     def test_dvesta_odjednom(self):
         rezultati = []

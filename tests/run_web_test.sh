@@ -69,18 +69,35 @@ for _ in $(seq 1800); do  # run.sh may have to build the site first
     sleep 0.1
 done
 grep -q "http://127.0.0.1:$port/" "$tmp/izlaz" || { echo "no address printed:"; cat "$tmp/izlaz"; exit 1; }
-for f in "" index.html tacka_u_krugu.html inverzija.js inverzija.wasm slike/tacka_u_krugu.png \
+# The module and the style sheet under the names their contents give them, as a page loads them.
+mapfile -t po_sadrzaju < <(python3 - "$port" <<'PY'
+import http.client, re, sys
+c = http.client.HTTPConnection("127.0.0.1", int(sys.argv[1]), timeout=60)
+c.request("GET", "/tacka_u_krugu.html")
+for ime in re.findall(r'"((?:inverzija|stil)\.[0-9a-f]{12}\.(?:js|wasm|css))"', c.getresponse().read().decode()):
+    print(ime)
+PY
+)
+[ "${#po_sadrzaju[@]}" = 3 ] || { echo "the page loads ${po_sadrzaju[*]}"; exit 1; }
+for f in "" index.html tacka_u_krugu.html "${po_sadrzaju[@]}" slike/tacka_u_krugu.png \
          posrednik.js manifest.webmanifest ikone/ikona-192.png; do
     [ "$(kod "$f")" = 200 ] || { echo "$f: HTTP $(kod "$f")"; exit 1; }
 done
-# The code compressed, each file with its type, and reused only after a check.
-for f in inverzija.js:text/javascript inverzija.wasm:application/wasm stil.css:text/css \
-         index.html:text/html posrednik.js:text/javascript \
-         manifest.webmanifest:application/manifest+json; do
-    [ "$(kod "${f%%:*}" Content-Encoding)" = gzip ] || { echo "${f%%:*} is not compressed"; exit 1; }
-    [[ "$(kod "${f%%:*}" Content-Type)" = "${f#*:}"* ]] ||
-        { echo "${f%%:*}: $(kod "${f%%:*}" Content-Type)"; exit 1; }
-    [ "$(kod "${f%%:*}" Cache-Control)" = no-cache ] || { echo "${f%%:*}: no Cache-Control"; exit 1; }
+# The code compressed, each file with its type; the module kept for good, the rest reused only
+# after a check.
+for f in "${po_sadrzaju[@]}" index.html posrednik.js manifest.webmanifest; do
+    case $f in
+        *.js) tip=text/javascript ;; *.wasm) tip=application/wasm ;; *.css) tip=text/css ;;
+        *.html) tip=text/html ;; *) tip=application/manifest+json ;;
+    esac
+    case $f in
+        *.[0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f].*)
+            kes="public, max-age=31536000, immutable" ;;
+        *) kes=no-cache ;;
+    esac
+    [ "$(kod "$f" Content-Encoding)" = gzip ] || { echo "$f is not compressed"; exit 1; }
+    [[ "$(kod "$f" Content-Type)" = "$tip"* ]] || { echo "$f: $(kod "$f" Content-Type)"; exit 1; }
+    [ "$(kod "$f" Cache-Control)" = "$kes" ] || { echo "$f: Cache-Control $(kod "$f" Cache-Control)"; exit 1; }
 done
 [ "$(kod slike/tacka_u_krugu.png Content-Type)" = image/png ] || { echo "the picture's type"; exit 1; }
 # No folder listed, nothing outside the site, a path it cannot read answered 400.

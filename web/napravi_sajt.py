@@ -1,28 +1,35 @@
 #!/usr/bin/env python3
 """Writes the pages of the web build's site: one per program and the index.
 
-    napravi_sajt.py SOURCE_DIR PROGRAMI_JSON SITE_DIR
+    napravi_sajt.py SOURCE_DIR PROGRAMI_JSON SITE_DIR MODULE_DIR
 
 PROGRAMI_JSON is what the programs say of themselves (PROG --opis, collected in the order of
 zadaci/programi/programi.txt): each page and index entry takes its statement and group from there, and
 the site keeps a copy as programi.json. The index is written in every language of po/LINGUAS too
 (index.CODE.html), its words and statements from that language's catalogue, and jezik.js carries
 each language's page texts. The pictures are docs/images/, where a program has one. The module
-(inverzija.js and .wasm) is in SITE_DIR already; what an earlier build left there goes. Last,
-the service worker gets the list of every file and a version made of their contents.
+(inverzija.js and .wasm) is taken from MODULE_DIR. The pages' scripts are minified, and they, the module
+and the style sheet are named by their contents (inverzija.HASH.wasm), so that a browser keeps
+them for good and asks again only for the pages; what an earlier build left goes. The service
+worker gets the list of every file and a version made of their contents. Last, every text file
+and the module get a brotli and a gzip copy beside them (NAME.br, NAME.gz), which the server
+sends to a browser that takes them.
 """
+import gzip
 import hashlib
 import html
 import json
 import pathlib
+import os
+import re
 import shutil
+import subprocess
 import sys
 
 import jezici
 
-# The module every page runs, and the two files of the site that stay.
-MODUL = {"inverzija.js", "inverzija.wasm", "pokretanje.js", "raspored_strane.js", "mreza.js", "posrednik.js",
-         "jezik.js"}
+# The text files the server sends compressed, and so get their compressed copies.
+SAZIMA_SE = {".html", ".js", ".css", ".wasm", ".json", ".svg", ".webmanifest", ".txt"}
 
 # For a phone's home screen: the index, standing alone, in the pictures' colours.
 MANIFEST = {
@@ -38,15 +45,58 @@ MANIFEST = {
                "purpose": "any"} for v in (192, 512)],
 }
 
+def smanji(skripta: str, web: pathlib.Path) -> str:
+    """The script minified by terser (web/smanji.cjs)."""
+    okolina = dict(os.environ, NODE_PATH="/usr/share/nodejs")
+    return subprocess.run(["node", str(web / "smanji.cjs")], input=skripta, stdout=subprocess.PIPE,
+                          check=True, encoding="utf-8", env=okolina).stdout
+
+
+def po_sadrzaju(sajt: pathlib.Path, ime: str, sadrzaj: bytes) -> str:
+    """Writes the file under its name with its contents' hash before the extension."""
+    osnova, _, nastavak = ime.rpartition(".")
+    novo = f"{osnova}.{hashlib.sha256(sadrzaj).hexdigest()[:12]}.{nastavak}"
+    (sajt / novo).write_bytes(sadrzaj)
+    return novo
+
+
+def uputi(strana: str, imena: dict) -> str:
+    """A page's links and scripts pointed at the files' hashed names."""
+    return re.sub(r'(href|src)="([^"]+)"',
+                  lambda m: f'{m.group(1)}="{imena.get(m.group(2), m.group(2))}"', strana)
+
+
+def sazmi(sajt: pathlib.Path) -> None:
+    """Beside every text file and the module, its brotli and its gzip copy."""
+    for f in sorted(sajt.rglob("*")):
+        if f.is_file() and f.suffix in SAZIMA_SE:
+            subprocess.run(["brotli", "--best", "--force", f"--output={f}.br", "--", str(f)],
+                           check=True)
+            with open(f"{f}.gz", "wb") as izlaz:
+                izlaz.write(gzip.compress(f.read_bytes(), 9, mtime=0))
+
+
 def main() -> None:
     koren = pathlib.Path(sys.argv[1])
     opisi = json.loads(pathlib.Path(sys.argv[2]).read_text(encoding="utf-8"))
     sajt = pathlib.Path(sys.argv[3])
+    modul = pathlib.Path(sys.argv[4])
     web = koren / "web"
     (sajt / "slike").mkdir(parents=True, exist_ok=True)
     (sajt / "ikone").mkdir(exist_ok=True)
-    for ime in ("stil.css", "pokretanje.js", "raspored_strane.js", "mreza.js"):
-        shutil.copyfile(web / ime, sajt / ime)
+    # Each file the pages load under the name its contents give it: the module first, as the
+    # script names its wasm and the page's script the module.
+    imena = {"inverzija.wasm": po_sadrzaju(sajt, "inverzija.wasm",
+                                           (modul / "inverzija.wasm").read_bytes())}
+    skripta = (modul / "inverzija.js").read_text(encoding="utf-8")
+    if '"inverzija.wasm"' not in skripta:
+        raise ValueError("inverzija.js does not name inverzija.wasm")
+    skripta = skripta.replace('"inverzija.wasm"', json.dumps(imena["inverzija.wasm"]))
+    imena["inverzija.js"] = po_sadrzaju(sajt, "inverzija.js", smanji(skripta, web).encode())
+    for ime in ("raspored_strane.js", "mreza.js", "pokretanje.js"):
+        skripta = (web / ime).read_text(encoding="utf-8").replace("@MODUL@", imena["inverzija.js"])
+        imena[ime] = po_sadrzaju(sajt, ime, smanji(skripta, web).encode())
+    imena["stil.css"] = po_sadrzaju(sajt, "stil.css", (web / "stil.css").read_bytes())
     for ikona in sorted((web / "ikone").glob("*.png")):
         shutil.copyfile(ikona, sajt / "ikone" / ikona.name)
     shutil.copyfile(sys.argv[2], sajt / "programi.json")
@@ -61,14 +111,15 @@ def main() -> None:
     skripta = skripta.replace("{/*@PREVODI@*/}", json.dumps(
         {kod: jezici.stranicni_recnik(koren, kod) for kod in kodovi}, ensure_ascii=False,
         sort_keys=True))
-    (sajt / "jezik.js").write_text(skripta, encoding="utf-8")
+    imena["jezik.js"] = po_sadrzaju(sajt, "jezik.js", smanji(skripta, web).encode())
 
     stranica = (web / "stranica.html").read_text(encoding="utf-8")
     for opis in opisi:
         ime = opis["ime"]
         if not opis.get("naslovGrupe"):
             raise ValueError(f"{ime}: no group {opis['grupa']!r}")
-        (sajt / f"{ime}.html").write_text(stranica.replace("@IME@", ime), encoding="utf-8")
+        (sajt / f"{ime}.html").write_text(uputi(stranica.replace("@IME@", ime), imena),
+                                          encoding="utf-8")
         # A program without its picture yet is listed without one.
         slika = koren / "docs" / "images" / f"{ime}.png"
         if slika.exists():
@@ -98,7 +149,7 @@ def main() -> None:
         indeks = indeks.replace("@JEZIK@", kod).replace("@GRUPE@", "\n".join(delovi))
         indeks = indeks.replace("@LANG@", "sr-Latn" if kod == jezici.IZVORNI else kod)
         ime_indeksa = "index.html" if kod == jezici.IZVORNI else f"index.{kod}.html"
-        indeksi[ime_indeksa] = indeks
+        indeksi[ime_indeksa] = uputi(indeks, imena)
     for ime_indeksa, indeks in indeksi.items():
         (sajt / ime_indeksa).write_text(indeks, encoding="utf-8")
     (sajt / "manifest.webmanifest").write_text(json.dumps(MANIFEST, ensure_ascii=False, indent=1),
@@ -108,9 +159,14 @@ def main() -> None:
     stranice = set(indeksi) | {f"{o['ime']}.html" for o in opisi}
     slike = {f"slike/{o['ime']}.png" for o in opisi
              if (koren / "docs" / "images" / f"{o['ime']}.png").exists()}
+    ostaju = set(imena.values()) | {"posrednik.js"}
     for f in sajt.iterdir():
-        if f.is_file() and ((f.suffix in (".js", ".wasm") and f.name not in MODUL)
-                            or (f.suffix == ".html" and f.name not in stranice)):
+        if f.is_file() and ((f.suffix in (".js", ".wasm", ".css") and f.name not in ostaju)
+                            or (f.suffix == ".html" and f.name not in stranice)
+                            or f.suffix in (".br", ".gz")):
+            f.unlink()
+    for f in (sajt / "ikone").iterdir():
+        if f.suffix in (".br", ".gz"):
             f.unlink()
     for f in (sajt / "slike").iterdir():
         if f"slike/{f.name}" not in slike:
@@ -125,6 +181,7 @@ def main() -> None:
     posrednik = posrednik.replace("@VERZIJA@", verzija.hexdigest()[:16])
     posrednik = posrednik.replace("@DATOTEKE@", json.dumps(["./"] + datoteke))
     (sajt / "posrednik.js").write_text(posrednik, encoding="utf-8")
+    sazmi(sajt)
 
 
 if __name__ == "__main__":

@@ -2,7 +2,8 @@
 // screen, or ?platno=WxH), its arguments (the address's query, NAME=x,y), and shows what the
 // program prints and reports: the statement above the canvas, the newest numbers, a link to
 // the positions reached, and a sentence where it cannot run or an argument is wrong. The
-// program runs from the suite's one module, inverzija.js, unless another is named.
+// program runs from the suite's one module (inverzija.js, under the name its contents give it),
+// unless another is named.
 function pokreni(ime, modul) {
   // What the program reads of the page: set as the page learns it, before the program starts.
   var Module = window.Module = {};
@@ -489,6 +490,6 @@ function pokreni(ime, modul) {
   // The suite's one module, the same for every page: this page's program is its argv[0].
   Module.thisProgram = ime;
   var skripta = document.createElement("script");
-  skripta.src = (modul || "inverzija") + ".js";
+  skripta.src = modul ? modul + ".js" : "@MODUL@";
   document.body.appendChild(skripta);
 }

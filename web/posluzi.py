@@ -8,8 +8,10 @@ It prints "the pages are on http://ADDRESS:PORT/" once it listens (for all addre
 machine's address on its network where it has one), and ends on Ctrl-C. Only
 files of the site are served: no folder listings, nothing a symlink reaches outside the site, and
 a request it cannot read is answered 400 with the usual log line and nothing more. Code and pages
-go out compressed to a browser that takes gzip; every answer may be kept, but is checked against
-the file's time before it is reused, so that a new build is seen at once.
+go out compressed to a browser that takes it: the build's brotli copy (NAME.br) where it takes
+br, else its gzip copy (NAME.gz, or gzipped here where there is none). A file named by its
+contents (NAME.HASH.js) may be kept for good; any other answer may be kept, but is checked
+against the file's time before it is reused, so that a new build is seen at once.
 
 A classroom at once: up to 128 connections wait to be taken, and up to 256 are served side by
 side; a client that has not sent its whole request within POSLUZI_ROK seconds (10 unless the
@@ -22,18 +24,22 @@ import http.server
 import io
 import ipaddress
 import os
+import re
 import socket
 import sys
 import threading
 import time
 
 SAZIMA_SE = {".html", ".js", ".css", ".wasm", ".json", ".svg", ".webmanifest", ".txt"}
+# The build names a file by its contents' hash (napravi_sajt.py): such a file never changes.
+PO_SADRZAJU = re.compile(r"\.[0-9a-f]{12}\.(js|wasm|css)$")
+TRAJNO = "public, max-age=31536000, immutable"
 NAJVISE_ISTOVREMENO = 256
 CEKA_NA_PRIJEM = 128
 
 
-def prima_gzip(zaglavlje):
-    """Whether Accept-Encoding takes gzip: named, or by *, with a q above 0."""
+def prima(zaglavlje, kodiranje_odgovora):
+    """Whether Accept-Encoding takes the coding: named, or by *, with a q above 0."""
     q = {}
     for deo in zaglavlje.split(","):
         kodiranje, *parametri = [s.strip() for s in deo.split(";")]
@@ -47,7 +53,7 @@ def prima_gzip(zaglavlje):
                     vrednost = 0.0
         if kodiranje:
             q[kodiranje.lower()] = vrednost
-    return q.get("gzip", q.get("*", 0.0)) > 0
+    return q.get(kodiranje_odgovora, q.get("*", 0.0)) > 0
 
 
 class CitanjeSaRokom(io.RawIOBase):
@@ -80,6 +86,7 @@ class Rukovalac(http.server.SimpleHTTPRequestHandler):
     sazeto = {}  # (path, mtime) -> gzip bytes
     brava = threading.Lock()
     rok = 10.0  # seconds for the whole request
+    sazima_se = False  # this answer's file is one that goes out compressed where taken
 
     def setup(self):
         super().setup()
@@ -99,6 +106,7 @@ class Rukovalac(http.server.SimpleHTTPRequestHandler):
     def parse_request(self):
         # A request line without a version (HTTP/0.9) has no headers to wait for: answered at
         # once, and closed.
+        self.sazima_se = False
         self.requestline = str(self.raw_requestline, "iso-8859-1").rstrip("\r\n")
         reci = self.requestline.split()
         if len(reci) == 2:
@@ -117,7 +125,10 @@ class Rukovalac(http.server.SimpleHTTPRequestHandler):
         return None
 
     def end_headers(self):
-        self.send_header("Cache-Control", "no-cache")
+        trajno = PO_SADRZAJU.search(getattr(self, "path", "").split("?", 1)[0])
+        self.send_header("Cache-Control", TRAJNO if trajno else "no-cache")
+        if self.sazima_se:  # compressed or not by the request's Accept-Encoding
+            self.send_header("Vary", "Accept-Encoding")
         super().end_headers()
 
     def u_sajtu(self, putanja):
@@ -142,39 +153,55 @@ class Rukovalac(http.server.SimpleHTTPRequestHandler):
             if self.u_sajtu(putanja) is None:
                 self.send_error(404, "File not found")
                 return None
-            if (os.path.splitext(putanja)[1] not in SAZIMA_SE
-                    or not prima_gzip(self.headers.get("Accept-Encoding", ""))
-                    or not os.path.isfile(putanja)):
+            if os.path.splitext(putanja)[1] not in SAZIMA_SE or not os.path.isfile(putanja):
                 return super().send_head()
-            return self.posalji_sazeto(putanja)
+            self.sazima_se = True
+            prihvata = self.headers.get("Accept-Encoding", "")
+            for kodiranje, nastavak in (("br", ".br"), ("gzip", ".gz")):
+                if prima(prihvata, kodiranje) and self.sveza_kopija(putanja + nastavak, putanja):
+                    return self.posalji_sazeto(putanja, kodiranje, putanja + nastavak)
+            if prima(prihvata, "gzip"):
+                return self.posalji_sazeto(putanja, "gzip")
+            return super().send_head()
         except (ValueError, UnicodeError):
             # A NUL or a bad escape in the path: nothing of the site.
             self.send_error(400, "Bad request")
             return None
 
-    def posalji_sazeto(self, putanja):
+    def sveza_kopija(self, kopija, putanja):
+        """Whether the build's compressed copy is there, inside the site, and not older."""
+        try:
+            return (self.u_sajtu(kopija) is not None
+                    and os.stat(kopija).st_mtime_ns >= os.stat(putanja).st_mtime_ns)
+        except OSError:
+            return False
+
+    def posalji_sazeto(self, putanja, kodiranje, kopija=None):
+        """The file compressed: its copy as the build made it, or gzipped here (and kept)."""
         stanje = os.stat(putanja)
         vreme = email.utils.formatdate(stanje.st_mtime, usegmt=True)
         if self.headers.get("If-Modified-Since") == vreme:
             self.send_response(304)
             self.send_header("Last-Modified", vreme)
-            self.send_header("Vary", "Accept-Encoding")
             self.end_headers()
             return None
-        kljuc = (putanja, stanje.st_mtime_ns, stanje.st_size)
-        with self.brava:
-            telo = self.sazeto.get(kljuc)
-        if telo is None:
-            with open(putanja, "rb") as f:
-                telo = gzip.compress(f.read(), 9, mtime=0)
+        if kopija is not None:
+            with open(kopija, "rb") as f:
+                telo = f.read()
+        else:
+            kljuc = (putanja, stanje.st_mtime_ns, stanje.st_size)
             with self.brava:
-                self.sazeto[kljuc] = telo
+                telo = self.sazeto.get(kljuc)
+            if telo is None:
+                with open(putanja, "rb") as f:
+                    telo = gzip.compress(f.read(), 9, mtime=0)
+                with self.brava:
+                    self.sazeto[kljuc] = telo
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(putanja))
-        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Encoding", kodiranje)
         self.send_header("Content-Length", str(len(telo)))
         self.send_header("Last-Modified", vreme)
-        self.send_header("Vary", "Accept-Encoding")
         self.end_headers()
         return io.BytesIO(telo)
 

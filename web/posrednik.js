@@ -9,8 +9,12 @@ var KES = "inverzija-" + VERZIJA;
 
 self.addEventListener("install", function(e) {
   e.waitUntil(caches.open(KES).then(function(kes) {
-    // Past the browser's own cache: the files of this build, not of an earlier one.
-    return kes.addAll(DATOTEKE.map(function(d) { return new Request(d, {cache: "reload"}); }));
+    // A file named by its contents is this build's wherever it comes from, most often the
+    // browser's cache, which the page has just filled; any other is checked with the server, so
+    // that it is this build's and not an earlier one's.
+    return kes.addAll(DATOTEKE.map(function(d) {
+      return new Request(d, {cache: /\.[0-9a-f]{12}\.(js|wasm|css)$/.test(d) ? "default" : "no-cache"});
+    }));
   }));
 });
 

@@ -66,6 +66,11 @@ test("after the index alone, every page opens offline, draws as online, and says
     slike[o.ime] = await mirnaSlika(naMrezi);
   }
   assert.deepEqual(naMrezi.greske, []);
+  // The worker that a program's page started kept the module the page had just downloaded:
+  // from the browser's cache, not asked for again.
+  await sacuvano(naMrezi);
+  const modul = server.zahtevi.filter((z) => /^\/inverzija\.[0-9a-f]{12}\.(js|wasm)$/.test(z));
+  assert.equal(modul.length, 2, JSON.stringify(modul));
 
   const p = bezMreze;
   // Offline before any visit, nothing opens: the network's emulation holds.
@@ -159,7 +164,9 @@ function gradiSajt(oznaka) {
     const sablon = join(koren, "web", f);
     writeFileSync(sablon, readFileSync(sablon, "utf8").replace("<main", `<p id="${oznaka}">${oznaka}</p>\n<main`));
   }
-  const gradnja = spawnSync("python3", [join(koren, "web", "napravi_sajt.py"), koren, join(folder, "programi.json"), sajt],
+  // The module as the web build made it, beside its site.
+  const gradnja = spawnSync("python3", [join(koren, "web", "napravi_sajt.py"), koren, join(folder, "programi.json"), sajt,
+                                        join(SAJT, "..", "modul_sajta")],
                             { encoding: "utf8" });
   assert.equal(gradnja.status, 0, gradnja.stderr);
 }

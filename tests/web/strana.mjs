@@ -32,8 +32,20 @@ export async function pokreniServer(sajt) {
     });
     server.on("exit", (k) => { clearTimeout(rok); neuspeh(new Error(`http server ended (${k})`)); });
   });
-  server.stderr.resume();
-  return { adresa: `http://127.0.0.1:${port}/`, zaustavi: () => server.kill() };
+  // What it was asked for, from its log: each request's method and path.
+  const zahtevi = [];
+  let log = "";
+  server.stderr.setEncoding("utf8");
+  server.stderr.on("data", (d) => {
+    log += d;
+    const redovi = log.split("\n");
+    log = redovi.pop();
+    for (const r of redovi) {
+      const m = /"(GET|HEAD) (\S+) HTTP/.exec(r);
+      if (m) zahtevi.push(m[2]);
+    }
+  });
+  return { adresa: `http://127.0.0.1:${port}/`, zaustavi: () => server.kill(), zahtevi };
 }
 
 export const LAPTOP = { width: 1100, height: 900, deviceScaleFactor: 1, mobile: false };

@@ -10,20 +10,25 @@ from xml.sax.saxutils import escape
 
 OVDE = os.path.dirname(os.path.abspath(__file__))
 STRANA = "vezbe_inverzije.html"
-# What the page loads, as the site has it (the index it links to stays out: one SCO).
-DATOTEKE = ["stil.css", "inverzija.js", "inverzija.wasm", "jezik.js", "mreza.js", "pokretanje.js",
-            "raspored_strane.js", "manifest.webmanifest", "ikone/ikona-192.png"]
+
+
+def ucitava(strana):
+    """What the page loads, as the site names it: its scripts' and its links' files (the index
+    it links to in its text stays out: one SCO)."""
+    return list(dict.fromkeys(re.findall(r'<(?:script|link)\b[^>]*\b(?:src|href)="([^":#?]+)"',
+                                         strana)))
 
 
 def main():
     sajt, izlaz = sys.argv[1], sys.argv[2]
     prag = int(sys.argv[3]) if len(sys.argv) > 3 else 80
     strana = open(os.path.join(sajt, STRANA), encoding="utf-8").read()
+    datoteke = ucitava(strana)
     if "</head>" not in strana:
         raise SystemExit(f"{STRANA}: no </head>")
     strana = strana.replace("</head>", '<script src="scorm.js"></script>\n</head>', 1)
     naslov = re.search(r"<title>([^<]*)</title>", strana)
-    sve = [STRANA, "scorm.js"] + DATOTEKE
+    sve = [STRANA, "scorm.js"] + datoteke
     manifest = open(os.path.join(OVDE, "imsmanifest.xml"), encoding="utf-8").read()
     manifest = (manifest.replace("@NASLOV@", escape(naslov.group(1) if naslov else STRANA))
                 .replace("@PRAG@", str(prag))
@@ -33,7 +38,7 @@ def main():
         z.writestr("imsmanifest.xml", manifest)
         z.writestr(STRANA, strana)
         z.write(os.path.join(OVDE, "scorm.js"), "scorm.js")
-        for d in DATOTEKE:
+        for d in datoteke:
             z.write(os.path.join(sajt, d), d)
     os.replace(privremeni, izlaz)
 
