@@ -445,11 +445,7 @@ function pokreni(ime, modul) {
         opis.textContent = red;
       }
     },
-    printErr: function(red) {
-      // The GL emulation announces itself at start-up; that is the toolchain's, not an error.
-      if (red.indexOf("WARNING: using emscripten GL ") === 0) console.info(red);
-      else console.error(red);
-    },
+    printErr: function(red) { console.error(red); },
     onAbort: function() { reci(prevedi("Program je prekinut; osvežite stranicu.")); },
     velicinaPlatna: velicinaPlatna,
     // What the program reports as it goes (okruzenje.h).

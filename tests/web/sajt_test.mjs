@@ -9,7 +9,7 @@ import { dirname, join } from "node:path";
 import test from "node:test";
 import { fileURLToPath } from "node:url";
 
-import { izracunaj, otvoriPregledac, otvoriStranu, pauza, pokreniServer, rok } from "./strana.mjs";
+import { izracunaj, otvoriPregledac, otvoriStranu, pauza, pokreniServer, prevuci, rok } from "./strana.mjs";
 
 const SAJT = process.env.SAJT;
 const REFERENCA = process.env.REFERENCA;
@@ -111,7 +111,7 @@ test("opened as a file, a page says that it needs a web server", async () => {
   assert.equal(skriveno, true);
 });
 
-test("a page makes one WebGL context, its canvas's, and keeps what it draws", async () => {
+test("a page makes one WebGL context, its canvas's, keeps what it draws, and asks it for no extension", async () => {
   const p = await otvoriPregledac();
   try {
     await p.posalji("Page.addScriptToEvaluateOnNewDocument", { source: `(() => {
@@ -122,9 +122,22 @@ test("a page makes one WebGL context, its canvas's, and keeps what it draws", as
         window.__kontekstiWebGL = platna.size;
         return k;
       };
+      // What the page asks of the context besides drawing, by name.
+      window.__pitanja = [];
+      for (const ime of ["getExtension", "getSupportedExtensions", "getParameter"]) {
+        const f = WebGLRenderingContext.prototype[ime];
+        WebGLRenderingContext.prototype[ime] = function(...a) {
+          window.__pitanja.push(ime);
+          return f.apply(this, a);
+        };
+      }
     })()` });
     await otvoriStranu(p, `${server.adresa}istrazi_krug.html`);
     assert.equal(await izracunaj(p, "window.__kontekstiWebGL"), 1);
+    // Drawn, after a drag too, with nothing asked of the context.
+    await prevuci(p, { dugme: 1, x0: 100, y0: 100, x1: 140, y1: 120, koraka: 4 });
+    assert.ok(await izracunaj(p, "window.__slika") > 1, "no frame");
+    assert.deepEqual(await izracunaj(p, "window.__pitanja"), []);
     assert.deepEqual(await izracunaj(p, `(() => {
       const a = document.getElementById('platno').getContext('webgl').getContextAttributes();
       return [a.alpha, a.antialias, a.depth, a.stencil, a.preserveDrawingBuffer]; })()`),
