@@ -37,7 +37,7 @@ bool procitajZadatPogled(const std::string& tekst, ZadatPogled& p, std::string& 
             zasto = oblikuj(prevedi("'%s' nije broj"), {delovi[n]});
             return false;
         }
-        v[n] = std::strtod(delovi[n].c_str(), nullptr);
+        v[n] = vrednostDecimalnog(delovi[n]);
         if (!(std::fabs(v[n]) <= FLT_MAX)) {
             zasto = oblikuj(prevedi("%s nije konacan broj"), {delovi[n]});
             return false;

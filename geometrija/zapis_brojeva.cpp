@@ -7,14 +7,14 @@ std::string kratakZapis(float v) {
     char s[48];
     for (int cifara = 1; cifara <= 9; ++cifara) {
         std::snprintf(s, sizeof s, "%.*g", cifara, static_cast<double>(v));
-        if (static_cast<float>(std::strtod(s, nullptr)) == v) break;
+        if (static_cast<float>(vrednostDecimalnog(s)) == v) break;
     }
     std::string kratko = s;
     if (kratko.find('e') == std::string::npos) return kratko;
     // The same digits without an exponent, where that is no longer.
     for (int decimala = 0; decimala <= 9; ++decimala) {
         std::snprintf(s, sizeof s, "%.*f", decimala, static_cast<double>(v));
-        if (static_cast<float>(std::strtod(s, nullptr)) != v) continue;
+        if (static_cast<float>(vrednostDecimalnog(s)) != v) continue;
         if (std::string(s).size() <= kratko.size()) kratko = s;
         break;
     }

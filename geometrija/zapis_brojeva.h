@@ -11,3 +11,7 @@ std::string kratakZapis(float v);
 // Whether the text is a plain decimal: a sign, digits with at most one point among or after
 // them, an exponent; nothing else (no hex, no spaces, no "inf").
 bool obicanDecimalni(const std::string& tekst);
+
+// A plain decimal's value, rounded once to the nearest double as strtod rounds it (ties to
+// even, to infinity past the largest), in whole-number and double arithmetic only.
+double vrednostDecimalnog(const std::string& tekst);

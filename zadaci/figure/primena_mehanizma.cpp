@@ -86,7 +86,7 @@ bool procitajTrag(const std::string& zapis, Istrazivac& program) {
         j = std::min(zapis.find(',', i), zapis.size());
         const std::string broj = zapis.substr(i, j - i);
         if (!obicanDecimalni(broj)) return false;
-        brojevi.push_back(std::strtod(broj.c_str(), nullptr));
+        brojevi.push_back(vrednostDecimalnog(broj));
         if (!(std::fabs(brojevi.back()) <= NAJVECI_BROJ)) return false;
     }
     if (brojevi.size() % 2 != 0 || brojevi.size() > 2 * NAJVISE_TACAKA_TRAGA) return false;

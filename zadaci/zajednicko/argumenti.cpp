@@ -224,7 +224,7 @@ bool procitajPolozaje(const std::vector<std::string>& argumenti,
         for (int k = 0; k < 2; ++k) {
             if (!obicanDecimalni(delovi[k]))
                 return odbij(oblikuj(prevedi("'%s' nije broj"), {delovi[k]}));
-            xy[k] = std::strtod(delovi[k].c_str(), nullptr);
+            xy[k] = vrednostDecimalnog(delovi[k]);
             if (!(std::fabs(xy[k]) <= NAJVECI_BROJ))
                 return odbij(oblikuj(prevedi("%s je preveliko"), {delovi[k]}));
             if (jednostruko(xy[k]) == 0 && nijeNula(delovi[k]))

@@ -1,6 +1,7 @@
 #include "ispis_brojeva.h"
 
 #include "jezik.h"
+#include "zapis_brojeva.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -26,7 +27,7 @@ Dekadno dekadno(double v) {
     char s[48];
     for (int cifara = 1; cifara <= 17; ++cifara) {
         std::snprintf(s, sizeof s, "%.*e", cifara - 1, a);
-        const double nazad = std::strtod(s, nullptr);
+        const double nazad = vrednostDecimalnog(s);
         if (jednostruk ? static_cast<float>(nazad) == static_cast<float>(a) : nazad == a) break;
     }
     for (const char* z = s; *z != '\0'; ++z) {
