@@ -104,7 +104,10 @@ bool izaberiJezik(const std::string& kod) {
         if (kod != k->kod) continue;
         Izbor novi;
         novi.kod = kod;
-        if (!procitajKatalog(k->podaci, k->velicina, novi.katalog)) return false;
+        std::size_t velicina = k->velicina;
+        const unsigned char* podaci =
+            k->podaci != nullptr ? k->podaci : predatKatalog(k->kod, &velicina);
+        if (podaci == nullptr || !procitajKatalog(podaci, velicina, novi.katalog)) return false;
         izbor() = novi;
         return true;
     }

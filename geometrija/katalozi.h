@@ -11,3 +11,7 @@ struct UgradjenKatalog {
     std::size_t velicina;
 };
 extern const UgradjenKatalog UGRADJENI_KATALOZI[];
+
+// A catalogue the table names without its data (a web page's module, which the page hands the
+// one it needs): its data and size, or nullptr where none came.
+const unsigned char* predatKatalog(const char* kod, std::size_t* velicina);

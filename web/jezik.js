@@ -1,7 +1,8 @@
 // The language of every page: the address's ?jezik=CODE, else the one chosen before (kept in
 // the browser for the next page), else Serbian. The page's own words are translated here from
 // the catalogues (po/CODE.po, which the site's build writes into PREVODI); the program's come
-// from the same catalogues compiled into the module.
+// from the same catalogues, each in a file of its own (KATALOZI) that a page of its language
+// fetches for the module.
 (function() {
   "use strict";
   function zaPrevod(t) { return t; }
@@ -10,6 +11,8 @@
   // the languages on every page.
   var JEZICI = {"sr": zaPrevod("Srpski")/*@JEZICI@*/};
   var PREVODI = {/*@PREVODI@*/};
+  // Each language's catalogue for the program, which its pages fetch.
+  var KATALOZI = {/*@KATALOZI@*/};
   var IZVORNI = "sr";
   // The language as a page's lang names it: Serbian in the Latin script the texts are in.
   function oznaka(kod) { return kod === IZVORNI ? "sr-Latn" : kod; }
@@ -47,6 +50,7 @@
   // The language the address asked for and the site does not have, for the page to say so.
   window.nepoznatJezik = trazen !== null && !JEZICI.hasOwnProperty(trazen) ? trazen : null;
   window.poznatiJezici = Object.keys(JEZICI);
+  window.katalogJezika = function(kod) { return KATALOZI.hasOwnProperty(kod) ? KATALOZI[kod] : null; };
   window.imeJezika = function(kod) { return JEZICI[kod]; };
   window.zaPrevod = zaPrevod;
   window.prevedi = function(t) { return recnik.hasOwnProperty(t) ? recnik[t] : t; };

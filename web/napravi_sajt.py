@@ -8,7 +8,8 @@ zadaci/programi/programi.txt): each page and index entry takes its statement and
 the site keeps a copy as programi.json. The index is written in every language of po/LINGUAS too
 (index.CODE.html), its words and statements from that language's catalogue, and jezik.js carries
 each language's page texts. The pictures are docs/images/, where a program has one. The module
-(inverzija.js and .wasm) is taken from MODULE_DIR. The pages' scripts are minified, and they, the module
+(inverzija.js and .wasm) is taken from MODULE_DIR; each language's catalogue is beside it, for the
+page to fetch. The pages' scripts are minified, and they, the module
 and the style sheet are named by their contents (inverzija.HASH.wasm), so that a browser keeps
 them for good and asks again only for the pages; what an earlier build left goes. The service
 worker gets the list of every file and a version made of their contents. Last, every text file
@@ -29,7 +30,7 @@ import sys
 import jezici
 
 # The text files the server sends compressed, and so get their compressed copies.
-SAZIMA_SE = {".html", ".js", ".css", ".wasm", ".json", ".svg", ".webmanifest", ".txt"}
+SAZIMA_SE = {".html", ".js", ".css", ".wasm", ".mo", ".json", ".svg", ".webmanifest", ".txt"}
 
 # For a phone's home screen: the index, standing alone, in the pictures' colours.
 MANIFEST = {
@@ -111,6 +112,14 @@ def main() -> None:
     skripta = skripta.replace("{/*@PREVODI@*/}", json.dumps(
         {kod: jezici.stranicni_recnik(koren, kod) for kod in kodovi}, ensure_ascii=False,
         sort_keys=True))
+    # Each language's catalogue for the programs, as the native build compiles it in: a page
+    # fetches its own language's (katalog.CODE.HASH.mo), the module holds none.
+    katalozi = {}
+    for kod in kodovi:
+        mo = subprocess.run(["msgfmt", "--check", "-o", "-", str(koren / "po" / f"{kod}.po")],
+                            stdout=subprocess.PIPE, check=True).stdout
+        katalozi[kod] = imena[f"katalog.{kod}.mo"] = po_sadrzaju(sajt, f"katalog.{kod}.mo", mo)
+    skripta = skripta.replace("{/*@KATALOZI@*/}", json.dumps(katalozi, sort_keys=True))
     imena["jezik.js"] = po_sadrzaju(sajt, "jezik.js", smanji(skripta, web).encode())
 
     stranica = (web / "stranica.html").read_text(encoding="utf-8")
@@ -161,7 +170,7 @@ def main() -> None:
              if (koren / "docs" / "images" / f"{o['ime']}.png").exists()}
     ostaju = set(imena.values()) | {"posrednik.js"}
     for f in sajt.iterdir():
-        if f.is_file() and ((f.suffix in (".js", ".wasm", ".css") and f.name not in ostaju)
+        if f.is_file() and ((f.suffix in (".js", ".wasm", ".css", ".mo") and f.name not in ostaju)
                             or (f.suffix == ".html" and f.name not in stranice)
                             or f.suffix in (".br", ".gz")):
             f.unlink()

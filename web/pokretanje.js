@@ -483,9 +483,26 @@ function pokreni(ime, modul) {
       }
     }
   });
-  // The suite's one module, the same for every page: this page's program is its argv[0].
+  // The suite's one module, the same for every page: this page's program is its argv[0]. In
+  // another language than Serbian, the program's catalogue first (the module holds none; it
+  // comes while the module still downloads). Where it cannot come, the program says that it
+  // does not know the language.
   Module.thisProgram = ime;
-  var skripta = document.createElement("script");
-  skripta.src = modul ? modul + ".js" : "@MODUL@";
-  document.body.appendChild(skripta);
+  function ucitajModul() {
+    var skripta = document.createElement("script");
+    skripta.src = modul ? modul + ".js" : "@MODUL@";
+    document.body.appendChild(skripta);
+  }
+  var katalog = jezikStrane !== "sr" ? katalogJezika(jezikStrane) : null;
+  if (!katalog) {
+    ucitajModul();
+    return;
+  }
+  fetch(katalog).then(function(r) {
+    if (!r.ok) throw new Error(katalog + ": HTTP " + r.status);
+    return r.arrayBuffer();
+  }).then(function(b) {
+    Module.katalog = new Uint8Array(b);
+    Module.jezikKataloga = jezikStrane;
+  }).catch(function(e) { console.error(e); }).then(ucitajModul);
 }

@@ -30,9 +30,9 @@ import sys
 import threading
 import time
 
-SAZIMA_SE = {".html", ".js", ".css", ".wasm", ".json", ".svg", ".webmanifest", ".txt"}
+SAZIMA_SE = {".html", ".js", ".css", ".wasm", ".mo", ".json", ".svg", ".webmanifest", ".txt"}
 # The build names a file by its contents' hash (napravi_sajt.py): such a file never changes.
-PO_SADRZAJU = re.compile(r"\.[0-9a-f]{12}\.(js|wasm|css)$")
+PO_SADRZAJU = re.compile(r"\.[0-9a-f]{12}\.(js|wasm|css|mo)$")
 TRAJNO = "public, max-age=31536000, immutable"
 NAJVISE_ISTOVREMENO = 256
 CEKA_NA_PRIJEM = 128

@@ -13,7 +13,7 @@ self.addEventListener("install", function(e) {
     // browser's cache, which the page has just filled; any other is checked with the server, so
     // that it is this build's and not an earlier one's.
     return kes.addAll(DATOTEKE.map(function(d) {
-      return new Request(d, {cache: /\.[0-9a-f]{12}\.(js|wasm|css)$/.test(d) ? "default" : "no-cache"});
+      return new Request(d, {cache: /\.[0-9a-f]{12}\.(js|wasm|css|mo)$/.test(d) ? "default" : "no-cache"});
     }));
   }));
 });

@@ -88,6 +88,20 @@ test("every page in English: lang en, the catalogue's statement, no Serbian word
   assert.deepEqual(naslovi, [...new Set(opisi.map((o) => en.get(o.naslovGrupe)))]);
 });
 
+test("a page fetches the catalogue of its language alone, and a Serbian page none", async () => {
+  const p = pregledac;
+  // What the page asked for (its service worker may answer it).
+  const katalozi = () => p.zahtevi.filter((z) => /\/katalog\./.test(z))
+    .map((z) => new URL(z).pathname.replace(/\.[0-9a-f]{12}\./, ".HASH."));
+  p.zahtevi.length = 0;
+  await otvoriStranu(p, `${server.adresa}tacka_u_krugu.html?jezik=sr`);
+  assert.deepEqual(katalozi(), [], "a Serbian page fetched a catalogue");
+  await otvoriStranu(p, `${server.adresa}tacka_u_krugu.html?jezik=en`);
+  assert.deepEqual(katalozi(), ["/katalog.en.HASH.mo"]);
+  assert.equal(await izracunaj(p, "document.getElementById('tekst').textContent"),
+               en.get(opisi[sviProgrami.indexOf("tacka_u_krugu")].tekst).replace(/\n$/, ""));
+});
+
 test("the switch: chosen once, kept by the next page, the links and the embedding code", async () => {
   const p = pregledac;
   await izracunaj(p, "localStorage.clear()");

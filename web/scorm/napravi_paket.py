@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The exercises as a SCORM 1.2 package: the program's page of the site, with scorm.js, and
-what it loads, beside imsmanifest.xml that lists every file and makes the page its one SCO.
+what it loads (the languages' catalogues too), beside imsmanifest.xml that lists every file and makes the page its one SCO.
   napravi_paket.py SITE OUT.zip [MASTERY]"""
 import os
 import re
@@ -23,7 +23,9 @@ def main():
     sajt, izlaz = sys.argv[1], sys.argv[2]
     prag = int(sys.argv[3]) if len(sys.argv) > 3 else 80
     strana = open(os.path.join(sajt, STRANA), encoding="utf-8").read()
-    datoteke = ucitava(strana)
+    # And each language's catalogue, which the page fetches in its language.
+    datoteke = ucitava(strana) + sorted(d for d in os.listdir(sajt)
+                                        if d.startswith("katalog.") and d.endswith(".mo"))
     if "</head>" not in strana:
         raise SystemExit(f"{STRANA}: no </head>")
     strana = strana.replace("</head>", '<script src="scorm.js"></script>\n</head>', 1)
