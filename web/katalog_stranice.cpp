@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+// In operators C++ has too: clang-format would take JavaScript's === apart.
 EM_JS(int, velicinaPredatogKataloga, (const char* kod), {
     var k = Module["katalog"];
-    return k && Module["jezikKataloga"] == = UTF8ToString(kod) ? k.length : -1;
+    if (!k || Module["jezikKataloga"] != UTF8ToString(kod)) return -1;
+    return k.length;
 });
 
 EM_JS(void, kopirajPredatKatalog, (unsigned char* kuda), { HEAPU8.set(Module["katalog"], kuda); });
