@@ -256,6 +256,34 @@ TEST(NacrtWeba, OblikePretvaraUPotezeURedu) {
     n.isprazni();
     EXPECT_TRUE(n.prazan());
     EXPECT_TRUE(n.temena().empty());
+
+    // Handed over at any vertex, a primitive draws what it draws whole: the parts joined are
+    // the same segments and triangles, a loop closed to its first vertex across them.
+    const unsigned oblici[] = {GL_LINE_LOOP, GL_TRIANGLE_STRIP, GL_QUADS, GL_TRIANGLE_FAN};
+    for (const unsigned o : oblici) {
+        Nacrt celo, delovi;
+        std::vector<int> deo;
+        celo.pocni(o);
+        delovi.pocni(o);
+        for (int i = 0; i < 13; ++i) {
+            const TemeNacrta t{{static_cast<float>(i), 0, 0, 1}, {0, 0, 0, 255}, 1};
+            celo.dodaj(t);
+            delovi.dodaj(t);
+            for (const TemeNacrta& d : delovi.temena())
+                deo.push_back(static_cast<int>(d.polozaj[0]));
+            delovi.isprazni();
+        }
+        // Drawn as the vertices came: nothing waits for the end but a loop's closing segment.
+        EXPECT_EQ(deo.size(), celo.temena().size()) << o;
+        EXPECT_GE(deo.size(), 12u) << o;
+        celo.zavrsi();
+        delovi.zavrsi();
+        for (const TemeNacrta& d : delovi.temena()) deo.push_back(static_cast<int>(d.polozaj[0]));
+        std::vector<int> cela;
+        for (const TemeNacrta& d : celo.temena()) cela.push_back(static_cast<int>(d.polozaj[0]));
+        EXPECT_EQ(deo, cela) << o;
+        EXPECT_FALSE(cela.empty());
+    }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The page's GL: what a frame draws, collected in clip space and handed to WebGL at a flush in
-// one buffer, one draw a run (webgl.js).
+// The page's GL: what a frame draws, collected in clip space and handed to WebGL at a flush (or
+// where a part is full) in one buffer, one draw a run (webgl.js).
 
 #include "stanje_gl.h"
 
@@ -27,6 +27,7 @@ void teme(float x, float y, float z) {
     s.nacrt.dodaj({preslikajTeme(s.sastav, x, y, z),
                    {bajt(s.boja[0]), bajt(s.boja[1]), bajt(s.boja[2]), bajt(s.boja[3])},
                    s.velicinaTacke});
+    if (s.nacrt.pun()) predajNacrt();
 }
 
 }  // namespace
@@ -68,7 +69,11 @@ ULAZ_GL void glPointSize(GLfloat velicina) { stanjeGL().velicinaTacke = velicina
 
 ULAZ_GL void glBegin(GLenum oblik) { stanjeGL().nacrt.pocni(oblik); }
 
-ULAZ_GL void glEnd() { stanjeGL().nacrt.zavrsi(); }
+ULAZ_GL void glEnd() {
+    Nacrt& n = stanjeGL().nacrt;
+    n.zavrsi();
+    if (n.pun()) predajNacrt();
+}
 
 ULAZ_GL void glVertex2f(GLfloat x, GLfloat y) { teme(x, y, 0); }
 

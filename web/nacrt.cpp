@@ -4,64 +4,86 @@
 
 void Nacrt::pocni(unsigned oblik) {
     oblik_ = oblik;
-    tekuci_.clear();
+    broj_ = 0;
 }
 
-void Nacrt::uzmi(std::int32_t vrsta, std::size_t i) {
+void Nacrt::uzmi(std::int32_t vrsta, const TemeNacrta& t) {
     if (potezi_.empty() || potezi_.back().vrsta != vrsta)
         potezi_.push_back({vrsta, static_cast<std::int32_t>(temena_.size()), 0});
-    temena_.push_back(tekuci_[i]);
+    temena_.push_back(t);
     ++potezi_.back().broj;
 }
 
-void Nacrt::zavrsi() {
-    const std::size_t n = tekuci_.size();
-    const auto duz = [&](std::size_t a, std::size_t b) {
-        uzmi(GL_LINES, a);
-        uzmi(GL_LINES, b);
-    };
-    const auto trougao = [&](std::size_t a, std::size_t b, std::size_t c) {
-        uzmi(GL_TRIANGLES, a);
-        uzmi(GL_TRIANGLES, b);
-        uzmi(GL_TRIANGLES, c);
-    };
+void Nacrt::trougao(const TemeNacrta& a, const TemeNacrta& b, const TemeNacrta& c) {
+    uzmi(GL_TRIANGLES, a);
+    uzmi(GL_TRIANGLES, b);
+    uzmi(GL_TRIANGLES, c);
+}
+
+void Nacrt::dodaj(const TemeNacrta& t) {
+    const std::size_t i = broj_++;
+    if (i == 0) prvo_ = t;
     switch (oblik_) {
         case GL_POINTS:
-            for (std::size_t i = 0; i < n; ++i) uzmi(GL_POINTS, i);
+            uzmi(GL_POINTS, t);
             break;
         case GL_LINES:
-            for (std::size_t i = 0; i + 1 < n; i += 2) duz(i, i + 1);
+            if (i % 2 == 1) {
+                uzmi(GL_LINES, a_);
+                uzmi(GL_LINES, t);
+            }
+            a_ = t;
             break;
         case GL_LINE_STRIP:
         case GL_LINE_LOOP:
-            for (std::size_t i = 0; i + 1 < n; ++i) duz(i, i + 1);
-            if (oblik_ == GL_LINE_LOOP && n > 1) duz(n - 1, 0);
+            if (i > 0) {
+                uzmi(GL_LINES, a_);
+                uzmi(GL_LINES, t);
+            }
+            a_ = t;
             break;
         case GL_TRIANGLES:
-            for (std::size_t i = 0; i + 2 < n; i += 3) trougao(i, i + 1, i + 2);
+            if (i % 3 == 2) trougao(a_, b_, t);
+            a_ = i % 3 == 0 ? t : a_;
+            b_ = i % 3 == 1 ? t : b_;
             break;
         case GL_TRIANGLE_STRIP:
             // Every other triangle turned back, so that all keep the strip's winding.
-            for (std::size_t i = 0; i + 2 < n; ++i)
+            if (i >= 2) {
                 if (i % 2 == 0)
-                    trougao(i, i + 1, i + 2);
+                    trougao(a_, b_, t);
                 else
-                    trougao(i + 1, i, i + 2);
+                    trougao(b_, a_, t);
+            }
+            a_ = i == 0 ? t : b_;
+            b_ = t;
             break;
         case GL_TRIANGLE_FAN:
         case GL_POLYGON:
-            for (std::size_t i = 1; i + 1 < n; ++i) trougao(0, i, i + 1);
+            if (i >= 2) trougao(prvo_, b_, t);
+            b_ = t;
             break;
         case GL_QUADS:
-            for (std::size_t i = 0; i + 3 < n; i += 4) {
-                trougao(i, i + 1, i + 2);
-                trougao(i, i + 2, i + 3);
+            if (i % 4 == 3) {
+                trougao(a_, b_, c_);
+                trougao(a_, c_, t);
             }
+            a_ = i % 4 == 0 ? t : a_;
+            b_ = i % 4 == 1 ? t : b_;
+            c_ = i % 4 == 2 ? t : c_;
             break;
         default:
             break;
     }
-    tekuci_.clear();
+}
+
+void Nacrt::zavrsi() {
+    if (oblik_ == GL_LINE_LOOP && broj_ > 1) {
+        uzmi(GL_LINES, a_);
+        uzmi(GL_LINES, prvo_);
+    }
+    oblik_ = 0;
+    broj_ = 0;
 }
 
 void Nacrt::isprazni() {
