@@ -94,7 +94,7 @@ def main() -> None:
         raise ValueError("inverzija.js does not name inverzija.wasm")
     skripta = skripta.replace('"inverzija.wasm"', json.dumps(imena["inverzija.wasm"]))
     imena["inverzija.js"] = po_sadrzaju(sajt, "inverzija.js", smanji(skripta, web).encode())
-    for ime in ("raspored_strane.js", "mreza.js", "pokretanje.js"):
+    for ime in ("raspored_strane.js", "mreza.js", "cuvanje_strane.js", "pokretanje.js"):
         skripta = (web / ime).read_text(encoding="utf-8").replace("@MODUL@", imena["inverzija.js"])
         imena[ime] = po_sadrzaju(sajt, ime, smanji(skripta, web).encode())
     imena["stil.css"] = po_sadrzaju(sajt, "stil.css", (web / "stil.css").read_bytes())

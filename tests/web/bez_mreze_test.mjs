@@ -142,16 +142,21 @@ test("a new build replaces the kept site on the next visit", async () => {
   gradiSajt("novo");
 
   await p.posalji("Page.navigate", { url: `${server.adresa}tacka_u_krugu.html` });
-  let novo = false;
-  for (const ima = rok(); ima() && !novo;) {
-    await pauza(25);
-    novo = await izracunaj(p, "!!document.getElementById('novo')").catch(() => false);
-  }
-  assert.ok(novo, "the page of the new build did not come");
+  assert.ok(await stize(p, "!!document.getElementById('novo')"), "the page of the new build did not come");
   const [ime] = await sacuvano(p);
   assert.notEqual(ime, staro, "the cache kept its version");
   assert.deepEqual(p.greske, []);
 });
+
+// Whether the page comes to what the expression finds, across a navigation (while the page
+// loads, an evaluation may fail).
+async function stize(p, izraz) {
+  for (const ima = rok(); ima();) {
+    await pauza(25);
+    if (await izracunaj(p, izraz).catch(() => false)) return true;
+  }
+  return false;
+}
 
 // The site built again from this test's sources, a line marking the build in the pages.
 function gradiSajt(oznaka) {
@@ -200,12 +205,8 @@ test("an update that comes in the middle of a drag waits: the drag ends, the nex
                /nova verzija/);
   // The next page, by the site's link: the new build.
   await izracunaj(p, "document.getElementById('sviZadaci').click()");
-  let novo = false;
-  for (const ima = rok(); ima() && !novo;) {
-    await pauza(25);
-    novo = await izracunaj(p, "!!document.getElementById('trecaGradnja') && !!document.querySelector('.indeks')").catch(() => false);
-  }
-  assert.ok(novo, "the next page is not the new build");
+  assert.ok(await stize(p, "!!document.getElementById('trecaGradnja') && !!document.querySelector('.indeks')"),
+            "the next page is not the new build");
   const [ime] = await sacuvano(p);
   assert.notEqual(ime, staro);
   assert.deepEqual(p.greske, []);
