@@ -5,6 +5,7 @@
 // build one from their handles; a case program's scene becomes one for its SVG. The names'
 // places come from raspored.h, the order of drawing from slikanje.h.
 
+#include "inverzija_slike.h"
 #include "krive.h"
 #include "slika_duzi.h"
 #include "tacna_inverzija.h"
@@ -83,6 +84,8 @@ struct Crtez {
     std::vector<LukCrteza> lukovi;
     std::vector<KrivaCrteza> krive;
     std::shared_ptr<const SlojPoteza> sloj;  // none where nothing was drawn by hand
+    // A picture and its image, pixel by pixel, under everything else (none for most figures).
+    std::shared_ptr<const SlojSlike> slika;
     std::vector<TragCrteza> potezi;          // drawn with the objects, under the images
     std::vector<DuzCrteza> duzi;
     std::vector<TragCrteza> tragovi;

@@ -258,6 +258,13 @@ Slika naslikaj(const Crtez& c, const RasporedCrteza& r, const StanjePogleda& p,
     s.vidljivo = oblastPogleda(p);
     s.piksel = velicinaPiksela(p);
     std::vector<Element>& l = s.elementi;
+    if (c.slika != nullptr) {
+        Element e{Element::Vrsta::RASTER};
+        e.x = p.viewport[0];
+        e.y = p.viewport[1];
+        e.raster = std::make_shared<Raster>(izvrniSliku(*c.slika, p, {0, 0, 0, 0}));
+        l.push_back(std::move(e));
+    }
     objekti(c, s, o.gustina, l);
     if (!c.redomListi || o.zaPapir)
         for (Element& e : l) uCrti(e, s, o.gustina);

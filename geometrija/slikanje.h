@@ -30,6 +30,7 @@ struct Element {
         PODLOGA,   // okvir: the numbers' panel
         TEKST,     // tekst from (x, y), in pismo
         BOJA,      // only the colour, as the next words take it
+        RASTER,    // raster: the window's pixels from the bottom left, blended over what is there
     };
     // What it is to the picture: part of the figure, a handle (or its ring), the numbers, a name.
     enum class Uloga { CRTEZ, RUCKA, BROJEVI, IME };
@@ -55,6 +56,7 @@ struct Element {
     int x = 0, y = 0, visina = 0;
     std::string tekst{};
     Pismo pismo = Pismo::MALO;
+    std::shared_ptr<const Raster> raster{};
 };
 
 struct Slika {

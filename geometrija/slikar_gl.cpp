@@ -2,6 +2,8 @@
 
 #include "crtanje.h"
 
+// glWindowPos2i is GL 1.4's, declared with the extensions.
+#define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -107,6 +109,18 @@ void crtajDuz(const Element& e, const Slika& s) {
     }
 }
 
+// The window's own pixels at its corner, blended: where the raster is transparent the background
+// (and what was drawn before) shows.
+void crtajRaster(const Element& e) {
+    const Raster& r = *e.raster;
+    if (r.sirina <= 0 || r.visina <= 0) return;
+    glWindowPos2i(e.x, e.y);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDrawPixels(r.sirina, r.visina, GL_RGBA, GL_UNSIGNED_BYTE, r.pikseli.data());
+    glDisable(GL_BLEND);
+}
+
 }  // namespace
 
 void naslikajGL(const Slika& s) {
@@ -159,6 +173,9 @@ void naslikajGL(const Slika& s) {
                 break;
             case Element::Vrsta::BOJA:
                 boja(e);
+                break;
+            case Element::Vrsta::RASTER:
+                crtajRaster(e);
                 break;
         }
     }

@@ -55,6 +55,9 @@ std::string naslikajSvg(const Slika& slika, const StanjePogleda& p) {
                 break;
             case Element::Vrsta::BOJA:
                 break;
+            case Element::Vrsta::RASTER:
+                svgRaster(s, *e.raster);
+                break;
         }
     }
     return zavrsiSvg(s);

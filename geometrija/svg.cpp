@@ -4,6 +4,7 @@
 #include "jezik.h"
 
 #include "krive.h"
+#include "png.h"
 
 #include <algorithm>
 #include <cmath>
@@ -276,4 +277,12 @@ void svgPodloga(Svg& s, int x0, int y0, int x1, int y1, const std::string& boja)
     s.telo += "<rect x=\"" + std::to_string(x0) + "\" y=\"" + std::to_string(h - y1) +
               "\" width=\"" + std::to_string(x1 - x0) + "\" height=\"" + std::to_string(y1 - y0) +
               "\" fill=\"" + boja + "\"/>\n";
+}
+
+void svgRaster(Svg& s, const Raster& r) {
+    if (r.sirina <= 0 || r.visina <= 0) return;
+    s.telo += "<image x=\"0\" y=\"0\" width=\"" + std::to_string(r.sirina) + "\" height=\"" +
+              std::to_string(r.visina) +
+              "\" style=\"image-rendering:pixelated\" href=\"data:image/png;base64," +
+              base64(pngSlike(r, true)) + "\"/>\n";
 }

@@ -7,6 +7,7 @@
 // as <text> where the window draws it. It is for paper: white, and sized in millimetres.
 
 #include "hvatanje.h"
+#include "inverzija_slike.h"
 #include "krive.h"
 #include "primitivi.h"
 
@@ -52,6 +53,8 @@ void svgTacka(Svg& s, double x, double y, double piksela, const std::string& boj
 // and a filled rectangle.
 void svgTekst(Svg& s, int x, int y, const std::string& tekst, int visina, const std::string& boja);
 void svgPodloga(Svg& s, int x0, int y0, int x1, int y1, const std::string& boja);
+// The view's own pixels (rows from the bottom), as an image over the whole viewBox.
+void svgRaster(Svg& s, const Raster& r);
 
 // The case programs' scene (scena.h) as the viewer draws it: circles, the lines as their
 // segments of 100 directions either way, segments with their end points, points; the scene made

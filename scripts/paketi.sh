@@ -3,7 +3,7 @@
 # apt-get line to run and exits 1).
 
 # To build and show the programs.
-PAKETI_PROGRAMA=(cmake make g++ freeglut3-dev libglu1-mesa-dev libgl1-mesa-dev libgl1-mesa-dri gettext)
+PAKETI_PROGRAMA=(cmake make g++ freeglut3-dev libglu1-mesa-dev libgl1-mesa-dev libgl1-mesa-dri libstb-dev gettext)
 # To build the web pages and serve them.
 PAKETI_WEBA=(cmake make emscripten nodejs node-terser brotli python3 gettext)
 # Only the tests and benchmarks: the virtual X server, the browser, the checkers.

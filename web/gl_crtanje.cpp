@@ -10,6 +10,7 @@ extern "C" {
 void webglNacrtaj(const void* temena, int bajtova, const void* potezi, int brojPoteza);
 void webglObrisi(float r, float g, float b, float a, int maska);
 void webglPogled(int x, int y, int sirina, int visina);
+void webglPiksli(int x, int y, int sirina, int visina, const void* piksli, int mesa);
 }
 
 namespace {
@@ -82,3 +83,26 @@ ULAZ_GL void glVertex3f(GLfloat x, GLfloat y, GLfloat z) { teme(x, y, z); }
 ULAZ_GL void glFlush() { predajNacrt(); }
 
 ULAZ_GL void glFinish() { predajNacrt(); }
+
+// The pixels a frame lays at a window position, blended where blending is on (the one blend the
+// painter asks for: by the source's alpha).
+ULAZ_GL void glEnable(GLenum sta) {
+    if (sta == GL_BLEND) stanjeGL().mesanje = true;
+}
+
+ULAZ_GL void glDisable(GLenum sta) {
+    if (sta == GL_BLEND) stanjeGL().mesanje = false;
+}
+
+ULAZ_GL void glBlendFunc(GLenum, GLenum) {}
+
+ULAZ_GL void glWindowPos2i(GLint x, GLint y) {
+    stanjeGL().polozajPiksela[0] = x;
+    stanjeGL().polozajPiksela[1] = y;
+}
+
+ULAZ_GL void glDrawPixels(GLsizei sirina, GLsizei visina, GLenum, GLenum, const void* piksli) {
+    predajNacrt();
+    const StanjeGL& s = stanjeGL();
+    webglPiksli(s.polozajPiksela[0], s.polozajPiksela[1], sirina, visina, piksli, s.mesanje);
+}

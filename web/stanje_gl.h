@@ -1,7 +1,8 @@
 #pragma once
 
 // What the page's GL keeps between calls: the two matrix stacks, the viewport, the current
-// colour and point size, and the frame's drawing not yet handed to WebGL.
+// colour and point size, where pixels go and whether they blend, and the frame's drawing not yet
+// handed to WebGL.
 
 #include "matrice.h"
 #include "nacrt.h"
@@ -20,6 +21,8 @@ struct StanjeGL {
     std::array<float, 4> boja{1, 1, 1, 1};
     float velicinaTacke = 1;
     std::array<float, 4> bojaBrisanja{0, 0, 0, 0};
+    bool mesanje = false;              // GL_BLEND
+    GLint polozajPiksela[2] = {0, 0};  // glWindowPos2i's
     Nacrt nacrt;
     // The product of the projection and the modelview, while neither has changed.
     MatricaGL sastav = jedinicnaMatrica();

@@ -120,8 +120,10 @@ int pokreniIstrazivanje(int argc, char** argv, const char* tekst, NapraviIstrazi
             greska = odbijenArgument(argument, b.opis, zadat.imena);
     for (const ZapisPrograma& z : istrazivac.zapisi)
         if (greska.empty() && izdvojiArgument(nasi, z.ime, vrednost, argument, greska) &&
-            !z.postavi(vrednost, zadat))
-            greska = odbijenArgument(argument, z.opis, zadat.imena);
+            !z.postavi(vrednost, zadat)) {
+            const std::string zasto = z.zasto != nullptr ? z.zasto(zadat) : std::string();
+            greska = odbijenArgument(argument, zasto.empty() ? z.opis : zasto, zadat.imena);
+        }
     // The positions as drags from where the program's own number has put the handles.
     const Istrazivac pocetni = zadat;
     std::vector<int> izArgumenta;

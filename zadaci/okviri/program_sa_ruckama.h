@@ -61,13 +61,16 @@ struct BrojPrograma {
 };
 
 // What the program keeps beside its handles that the screen shows and no number gives (a
-// trace): its name, the text that writes it, the step that reads one back (false for a text it
-// does not take), and what the text may be, said when it is refused.
+// trace): its name, the text that writes it (empty: nothing to keep), the step that reads one back
+// (false for a text it does not take), and what the text may be, said when it is refused.
 struct ZapisPrograma {
     const char* ime = nullptr;
     std::string (*vrednost)(const Istrazivac& program) = nullptr;
     bool (*postavi)(const std::string& zapis, Istrazivac& program) = nullptr;
     std::string opis{};
+    // Why the text just refused was, where that says more than opis (a file that cannot be read):
+    // said in its place. None: opis.
+    std::string (*zasto)(const Istrazivac& program) = nullptr;
 };
 
 struct Istrazivac {

@@ -268,7 +268,10 @@ std::string stanjeEkrana() {
         s = argumentiZa(p.imena, p.rucke) + " ";
         for (const BrojPrograma& b : p.brojevi)
             s += std::string(b.ime) + "=" + std::to_string(b.vrednost(p)) + " ";
-        for (const ZapisPrograma& z : p.zapisi) s += std::string(z.ime) + "=" + z.vrednost(p) + " ";
+        // An empty text keeps nothing (a picture that stays on the device).
+        for (const ZapisPrograma& z : p.zapisi)
+            if (const std::string v = z.vrednost(p); !v.empty())
+                s += std::string(z.ime) + "=" + v + " ";
         if (p.korak != nullptr) s += std::string("KRECE=") + (t.animacija ? "1 " : "0 ");
     }
     return s + "POGLED=" + zapisiPogled(trenutniPogled());
