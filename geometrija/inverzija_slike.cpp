@@ -118,15 +118,14 @@ std::shared_ptr<const Raster> ugradjenaSlika(const std::string& ime) {
     constexpr int N = VELICINA_UGRADJENE;
     auto r = std::make_shared<Raster>(N, N);
     if (ime == "sahovnica") {
-        // Eight rows and eight columns: a row's hue fades into its column's, dark and light
-        // squares in turn, and a dark line between them.
+        // Eight columns of eight hues, eight rows from dark to light, the squares in turn
+        // lighter, and a dark line between them: no two squares alike.
         constexpr int POLJE = N / 8;
         for (int y = 0; y < N; ++y)
             for (int x = 0; x < N; ++x) {
                 const int red = y / POLJE, kolona = x / POLJE;
                 const bool ivica = x % POLJE == 0 || y % POLJE == 0 || x == N - 1 || y == N - 1;
-                Rgba b = nijansa((red + 4 * kolona) / 8.0 / 4.0 + kolona / 8.0,
-                                 (red + kolona) % 2 == 0 ? 0.55 : 0.1);
+                Rgba b = nijansa(kolona / 8.0, 0.05 + 0.08 * red + ((red + kolona) % 2) * 0.12);
                 if (ivica) b = {40, 40, 40, 255};
                 r->u(x, y) = b;
             }

@@ -58,7 +58,9 @@ struct SlojSlike {
     PrikazSlike prikaz = PrikazSlike::INVERZNA;
 };
 
-// The picture's colour at the plane point (x, y): the pixel that holds it. False outside.
+// The picture's colour at the plane point (x, y): the pixel that holds it, each pixel holding its
+// lower left corner but not its right and upper edges, the picture its left and upper edges but
+// not its right and lower. False outside, and on a transparent pixel.
 bool bojaSlike(const SlikaURavni& s, double x, double y, Rgba& boja);
 
 // The plane point z = 0 drawn at the window position (x, y) (GL's, from the bottom left): false

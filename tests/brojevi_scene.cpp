@@ -50,6 +50,17 @@ void glColor3f(GLfloat r, GLfloat g, GLfloat b) {
 }
 void glBegin(GLenum vrsta) { std::printf("glBegin %u\n", vrsta); }
 void glEnd() { std::printf("glEnd\n"); }
+void glEnable(GLenum sta) { std::printf("glEnable %#x\n", sta); }
+void glDisable(GLenum sta) { std::printf("glDisable %#x\n", sta); }
+void glBlendFunc(GLenum a, GLenum b) { std::printf("glBlendFunc %#x %#x\n", a, b); }
+void glWindowPos2i(GLint x, GLint y) { std::printf("glWindowPos2i %d %d\n", x, y); }
+// A picture pixel by pixel: its size and a hash of its bytes (FNV-1a).
+void glDrawPixels(GLsizei w, GLsizei h, GLenum format, GLenum tip, const void* piksli) {
+    unsigned long long z = 14695981039346656037ULL;
+    const auto* b = static_cast<const unsigned char*>(piksli);
+    for (long i = 0; i < 4L * w * h; ++i) z = (z ^ b[i]) * 1099511628211ULL;
+    std::printf("glDrawPixels %d %d %#x %#x %016llx\n", w, h, format, tip, z);
+}
 void glVertex3f(GLfloat x, GLfloat y, GLfloat z) {
     std::printf("glVertex3f");
     broj(x);

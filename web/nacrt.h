@@ -5,7 +5,7 @@
 // triangles that keep the order they were drawn in (there is no depth test: the order decides
 // what lies on top). Strips, loops and quads become the segments and triangles GL would draw,
 // vertex by vertex, so that a primitive of any length needs no room of its own and the array
-// may be handed over and emptied at any vertex (the module's memory does not grow: a frame is
+// may be handed over and emptied at any vertex (a frame of any size takes no more memory: it is
 // handed over in parts of at most NAJVISE_TEMENA).
 
 #include <array>

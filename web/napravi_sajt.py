@@ -46,6 +46,10 @@ MANIFEST = {
                "purpose": "any"} for v in (192, 512)],
 }
 
+# What a program's page loads beside every page's scripts, after the program has been started.
+DODACI = {"inverzija_slike": ["slika_strane.js"]}
+
+
 def smanji(skripta: str, web: pathlib.Path) -> str:
     """The script minified by terser (web/smanji.cjs)."""
     okolina = dict(os.environ, NODE_PATH="/usr/share/nodejs")
@@ -94,7 +98,8 @@ def main() -> None:
         raise ValueError("inverzija.js does not name inverzija.wasm")
     skripta = skripta.replace('"inverzija.wasm"', json.dumps(imena["inverzija.wasm"]))
     imena["inverzija.js"] = po_sadrzaju(sajt, "inverzija.js", smanji(skripta, web).encode())
-    for ime in ("raspored_strane.js", "mreza.js", "cuvanje_strane.js", "pokretanje.js"):
+    for ime in ("raspored_strane.js", "mreza.js", "cuvanje_strane.js", "pokretanje.js",
+                *sorted({d for dodaci in DODACI.values() for d in dodaci})):
         skripta = (web / ime).read_text(encoding="utf-8").replace("@MODUL@", imena["inverzija.js"])
         imena[ime] = po_sadrzaju(sajt, ime, smanji(skripta, web).encode())
     imena["stil.css"] = po_sadrzaju(sajt, "stil.css", (web / "stil.css").read_bytes())
@@ -127,8 +132,9 @@ def main() -> None:
         ime = opis["ime"]
         if not opis.get("naslovGrupe"):
             raise ValueError(f"{ime}: no group {opis['grupa']!r}")
-        (sajt / f"{ime}.html").write_text(uputi(stranica.replace("@IME@", ime), imena),
-                                          encoding="utf-8")
+        dodaci = "".join(f'<script src="{d}"></script>\n' for d in DODACI.get(ime, ()))
+        strana = stranica.replace("@IME@", ime).replace("<!--@DODACI@-->\n", dodaci)
+        (sajt / f"{ime}.html").write_text(uputi(strana, imena), encoding="utf-8")
         # A program without its picture yet is listed without one.
         slika = koren / "docs" / "images" / f"{ime}.png"
         if slika.exists():

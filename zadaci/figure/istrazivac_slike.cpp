@@ -106,7 +106,7 @@ Istrazivac istrazivacSlike() {
     Istrazivac i{{Tacka(1, -3), Tacka(9, -3)}, {"U", "V"}, gradnja, pomeranje};
     i.vlastito = SlikaPrograma{};
     i.tasteri = {
-        {'1', 0, prevedi("Slika"), prikazTasterom<PrikazSlike::SLIKA>,
+        {'1', 0, prevedi("Polazna slika"), prikazTasterom<PrikazSlike::SLIKA>,
          jePrikaz<PrikazSlike::SLIKA>},
         {'2', 0, prevedi("Inverzna slika"), prikazTasterom<PrikazSlike::INVERZNA>,
          jePrikaz<PrikazSlike::INVERZNA>},
@@ -129,8 +129,10 @@ Istrazivac istrazivacSlike() {
     return saKrugomURuci(i);
 }
 
-void postaviSlikuStrane(Istrazivac& program, std::shared_ptr<const Raster> slika) {
-    if (slika == nullptr || slika->sirina <= 0 || slika->visina <= 0) return;
-    stanje(program).ime.clear();
-    stanje(program).raster = std::move(slika);
+bool postaviSlikuStrane(Istrazivac& program, std::shared_ptr<const Raster> slika) {
+    SlikaPrograma* s = std::any_cast<SlikaPrograma>(&program.vlastito);
+    if (s == nullptr || slika == nullptr || slika->sirina <= 0 || slika->visina <= 0) return false;
+    s->ime.clear();
+    s->raster = std::move(slika);
+    return true;
 }

@@ -13,8 +13,9 @@
 Istrazivac istrazivacSlike();
 
 // The picture handed over by the page (the device's own file or its camera): it replaces the
-// one shown, keeps its place and width, and is not kept in links.
-void postaviSlikuStrane(Istrazivac& program, std::shared_ptr<const Raster> slika);
+// one shown, keeps its place and width, and is not kept in links. False for a program that shows
+// no picture, and for an empty one.
+bool postaviSlikuStrane(Istrazivac& program, std::shared_ptr<const Raster> slika);
 
 // How narrow the picture may get.
 constexpr double NAJMANJA_SIRINA_SLIKE = 0.1;
