@@ -124,7 +124,8 @@ std::shared_ptr<const Raster> ugradjenaSlika(const std::string& ime) {
         for (int y = 0; y < N; ++y)
             for (int x = 0; x < N; ++x) {
                 const int red = y / POLJE, kolona = x / POLJE;
-                const bool ivica = x % POLJE == 0 || y % POLJE == 0 || x == N - 1 || y == N - 1;
+                // Lines 3 pixels wide, which a picture drawn at a third of its size still shows.
+                const bool ivica = x % POLJE < 3 || y % POLJE < 3 || x >= N - 3 || y >= N - 3;
                 Rgba b = nijansa(kolona / 8.0, 0.05 + 0.08 * red + ((red + kolona) % 2) * 0.12);
                 if (ivica) b = {40, 40, 40, 255};
                 r->u(x, y) = b;
@@ -148,7 +149,7 @@ std::shared_ptr<const Raster> ugradjenaSlika(const std::string& ime) {
                 if (ugao < 0) ugao += 360;
                 const int isecak = static_cast<int>(ugao / 15);
                 const bool ivica =
-                    std::fmod(rho, 32) < 1.5 || std::fmod(ugao, 15) * rho * M_PI / 180 < 1.5;
+                    std::fmod(rho, 32) < 3 || std::fmod(ugao, 15) * rho * M_PI / 180 < 3;
                 r->u(x, y) = ivica ? Rgba{40, 40, 40, 255}
                                    : nijansa(prsten / 8.0, isecak % 2 == 0 ? 0.55 : 0.15);
             }

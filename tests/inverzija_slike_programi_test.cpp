@@ -110,7 +110,7 @@ ZadatPogled pogled(const float kamera[3], double okret) {
 TEST_F(InverzijaSlike, ProzorPokazujeInverznuTackuSvakogPiksela) {
     const Slucaj slucajevi[] = {
         {"the start circle, the picture across it",
-         {"U=1,-3", "V=9,-3"},
+         {"U=1,-3", "V=9,-3", "PRIKAZ=2"},
          {0, 0, 5},
          1,
          -3,
@@ -119,7 +119,7 @@ TEST_F(InverzijaSlike, ProzorPokazujeInverznuTackuSvakogPiksela) {
          0,
          true},
         {"the circle moved and larger, the view turned",
-         {"O=2,1", "R=6", "U=9,-1", "V=13,-1"},
+         {"O=2,1", "R=6", "U=9,-1", "V=13,-1", "PRIKAZ=2"},
          {2, 1, 6},
          9,
          -1,

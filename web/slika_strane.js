@@ -78,18 +78,22 @@
 
   function zaustaviKameru() {
     if (tok) tok.getTracks().forEach(function(t) { t.stop(); });
+    if (video) video.remove();
     tok = null;
     video = null;
     dugmeKamere.setAttribute("aria-pressed", "false");
   }
-  function sledeciKadar(v) {
-    var dalje = function() {
+  // Each frame of the browser's, the video's newest frame where it has a new one (a video that
+  // is not on the page is not always told of its frames).
+  function sledeciKadar(v, zadnje) {
+    requestAnimationFrame(function() {
       if (video !== v) return;
-      predaj(v, v.videoWidth, v.videoHeight);
-      sledeciKadar(v);
-    };
-    if (v.requestVideoFrameCallback) v.requestVideoFrameCallback(dalje);
-    else requestAnimationFrame(dalje);
+      if (v.readyState >= 2 && v.currentTime !== zadnje) {
+        zadnje = v.currentTime;
+        predaj(v, v.videoWidth, v.videoHeight);
+      }
+      sledeciKadar(v, zadnje);
+    });
   }
   dugmeKamere.addEventListener("click", function() {
     if (tok) return zaustaviKameru();
@@ -100,8 +104,10 @@
           v.muted = true;
           v.playsInline = true;
           v.srcObject = t;
+          v.hidden = true;
+          document.body.appendChild(v);
           dugmeKamere.setAttribute("aria-pressed", "true");
-          return v.play().then(function() { sledeciKadar(v); });
+          return v.play().then(function() { sledeciKadar(v, -1); });
         }).catch(function() {
           zaustaviKameru();
           napomeni(prevedi("Kamera nije dostupna."));

@@ -81,7 +81,7 @@ test("a picture chosen on the device is inverted in place, pixel by pixel, and k
   const p = pregledac;
   const png = join(folder, "kod.png");
   writeFileSync(png, kodiranPng());
-  await otvoriStranu(p, `${server.adresa}inverzija_slike.html?platno=1024x700&O=0,0&R=5&U=1,-3&V=9,-3`);
+  await otvoriStranu(p, `${server.adresa}inverzija_slike.html?platno=1024x700&O=0,0&R=5&U=1,-3&V=9,-3&PRIKAZ=2`);
   await izracunaj(p, "window.__ostaje = true");
   const { root } = await p.posalji("DOM.getDocument");
   const { nodeId } = await p.posalji("DOM.querySelector", { nodeId: root.nodeId, selector: "#slikaSaUredjaja" });
@@ -123,7 +123,9 @@ test("a picture chosen on the device is inverted in place, pixel by pixel, and k
 test("the camera is inverted frame by frame", async () => {
   const p = pregledac;
   await otvoriStranu(p, `${server.adresa}inverzija_slike.html?platno=1024x700`);
-  await izracunaj(p, `(() => { const predaj = Module._predajSlikuStranica; window.__kadrova = 0;
+  // Called once first: the module's export takes its final form at its first call.
+  await izracunaj(p, `(() => { Module._predajSlikuStranica(); const predaj = Module._predajSlikuStranica;
+      window.__kadrova = 0;
       Module._predajSlikuStranica = () => { ++window.__kadrova; return predaj(); }; })()`);
   await izracunaj(p, "document.getElementById('kamera').click()");
   const opis = await ceka(p, (t) => t.includes("640"), "document.getElementById('opis').textContent");

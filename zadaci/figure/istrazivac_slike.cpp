@@ -15,7 +15,7 @@ enum { U, V };
 struct SlikaPrograma {
     std::string ime = "sahovnica";
     std::shared_ptr<const Raster> raster = ugradjenaSlika("sahovnica");
-    PrikazSlike prikaz = PrikazSlike::INVERZNA;
+    PrikazSlike prikaz = PrikazSlike::OBE;
     std::string greska;  // why the last SLIKA= was refused
 };
 
@@ -103,7 +103,7 @@ bool procitajSlikuIz(const std::string& zapis, Istrazivac& p) {
 }  // namespace
 
 Istrazivac istrazivacSlike() {
-    Istrazivac i{{Tacka(1, -3), Tacka(9, -3)}, {"U", "V"}, gradnja, pomeranje};
+    Istrazivac i{{Tacka(6, -2), Tacka(10, -2)}, {"U", "V"}, gradnja, pomeranje};
     i.vlastito = SlikaPrograma{};
     i.tasteri = {
         {'1', 0, prevedi("Polazna slika"), prikazTasterom<PrikazSlike::SLIKA>,
