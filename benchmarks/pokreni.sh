@@ -44,6 +44,10 @@ echo
 "$b/merenje" slike 3 3 "$b/pod" "$b/primena_bench,poselje_lipkin,kretanje,60" \
     "$b/primena_bench,poselje_lipkin,kretanje,3600"
 echo
+echo "### inverzija_slike in its 1024 x 700 window: the circle dragged, every pixel inverted anew, against the plain picture (3 s, median of 3)"
+echo
+"$b/merenje" slike 3 3 "$b/pod" "$b/slika_bench,kretanje" "$b/slika_bench,slika"
+echo
 echo "### The small operations (Google Benchmark)"
 echo
 echo '```'

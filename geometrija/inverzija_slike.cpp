@@ -1,6 +1,7 @@
 #include "inverzija_slike.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 namespace {
@@ -17,19 +18,59 @@ void proizvod(const double a[16], const double b[16], double c[16]) {
 
 // The plane point under normalized device coordinates (nx, ny) of the matrix m: the two
 // equations x_clip = nx w_clip, y_clip = ny w_clip, solved for (x, y) with z = 0; then the point
-// must lie in front of the eye and between the clipping planes.
-bool tackaZaNdc(const double m[16], double nx, double ny, double& x, double& y) {
-    const double a11 = nx * m[3] - m[0], a12 = nx * m[7] - m[4], b1 = m[12] - nx * m[15];
-    const double a21 = ny * m[3] - m[1], a22 = ny * m[7] - m[5], b2 = m[13] - ny * m[15];
-    const double d = a11 * a22 - a12 * a21;
-    if (!(d != 0)) return false;
-    x = (b1 * a22 - a12 * b2) / d;
-    y = (a11 * b2 - b1 * a21) / d;
-    const double w = m[3] * x + m[7] * y + m[15];
-    if (!(w > 0) || !std::isfinite(x) || !std::isfinite(y)) return false;
-    const double z = (m[2] * x + m[6] * y + m[14]) / w;
-    return z >= -1 && z <= 1;
+// must lie in front of the eye and between the clipping planes. Apart by what depends on nx
+// alone and on ny alone, which a frame computes once a column and once a row.
+struct Kolona {
+    double a11, a12, b1;
+};
+struct Red {
+    double a21, a22, b2;
+};
+Kolona kolona(const double m[16], double nx) {
+    return {nx * m[3] - m[0], nx * m[7] - m[4], m[12] - nx * m[15]};
 }
+Red red(const double m[16], double ny) {
+    return {ny * m[3] - m[1], ny * m[7] - m[5], m[13] - ny * m[15]};
+}
+inline bool tackaZaNdc(const double m[16], const Kolona& k, const Red& r, double& x, double& y) {
+    const double d = k.a11 * r.a22 - k.a12 * r.a21;
+    if (!(d != 0)) return false;
+    const double inv = 1 / d;
+    x = (k.b1 * r.a22 - k.a12 * r.b2) * inv;
+    y = (k.a11 * r.b2 - k.b1 * r.a21) * inv;
+    const double w = m[3] * x + m[7] * y + m[15];
+    if (!(w > 0) || !(std::abs(x) <= DBL_MAX) || !(std::abs(y) <= DBL_MAX)) return false;
+    const double z = m[2] * x + m[6] * y + m[14];
+    return z >= -w && z <= w;
+}
+
+// The picture's pixels as a frame looks them up, its numbers taken out once (and multiplied,
+// not divided: a frame looks up a million points).
+class Trazenje {
+public:
+    explicit Trazenje(const SlikaURavni& s)
+        : r_(s.raster.get()),
+          x0_(s.x),
+          vrh_(s.y + s.visina()),
+          uPikselu_(r_ != nullptr && s.sirina > 0 ? r_->sirina / s.sirina : 0),
+          ima_(r_ != nullptr && r_->sirina > 0 && r_->visina > 0 && s.sirina > 0) {}
+    bool nadji(double x, double y, Rgba& boja) const {
+        if (!ima_) return false;
+        const double u = (x - x0_) * uPikselu_;
+        const double v = (vrh_ - y) * uPikselu_;
+        // Compared before the conversion: a point far out is no pixel at all.
+        if (!(u >= 0 && u < r_->sirina && v >= 0 && v < r_->visina)) return false;
+        const Rgba& b = r_->u(static_cast<int>(u), static_cast<int>(v));
+        if (b[3] < 128) return false;  // a transparent pixel is no picture
+        boja = b;
+        return true;
+    }
+
+private:
+    const Raster* r_;
+    double x0_, vrh_, uPikselu_;  // pixels a unit of the plane
+    bool ima_;
+};
 
 Rgba pola(const Rgba& a, const Rgba& b) {
     Rgba c;
@@ -40,17 +81,7 @@ Rgba pola(const Rgba& a, const Rgba& b) {
 }  // namespace
 
 bool bojaSlike(const SlikaURavni& s, double x, double y, Rgba& boja) {
-    const Raster* r = s.raster.get();
-    if (r == nullptr || r->sirina <= 0 || r->visina <= 0 || !(s.sirina > 0)) return false;
-    const double piksel = s.sirina / r->sirina;
-    const double u = (x - s.x) / piksel;
-    const double v = (s.y + s.visina() - y) / piksel;
-    // Compared before the conversion: a point far out is no pixel at all.
-    if (!(u >= 0 && u < r->sirina && v >= 0 && v < r->visina)) return false;
-    const Rgba& b = r->u(static_cast<int>(u), static_cast<int>(v));
-    if (b[3] < 128) return false;  // a transparent pixel is no picture
-    boja = b;
-    return true;
+    return Trazenje(s).nadji(x, y, boja);
 }
 
 bool tackaRavniUProzoru(const StanjePogleda& p, double x, double y, double& tx, double& ty) {
@@ -59,7 +90,7 @@ bool tackaRavniUProzoru(const StanjePogleda& p, double x, double y, double& tx, 
     proizvod(p.projekcija, p.modelview, m);
     const double nx = 2 * (x - p.viewport[0]) / p.viewport[2] - 1;
     const double ny = 2 * (y - p.viewport[1]) / p.viewport[3] - 1;
-    return tackaZaNdc(m, nx, ny, tx, ty);
+    return tackaZaNdc(m, kolona(m, nx), red(m, ny), tx, ty);
 }
 
 Raster izvrniSliku(const SlojSlike& s, const StanjePogleda& p, Rgba pozadina) {
@@ -67,32 +98,36 @@ Raster izvrniSliku(const SlojSlike& s, const StanjePogleda& p, Rgba pozadina) {
     Raster prozor(w, h, pozadina);
     double m[16];
     proizvod(p.projekcija, p.modelview, m);
+    std::vector<Kolona> kolone(static_cast<std::size_t>(w));
+    for (int i = 0; i < w; ++i)
+        kolone[static_cast<std::size_t>(i)] = kolona(m, 2 * (i + 0.5) / w - 1);
+    const Trazenje trazenje(s.slika);
     const KrugInverzije& k = s.krug;
     const double r2 = k.r * k.r;
     const bool slika = s.prikaz != PrikazSlike::INVERZNA;
     const bool inverzna = s.prikaz != PrikazSlike::SLIKA;
     for (int j = 0; j < h; ++j) {
-        const double ny = 2 * (j + 0.5) / h - 1;
-        for (int i = 0; i < w; ++i) {
+        const Red r = red(m, 2 * (j + 0.5) / h - 1);
+        Rgba* piksel = &prozor.u(0, j);
+        for (int i = 0; i < w; ++i, ++piksel) {
             double x, y;
-            if (!tackaZaNdc(m, 2 * (i + 0.5) / w - 1, ny, x, y)) continue;
-            Rgba& piksel = prozor.u(i, j);
+            if (!tackaZaNdc(m, kolone[static_cast<std::size_t>(i)], r, x, y)) continue;
             Rgba b;
-            if (slika && bojaSlike(s.slika, x, y, b)) piksel = b;
+            if (slika && trazenje.nadji(x, y, b)) *piksel = b;
             if (!inverzna) continue;
             // The inverse of the point: O itself has none.
             const double dx = x - k.x, dy = y - k.y, q = dx * dx + dy * dy;
             if (!(q > 0)) continue;
             const double f = r2 / q;
-            if (!bojaSlike(s.slika, k.x + f * dx, k.y + f * dy, b)) continue;
+            if (!trazenje.nadji(k.x + f * dx, k.y + f * dy, b)) continue;
             // Over the picture half and half; over nothing half transparent, so that the
             // painter's blend lets the background show through.
             if (!slika) {
-                piksel = b;
-            } else if (piksel[3] == 0) {
-                piksel = {b[0], b[1], b[2], 128};
+                *piksel = b;
+            } else if ((*piksel)[3] == 0) {
+                *piksel = {b[0], b[1], b[2], 128};
             } else {
-                piksel = pola(b, piksel);
+                *piksel = pola(b, *piksel);
             }
         }
     }
