@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -179,6 +180,21 @@ TEST_F(InverzijaSlike, ProzorPokazujeInverznuTackuSvakogPiksela) {
         ekran->zatvori(prozor);
         EXPECT_EQ(0, program->cekajKraj(60));
     }
+}
+
+// The SVG (the key s) carries the picture as drawn for paper: a PNG of the sheet's 1024 pixels
+// across, under the circle and the handles.
+TEST_F(InverzijaSlike, SvgNosiSliku) {
+    ASSERT_NO_FATAL_FAILURE(otvori("inverzija_slike", {}, folder));
+    const std::string putanja = sacuvajSvg();
+    ASSERT_EQ(folder + "/inverzija_slike.svg", putanja) << program->izlaz();
+    std::ifstream f(putanja);
+    const std::string svg((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    const std::size_t gde = svg.find("<image x=\"0\" y=\"0\" width=\"1024\" height=\"700\"");
+    ASSERT_NE(std::string::npos, gde);
+    EXPECT_NE(std::string::npos, svg.find("href=\"data:image/png;base64,iVBORw0KGgo", gde));
+    // Drawn first: the circle of inversion lies over it.
+    EXPECT_LT(gde, svg.find("<circle"));
 }
 
 // Refused in one line with status 2, and no window: started without a display, it would fail
