@@ -171,7 +171,7 @@ TEST_F(InverzijaSlike, ProzorPokazujeInverznuTackuSvakogPiksela) {
                     EXPECT_LE(std::abs(b.g - std::floor(v)), 1) << x << "," << red;
                 } else if (u < -1 || u > STRANA + 1 || v < -1 || v > STRANA + 1) {
                     EXPECT_NE(PLAVO, b.b) << x << "," << red;
-                    prazno += b == POZADINA;
+                    if (b == POZADINA) ++prazno;
                 }
             }
         EXPECT_GT(ocekivano, 500);

@@ -222,7 +222,7 @@ TEST(InverzijaSlike, PngSeCitaKaoRaster) {
         for (int i = 0; i < r.sirina; ++i)
             r.u(i, j) = {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(j * 30),
                          static_cast<std::uint8_t>(i ^ j),
-                         static_cast<std::uint8_t>(i % 2 ? 255 : 128)};
+                         static_cast<std::uint8_t>(i % 2 != 0 ? 255 : 128)};
     Raster veliki(200, 200, {1, 2, 3, 4});  // more than one stored block
     for (const auto& [slika, odDna] : {std::pair{&r, true}, {&r, false}, {&veliki, true}}) {
         const std::string png = pngSlike(*slika, odDna);
