@@ -86,7 +86,7 @@ struct Crtez {
     std::shared_ptr<const SlojPoteza> sloj;  // none where nothing was drawn by hand
     // A picture and its image, pixel by pixel, under everything else (none for most figures).
     std::shared_ptr<const SlojSlike> slika;
-    std::vector<TragCrteza> potezi;          // drawn with the objects, under the images
+    std::vector<TragCrteza> potezi;  // drawn with the objects, under the images
     std::vector<DuzCrteza> duzi;
     std::vector<TragCrteza> tragovi;
     std::vector<TackaCrteza> tacke;
