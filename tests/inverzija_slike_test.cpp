@@ -5,6 +5,7 @@
 
 #include "inverzija_slike.h"
 #include "citanje_slike.h"
+#include "istrazivac_slike.h"
 #include "matrica.h"
 #include "png.h"
 #include "stanje_pogleda.h"
@@ -302,6 +303,28 @@ TEST_F(DatotekaSlike, CitaPngIJpegIOdbijaOstalo) {
         EXPECT_NE(std::string::npos, zasto.find(o.rec)) << o.putanja << ": " << zasto;
         EXPECT_EQ(nullptr, r);
     }
+}
+
+// SLIKA= as the command line that reopens the screen writes it: a built-in picture by name, a
+// file as a shell reads it back (a space and a quote in its path kept), one of the page's none.
+TEST_F(DatotekaSlike, SlikaUNaredbi) {
+    Istrazivac i = istrazivacSlike();
+    const ZapisPrograma& z = i.zapisi.at(0);
+    EXPECT_EQ("sahovnica", z.vrednost(i));
+    ASSERT_TRUE(z.postavi("polarna", i));
+    EXPECT_EQ("polarna", z.vrednost(i));
+    const auto s = kodiranaSlika(4);
+    const std::string obicna = folder + "/a-1.png", cudna = folder + "/moja slika's.png";
+    for (const std::string& p : {obicna, cudna})
+        ASSERT_NE(0, stbi_write_png(p.c_str(), 4, 4, 4, s->pikseli.data(), 16));
+    ASSERT_TRUE(z.postavi(obicna, i));
+    EXPECT_EQ(obicna, z.vrednost(i));
+    ASSERT_TRUE(z.postavi(cudna, i));
+    EXPECT_EQ("'" + folder + "/moja slika'\\''s.png'", z.vrednost(i));
+    EXPECT_FALSE(z.postavi(folder + "/nema.png", i));
+    EXPECT_NE(std::string::npos, z.zasto(i).find("nema.png"));
+    ASSERT_TRUE(postaviSlikuStrane(i, s));
+    EXPECT_EQ("", z.vrednost(i));
 }
 
 }  // namespace

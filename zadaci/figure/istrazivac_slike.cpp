@@ -91,6 +91,19 @@ bool jeSlika(const Istrazivac& p) {
     return stanje(p).ime == (N == 0 ? "sahovnica" : "polarna");
 }
 
+// A file's path as the printed command line gives it back to a shell: as it is where it holds
+// nothing a shell reads otherwise (and nothing where there is none), else in single quotes (a
+// quote in it closed, escaped, reopened).
+std::string zaNaredbu(const std::string& putanja) {
+    const bool obicna = putanja.find_first_not_of(
+                            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                            "0123456789._/+,:@%-") == std::string::npos;
+    if (obicna) return putanja;
+    std::string s = "'";
+    for (const char c : putanja) s += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return s + "'";
+}
+
 bool procitajSlikuIz(const std::string& zapis, Istrazivac& p) {
     if (postaviUgradjenu(zapis, p)) return true;
     std::shared_ptr<const Raster> r;
@@ -121,7 +134,8 @@ Istrazivac istrazivacSlike() {
                       return true;
                   },
                   prevedi("PRIKAZ je 1 (slika), 2 (inverzna slika) ili 3 (obe)")}};
-    i.zapisi = {{"SLIKA", [](const Istrazivac& p) { return stanje(p).ime; }, procitajSlikuIz,
+    i.zapisi = {{"SLIKA", [](const Istrazivac& p) { return zaNaredbu(stanje(p).ime); },
+                 procitajSlikuIz,
                  prevedi("SLIKA je sahovnica, polarna ili putanja do PNG ili JPEG slike"),
                  [](const Istrazivac& p) { return stanje(p).greska; }}};
     i.opsezi = {prevedi("donji levi ugao slike"),
