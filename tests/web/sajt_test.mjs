@@ -19,7 +19,7 @@ const sviProgrami = readFileSync(join(izvor, "zadaci", "programi", "programi.txt
 // What the programs say of themselves, as the site was built from it.
 const opisi = JSON.parse(readFileSync(join(SAJT, "programi.json"), "utf8"));
 const GRUPE = { slucaj: "Slučajevi", istrazivanje: "Istraživanja", primena: "Primene", konstrukcija: "Konstrukcije",
-                vezba: "Vežbe" };
+                vezba: "Vežbe", dalje: "Dalje od jedne inverzije" };
 
 const server = await pokreniServer(SAJT);
 const pregledac = await otvoriPregledac();
@@ -91,10 +91,11 @@ test("the index prints on A4 in a few pages, each card whole, every picture ther
   } finally {
     await p.posalji("Emulation.setEmulatedMedia", { media: "" });
   }
-  // A4 with the browser's margins: few pages (seven before, a card and a heading cut at each foot).
+  // A4 with the browser's margins: few pages (seven before, a card and a heading cut at each foot;
+  // six groups of 29 programs fill six).
   const pdf = Buffer.from((await p.posalji("Page.printToPDF", { paperWidth: 8.27, paperHeight: 11.69 })).data, "base64");
   const strana = (pdf.toString("latin1").match(/\/Type\s*\/Page\b/g) || []).length;
-  assert.ok(strana >= 1 && strana <= 5, `${strana} pages`);
+  assert.ok(strana >= 1 && strana <= 6, `${strana} pages`);
   assert.deepEqual(p.greske, []);
 });
 

@@ -15,7 +15,7 @@ struct GrupaPrograma {
 constexpr GrupaPrograma GRUPE[] = {
     {"slucaj", zaPrevod("Slučajevi")}, {"istrazivanje", zaPrevod("Istraživanja")},
     {"primena", zaPrevod("Primene")},  {"konstrukcija", zaPrevod("Konstrukcije")},
-    {"vezba", zaPrevod("Vežbe")},
+    {"vezba", zaPrevod("Vežbe")},      {"dalje", zaPrevod("Dalje od jedne inverzije")},
 };
 
 constexpr const char* SLUCAJ = GRUPE[0].kljuc;
@@ -23,3 +23,4 @@ constexpr const char* ISTRAZIVANJE = GRUPE[1].kljuc;
 constexpr const char* PRIMENA = GRUPE[2].kljuc;
 constexpr const char* KONSTRUKCIJA = GRUPE[3].kljuc;
 constexpr const char* VEZBA = GRUPE[4].kljuc;
+constexpr const char* DALJE = GRUPE[5].kljuc;

@@ -1,0 +1,98 @@
+#include "slaganje_inverzija.h"
+
+#include "jezik.h"
+#include "polarne_krive.h"
+#include "slika_duzi.h"
+
+#include <cmath>
+
+namespace {
+
+enum : std::size_t { F, O1, R1, O2, R2 };
+
+std::string tacka(const TacnaTacka& t) { return tackaZaIspis(t.x, t.y); }
+
+KrugInverzije krug(const std::vector<Tacka>& r, std::size_t o) {
+    return {r[o].x, r[o].y, std::hypot(double(r[o + 1].x) - r[o].x, double(r[o + 1].y) - r[o].y)};
+}
+
+std::string opisSlaganja(const Slaganje& s) {
+    switch (s.vrsta) {
+        case VrstaSlaganja::ISTO:
+            return prevedi("k1 i k2 su isti krug: identitet, svaka tacka ostaje na mestu");
+        case VrstaSlaganja::HOMOTETIJA:
+            return oblikuj(prevedi("koncentricni krugovi: homotetija sa centrom %s i "
+                                   "koeficijentom (r2/r1)^2 = %s"),
+                           {tacka(s.a), brojZaIspis(s.k)});
+        case VrstaSlaganja::ELIPTICKO:
+            return oblikuj(prevedi("krugovi se seku u %s i %s: elipticko preslikavanje, obrtanje "
+                                   "oko njih za %s stepeni, dvostruki ugao izmedju krugova"),
+                           {tacka(s.a), tacka(s.b), brojZaIspis(s.ugao * 180 / M_PI)});
+        case VrstaSlaganja::PARABOLICKO:
+            return oblikuj(prevedi("krugovi se dodiruju u %s: parabolicko preslikavanje, jedina "
+                                   "nepokretna tacka je tacka dodira"),
+                           {tacka(s.a)});
+        case VrstaSlaganja::HIPERBOLICKO:
+            return oblikuj(prevedi("krugovi se ne seku: hiperbolicko preslikavanje sa granicnim "
+                                   "tackama %s i %s, koeficijent %s"),
+                           {tacka(s.a), tacka(s.b), brojZaIspis(s.k)});
+    }
+    return "";
+}
+
+void gradnja(const Istrazivac& program, const KrugInverzije&, Crtez& c) {
+    const std::vector<Tacka>& r = program.rucke;
+    const KrugInverzije k1 = krug(r, O1), k2 = krug(r, O2);
+    c.krugovi.push_back({{k1.x, k1.y, k1.r}, PLAVA, "k1"});
+    c.krugovi.push_back({{k2.x, k2.y, k2.r}, PLAVA, "k2"});
+    const std::vector<Tacka> slovo = slovoF(r[F]);
+    c.potezi.push_back({slovo, BOJA_PREDMETA});
+    for (std::size_t i = 0; i + 1 < slovo.size(); ++i) {
+        const Tacka &a = slovo[i], &b = slovo[i + 1];
+        const SlikaDuzi prva = slikaDuzi(a, b, k1);
+        for (const TacanLuk& l : prva.lukovi) c.lukovi.push_back({l, NARANDZASTA});
+        if (prva.tackuPoTacku)
+            c.krive.push_back({tackeSlikeDuzi(a, b, k1), 0, 1, KORAK_DUZI, NARANDZASTA});
+        // The second image, each point the inverse in k2 of the first's.
+        c.krive.push_back({slikaKrive(tackeSlikeDuzi(a, b, k1), k2), 0, 1, KORAK_DUZI, CRVENA});
+    }
+    c.opis = "F -> F' (k1) -> F'' (k2): " + opisSlaganja(slaganjeInverzija(k1, k2));
+}
+
+// O takes its circle along; R sets the radius, never below NAJMANJI_POLUPRECNIK.
+void pomeranje(Istrazivac& program, int ruka, Tacka t) {
+    std::vector<Tacka>& r = program.rucke;
+    const auto i = static_cast<std::size_t>(ruka);
+    if (i == O1 || i == O2) {
+        r[i + 1] = Tacka(jednostruko(double(r[i + 1].x) + t.x - r[i].x),
+                         jednostruko(double(r[i + 1].y) + t.y - r[i].y));
+        r[i] = Tacka(t.x, t.y);
+    } else if (i == R1 || i == R2) {
+        const Tacka& o = r[i - 1];
+        r[i] = std::hypot(double(t.x) - o.x, double(t.y) - o.y) > NAJMANJI_POLUPRECNIK
+                   ? Tacka(t.x, t.y)
+                   : Tacka(jednostruko(o.x + 2 * NAJMANJI_POLUPRECNIK), o.y);
+    } else {
+        r[i] = Tacka(t.x, t.y);
+    }
+}
+
+}  // namespace
+
+std::vector<Tacka> slovoF(Tacka f) {
+    static const float OBLIK[][2] = {{0, 0},       {0, 2},       {1.4f, 2}, {1.4f, 1.6f},
+                                     {0.4f, 1.6f}, {0.4f, 1.2f}, {1, 1.2f}, {1, 0.8f},
+                                     {0.4f, 0.8f}, {0.4f, 0},    {0, 0}};
+    std::vector<Tacka> v;
+    for (const auto& p : OBLIK) v.emplace_back(f.x + p[0], f.y + p[1]);
+    return v;
+}
+
+Istrazivac istrazivacDveInverzije() {
+    Istrazivac i{{Tacka(1, 1), Tacka(0, 0), Tacka(4, 0), Tacka(5, 1), Tacka(8, 1)},
+                 {"F", "O1", "R1", "O2", "R2"},
+                 gradnja,
+                 pomeranje};
+    i.saKrugomInverzije = false;
+    return i;
+}
