@@ -1,0 +1,93 @@
+#include "dokaz_fojerbaha.h"
+
+#include "fojerbah.h"
+#include "jezik.h"
+#include "koraci.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr Boja ZELENA = 1;  // the incircle and the excircles
+
+std::string broj(double v) { return brojZaIspis(v); }
+
+double rastojanje(const TacanKrug& p, const TacanKrug& q) {
+    return std::hypot(p.x - q.x, p.y - q.y);
+}
+
+void gradnja(const Istrazivac& program, const KrugInverzije&, Crtez& c) {
+    const std::vector<Tacka>& r = program.rucke;
+    const int n = korak(program);
+    const TacnaTacka a{r[0].x, r[0].y}, b{r[1].x, r[1].y}, cc{r[2].x, r[2].y};
+    c.potezi.push_back({{r[0], r[1], r[2], r[0]}, CRNA});
+    KrugoviTrougla k;
+    if (!krugoviTrougla(a, b, cc, k)) {
+        c.opis = natpisKoraka(program, prevedi("A, B i C su na jednoj pravoj: nema trougla."));
+        return;
+    }
+    c.krugovi.push_back({k.upisani, ZELENA});
+    for (const TacanKrug& s : k.spolja) c.krugovi.push_back({s, ZELENA});
+    c.krugovi.push_back({k.devetTacaka, BOJA_PREDMETA, "k9"});
+    const DokazFojerbaha f = dokazFojerbaha(a, b, cc);
+    if (n >= 2) {
+        c.tacke.push_back({zaokruzena(f.m), NARANDZASTA, "M"});
+        c.tacke.push_back({zaokruzena(f.d), NARANDZASTA, "D"});
+        c.tacke.push_back({zaokruzena(f.e), NARANDZASTA, "E"});
+    }
+    if (n >= 3 && f.imaSliku)
+        c.krugovi.push_back({{f.inverzija.x, f.inverzija.y, f.inverzija.r}, PLAVA});
+    if (n >= 4 && f.imaSliku) c.prave.push_back({f.slika, CRVENA});
+    if (n >= 5) {
+        TacnaTacka t;
+        if (tackaDodira(k.devetTacaka, k.upisani, t))
+            c.tacke.push_back({zaokruzena(t), CRVENA, "T"});
+        for (int i = 0; i < 3; ++i)
+            if (tackaDodira(k.devetTacaka, k.spolja[i], t))
+                c.tacke.push_back({zaokruzena(t), CRVENA, "T" + std::to_string(i + 1)});
+    }
+    std::string natpis;
+    switch (n) {
+        case 1:
+            natpis = prevedi(
+                "Trougao ABC, upisani krug, tri spolja upisana kruga i krug devet "
+                "tacaka k9; Fojerbahova teorema: k9 dodiruje sva cetiri.");
+            break;
+        case 2:
+            natpis = prevedi(
+                "M je sredina BC, D i E tacke u kojima BC dodiruju upisani i spolja "
+                "upisani krug naspram A; |MD| = |ME| = |b - c| / 2.");
+            break;
+        case 3:
+            natpis = prevedi(
+                "Krug oko M kroz D i E je ortogonalan na oba kruga (MD i ME su "
+                "tangentne duzi iz M), pa je inverzijom u njemu svaki sam sebi slika.");
+            break;
+        case 4:
+            natpis = prevedi(
+                "k9 prolazi kroz M, pa mu je slika prava: druga zajednicka unutrasnja "
+                "tangenta dva kruga, odraz BC u simetrali ugla A.");
+            break;
+        default:
+            natpis = prevedi(
+                "Ta prava dodiruje oba kruga, pa k9 dodiruje oba; isto za druge "
+                "stranice: k9 dodiruje sva cetiri kruga.");
+    }
+    if (n >= 2 && !f.imaSliku)
+        natpis += prevedi(" Ovde je b = c: D i E su u M, gde se krugovi dodiruju.");
+    const TacanKrug& k9 = k.devetTacaka;
+    c.opis = natpisKoraka(program, natpis) +
+             oblikuj(prevedi(" |NI| = %s = R/2 - r; |NIa| = %s, |NIb| = %s, |NIc| = %s = R/2 + "
+                             "ra, rb, rc"),
+                     {broj(rastojanje(k9, k.upisani)), broj(rastojanje(k9, k.spolja[0])),
+                      broj(rastojanje(k9, k.spolja[1])), broj(rastojanje(k9, k.spolja[2]))});
+}
+
+}  // namespace
+
+Istrazivac istrazivacFojerbaha() {
+    Istrazivac i = saKoracima(
+        {{Tacka(-2, 4), Tacka(-4, -2), Tacka(6, -2)}, {"A", "B", "C"}, gradnja}, KORAKA_FOJERBAHA);
+    i.saKrugomInverzije = false;
+    return i;
+}
