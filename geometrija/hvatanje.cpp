@@ -79,20 +79,26 @@ void puta(const double m[16], double x, double y, double z, double v[4]) {
     for (int r = 0; r < 4; ++r) v[r] = m[r] * x + m[4 + r] * y + m[8 + r] * z + m[12 + r];
 }
 
-// The plane point under the window position, between the clipping planes, in double. The ray
-// through it runs from the near plane to the far one in homogeneous coordinates, a + s (b - a)
-// at the window depth s, so that a far plane however far (where w is all but 0) costs no digits.
-bool naRavni(const StanjePogleda& p, PolozajUProzoru k, double& x, double& y) {
-    double mvp[16], inv[16];
+}  // namespace
+
+void proizvodPogleda(const StanjePogleda& p, double mvp[16]) {
     for (int c = 0; c < 4; ++c)
         for (int r = 0; r < 4; ++r) {
             double z = 0;
             for (int j = 0; j < 4; ++j) z += p.projekcija[j * 4 + r] * p.modelview[c * 4 + j];
             mvp[c * 4 + r] = z;
         }
+}
+
+// The ray through the window position runs from the near plane to the far one in homogeneous
+// coordinates, a + s (b - a) at the window depth s, so that a far plane however far (where w is
+// all but 0) costs no digits.
+bool tackaRavniUProzoru(const StanjePogleda& p, PolozajUProzoru polozaj, double& x, double& y) {
+    double mvp[16], inv[16];
+    proizvodPogleda(p, mvp);
     if (!(p.viewport[2] > 0 && p.viewport[3] > 0) || !inverznaMatrica(mvp, inv)) return false;
-    const double xn = 2 * (k.x - p.viewport[0]) / p.viewport[2] - 1;
-    const double yn = 2 * (k.y - p.viewport[1]) / p.viewport[3] - 1;
+    const double xn = 2 * (polozaj.x - p.viewport[0]) / p.viewport[2] - 1;
+    const double yn = 2 * (polozaj.y - p.viewport[1]) / p.viewport[3] - 1;
     double a[4], b[4];
     puta(inv, xn, yn, -1, a);
     puta(inv, xn, yn, 1, b);
@@ -106,8 +112,6 @@ bool naRavni(const StanjePogleda& p, PolozajUProzoru k, double& x, double& y) {
     return std::isfinite(x) && std::isfinite(y);
 }
 
-}  // namespace
-
 bool presekSaRavni(const double blizu[3], const double daleko[3], Tacka& tacka) {
     double t, x, y;
     if (!presek(blizu, daleko, t, x, y)) return false;
@@ -118,13 +122,14 @@ bool presekSaRavni(const double blizu[3], const double daleko[3], Tacka& tacka) 
 double velicinaPiksela(const StanjePogleda& p) {
     const double x = p.viewport[0] + p.viewport[2] / 2.0, y = p.viewport[1] + p.viewport[3] / 2.0;
     double ax, ay, bx, by;
-    if (!naRavni(p, {x, y}, ax, ay) || !naRavni(p, {x + 1, y}, bx, by)) return 0;
+    if (!tackaRavniUProzoru(p, {x, y}, ax, ay) || !tackaRavniUProzoru(p, {x + 1, y}, bx, by))
+        return 0;
     return std::hypot(bx - ax, by - ay);
 }
 
 bool tackaRavniPodKursorom(const StanjePogleda& p, PolozajUProzoru kursor, Tacka& tacka) {
     double x, y;
-    if (!naRavni(p, kursor, x, y)) return false;
+    if (!tackaRavniUProzoru(p, kursor, x, y)) return false;
     tacka = Tacka(jednostruko(x), jednostruko(y), 0);
     return true;
 }

@@ -44,6 +44,13 @@ bool presekSaRavni(const double blizu[3], const double daleko[3], Tacka& tacka);
 // double; 0 where no point of the plane is drawn there.
 double velicinaPiksela(const StanjePogleda& p);
 
+// P · MV, column by column as GL keeps them, in double.
+void proizvodPogleda(const StanjePogleda& p, double mvp[16]);
+
+// The point of the plane z = 0 drawn at the window position, in double: false where the plane
+// meets the ray through it outside the two clipping planes, where nothing is drawn.
+bool tackaRavniUProzoru(const StanjePogleda& p, PolozajUProzoru polozaj, double& x, double& y);
+
 // The point of the plane z = 0 under the cursor: the ray from depth 0 to depth 1 through it.
 // False when the plane meets that ray outside the two clipping planes, where nothing is drawn.
 bool tackaRavniPodKursorom(const StanjePogleda& p, PolozajUProzoru kursor, Tacka& tacka);

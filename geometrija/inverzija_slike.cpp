@@ -6,16 +6,6 @@
 
 namespace {
 
-// P · MV, column by column as GL keeps them.
-void proizvod(const double a[16], const double b[16], double c[16]) {
-    for (int k = 0; k < 4; ++k)
-        for (int i = 0; i < 4; ++i) {
-            double z = 0;
-            for (int j = 0; j < 4; ++j) z += a[j * 4 + i] * b[k * 4 + j];
-            c[k * 4 + i] = z;
-        }
-}
-
 // The plane point under normalized device coordinates (nx, ny) of the matrix m: the two
 // equations x_clip = nx w_clip, y_clip = ny w_clip, solved for (x, y) with z = 0; then the point
 // must lie in front of the eye and between the clipping planes. Apart by what depends on nx
@@ -84,20 +74,11 @@ bool bojaSlike(const SlikaURavni& s, double x, double y, Rgba& boja) {
     return Trazenje(s).nadji(x, y, boja);
 }
 
-bool tackaRavniUProzoru(const StanjePogleda& p, double x, double y, double& tx, double& ty) {
-    if (p.viewport[2] <= 0 || p.viewport[3] <= 0) return false;
-    double m[16];
-    proizvod(p.projekcija, p.modelview, m);
-    const double nx = 2 * (x - p.viewport[0]) / p.viewport[2] - 1;
-    const double ny = 2 * (y - p.viewport[1]) / p.viewport[3] - 1;
-    return tackaZaNdc(m, kolona(m, nx), red(m, ny), tx, ty);
-}
-
 Raster izvrniSliku(const SlojSlike& s, const StanjePogleda& p, Rgba pozadina) {
     const int w = std::max(p.viewport[2], 0), h = std::max(p.viewport[3], 0);
     Raster prozor(w, h, pozadina);
     double m[16];
-    proizvod(p.projekcija, p.modelview, m);
+    proizvodPogleda(p, m);
     std::vector<Kolona> kolone(static_cast<std::size_t>(w));
     for (int i = 0; i < w; ++i)
         kolone[static_cast<std::size_t>(i)] = kolona(m, 2 * (i + 0.5) / w - 1);

@@ -63,10 +63,6 @@ struct SlojSlike {
 // not its right and lower. False outside, and on a transparent pixel.
 bool bojaSlike(const SlikaURavni& s, double x, double y, Rgba& boja);
 
-// The plane point z = 0 drawn at the window position (x, y) (GL's, from the bottom left): false
-// where the plane is not drawn there (the ray misses it before the near plane or past the far).
-bool tackaRavniUProzoru(const StanjePogleda& p, double x, double y, double& tx, double& ty);
-
 // The window's pixels (rows from the bottom, the viewport's size) for the layer in the view:
 // where the point a pixel shows has neither picture nor image, pozadina (a painter that blends
 // lets the window's own background show there).

@@ -33,44 +33,10 @@ std::shared_ptr<const Raster> kodiranaSlika(int n = 256) {
     return r;
 }
 
-Matrica rotacijaX(double stepeni) {
-    const double a = stepeni * M_PI / 180;
-    Matrica m = jedinicna();
-    m[5] = std::cos(a);
-    m[6] = std::sin(a);
-    m[9] = -std::sin(a);
-    m[10] = std::cos(a);
-    return m;
-}
-
-// The plane point under the window position, the other way: the ray between the near and the
-// far plane through the inverse of P·MV, met with z = 0; false where it meets it outside them.
+// The plane point under the window position, the other way: the viewer's own, the ray between
+// the near and the far plane through the inverse of P·MV, met with z = 0.
 bool tackaIzInverza(const StanjePogleda& p, double x, double y, double& tx, double& ty) {
-    double m[16], inv[16];
-    for (int k = 0; k < 4; ++k)
-        for (int i = 0; i < 4; ++i) {
-            m[k * 4 + i] = 0;
-            for (int j = 0; j < 4; ++j)
-                m[k * 4 + i] += p.projekcija[j * 4 + i] * p.modelview[k * 4 + j];
-        }
-    if (!inverznaMatrica(m, inv)) return false;
-    const double nx = 2 * (x - p.viewport[0]) / p.viewport[2] - 1;
-    const double ny = 2 * (y - p.viewport[1]) / p.viewport[3] - 1;
-    double a[3], b[3];
-    for (int s = 0; s < 2; ++s) {
-        const double nz = s == 0 ? -1 : 1;
-        double v[4];
-        for (int i = 0; i < 4; ++i)
-            v[i] = inv[i] * nx + inv[4 + i] * ny + inv[8 + i] * nz + inv[12 + i];
-        double* t = s == 0 ? a : b;
-        for (int i = 0; i < 3; ++i) t[i] = v[i] / v[3];
-    }
-    if (a[2] == b[2]) return false;
-    const double t = a[2] / (a[2] - b[2]);
-    if (t < 0 || t > 1) return false;
-    tx = a[0] + t * (b[0] - a[0]);
-    ty = a[1] + t * (b[1] - a[1]);
-    return true;
+    return tackaRavniUProzoru(p, {x, y}, tx, ty);
 }
 
 struct SlucajSlike {

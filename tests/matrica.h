@@ -49,6 +49,16 @@ inline Matrica rotacijaZ(double stepeni) {
     return m;
 }
 
+inline Matrica rotacijaX(double stepeni) {
+    const double u = stepeni * M_PI / 180;
+    Matrica m = jedinicna();
+    m[5] = std::cos(u);
+    m[6] = std::sin(u);
+    m[9] = -std::sin(u);
+    m[10] = std::cos(u);
+    return m;
+}
+
 inline Matrica perspektiva(double vidnoPolje, double odnos, double blizu, double daleko) {
     const double kot = 1 / std::tan(vidnoPolje / 2 * M_PI / 180);
     Matrica m{};

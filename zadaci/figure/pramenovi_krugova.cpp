@@ -13,20 +13,21 @@ struct StanjePramena {
 StanjePramena& stanje(Istrazivac& p) { return stanjePrograma<StanjePramena>(p); }
 const StanjePramena& stanje(const Istrazivac& p) { return stanjePrograma<StanjePramena>(p); }
 
+// An image in red, the circle or the line it is.
+void dodajSliku(const SlikaKrive& s, Crtez& c) {
+    if (s.vrsta == VrstaSlike::KRUG) c.krugovi.push_back({s.krug, CRVENA});
+    if (s.vrsta == VrstaSlike::PRAVA) c.prave.push_back({s.prava, CRVENA});
+}
+
+// The pencil in its colour, and where k is given its images in k.
 void dodaj(const Pramen& p, Boja boja, const KrugInverzije* k, Crtez& c) {
     for (const TacanKrug& krug : p.krugovi) {
         c.krugovi.push_back({krug, boja});
-        if (k == nullptr) continue;
-        const SlikaKrive s = slikaKruga(krug, *k);
-        if (s.vrsta == VrstaSlike::KRUG) c.krugovi.push_back({s.krug, CRVENA});
-        if (s.vrsta == VrstaSlike::PRAVA) c.prave.push_back({s.prava, CRVENA});
+        if (k != nullptr) dodajSliku(slikaKruga(krug, *k), c);
     }
     for (const TacnaPrava& prava : p.prave) {
         c.prave.push_back({prava, boja});
-        if (k == nullptr) continue;
-        const SlikaKrive s = slikaPrave(prava, *k);
-        if (s.vrsta == VrstaSlike::KRUG) c.krugovi.push_back({s.krug, CRVENA});
-        if (s.vrsta == VrstaSlike::PRAVA) c.prave.push_back({s.prava, CRVENA});
+        if (k != nullptr) dodajSliku(slikaPrave(prava, *k), c);
     }
 }
 
