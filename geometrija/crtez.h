@@ -10,6 +10,7 @@
 #include "slika_duzi.h"
 #include "tacna_inverzija.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,6 +95,10 @@ struct Crtez {
     std::string opis;  // the numbers: drawn in the corner, printed when a handle comes to rest
     // Points the start view must show besides the figure's (where a motion will take it).
     std::vector<Tacka> uPogledu;
+    // What only a view can decide: circles and arcs as many as its pixels tell apart (a gasket,
+    // a tiling), added to a copy of the figure for the region the view shows and its pixel in
+    // units of the plane (0 where it has none). See crtezZaPogled (slikanje.h).
+    std::function<void(const Oblast& vidljivo, double piksel, Crtez& c)> zaPogled{};
     // A case program's scene keeps its lists' own order (circles, lines, segments, points):
     // no images drawn over the rest, and each segment with a dot at each end.
     bool redomListi = false;

@@ -250,6 +250,14 @@ double odstupanjeCrtanja(const StanjePogleda& p) {
     return piksel > 0 ? DEO_PIKSELA * piksel : ODSTUPANJE_KRIVE;
 }
 
+const Crtez& crtezZaPogled(const Crtez& c, const StanjePogleda& p, Crtez& dopunjen) {
+    if (!c.zaPogled) return c;
+    dopunjen = c;
+    dopunjen.zaPogled = nullptr;
+    c.zaPogled(oblastPogleda(p), velicinaPiksela(p), dopunjen);
+    return dopunjen;
+}
+
 Slika naslikaj(const Crtez& c, const RasporedCrteza& r, const StanjePogleda& p,
                const Okolnosti& o) {
     Slika s;

@@ -74,6 +74,10 @@ struct Slika {
 // pixel) from oblastCrtanja and odstupanjeCrtanja.
 Slika naslikaj(const Crtez& c, const RasporedCrteza& r, const StanjePogleda& p, const Okolnosti& o);
 
+// The figure as the view draws it: the figure itself, or where its zaPogled adds to it for the
+// view, a copy with that added, kept in dopunjen. Its words are placed and it is walked as that.
+const Crtez& crtezZaPogled(const Crtez& c, const StanjePogleda& p, Crtez& dopunjen);
+
 // The curves are drawn wherever they cross this neighbourhood of O, and wherever the view shows.
 constexpr double OKOLINA_CENTRA = 50;
 // How far a drawn chord may stray from its curve: a tenth of the view's pixel, or this many

@@ -35,8 +35,10 @@ void prikazIstrazivaca() {
     glPushMatrix();
     const StanjePogleda p = procitajPogled();
     const Okolnosti o = okolnostiCrtanja();
-    s.raspored = rasporedi(s.crtez, p, o);
-    naslikajGL(naslikaj(s.crtez, s.raspored, p, o));
+    Crtez dopunjen;
+    const Crtez& c = crtezZaPogled(s.crtez, p, dopunjen);
+    s.raspored = rasporedi(c, p, o);
+    naslikajGL(naslikaj(c, s.raspored, p, o));
     glPopMatrix();
     glFlush();
     glutSwapBuffers();
@@ -52,7 +54,9 @@ std::string svgEkrana() {
     o.razmeraSlova = 1;
     o.brojeviUCrtezu = true;
     o.zaPapir = true;
-    return naslikajSvg(naslikaj(s.crtez, rasporedi(s.crtez, p, o), p, o), p);
+    Crtez dopunjen;
+    const Crtez& c = crtezZaPogled(s.crtez, p, dopunjen);
+    return naslikajSvg(naslikaj(c, rasporedi(c, p, o), p, o), p);
 }
 
 const RasporedCrteza& rasporedCrteza() { return tekuceStanje().raspored; }

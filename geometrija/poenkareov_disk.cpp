@@ -1,0 +1,224 @@
+#include "poenkareov_disk.h"
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <cstdint>
+#include <deque>
+#include <unordered_map>
+
+namespace {
+
+using Kompleks = std::complex<double>;
+
+// The unit disk's coordinates of a point of the plane, and back.
+Kompleks uJedinicni(const Disk& d, TacnaTacka t) { return {(t.x - d.x) / d.r, (t.y - d.y) / d.r}; }
+TacnaTacka uRavan(const Disk& d, Kompleks z) { return {d.x + d.r * z.real(), d.y + d.r * z.imag()}; }
+
+constexpr double NAJVECI_POLUPRECNIK = 1e8;
+
+// The line through a and b in the unit disk: its circle's centre c = m + t n lies on the
+// perpendicular bisector (m the midpoint, n the unit normal, h half of |ab|), and meets the
+// boundary at right angles, |c|^2 = 1 + r^2 with r^2 = t^2 + h^2: t = (1 + h^2 - |m|^2) / 2 m.n.
+// Near the boundary this keeps the digits that a determinant of a and b would lose.
+struct JedinicnaPrava {
+    bool precnik = false;
+    Kompleks c{};
+    double r = 0;
+    Kompleks smer{};  // the diameter's unit direction
+};
+
+JedinicnaPrava jedinicnaPrava(Kompleks a, Kompleks b) {
+    JedinicnaPrava p;
+    const Kompleks m = (a + b) / 2.0, u = b - a;
+    const double h = std::abs(u) / 2;
+    const Kompleks n = Kompleks(-u.imag(), u.real()) / (2 * h);
+    const double mn = m.real() * n.real() + m.imag() * n.imag();
+    const double t = (1 + h * h - std::norm(m)) / (2 * mn);
+    if (std::isfinite(t) && std::fabs(t) < NAJVECI_POLUPRECNIK) {
+        p.c = m + t * n;
+        p.r = std::hypot(t, h);
+        return p;
+    }
+    p.precnik = true;
+    p.smer = u / (2 * h);
+    return p;
+}
+
+Kompleks odraz(const JedinicnaPrava& p, Kompleks z) {
+    if (p.precnik) return p.smer * p.smer * std::conj(z);
+    return p.c + p.r * p.r / std::conj(z - p.c);
+}
+
+// A tile in the unit disk: its centre and vertices.
+struct JedinicnaPloca {
+    Kompleks sredina;
+    std::vector<Kompleks> temena;
+};
+
+double velicina(const JedinicnaPloca& p) {
+    double v = 0;
+    for (const Kompleks& t : p.temena) v = std::max(v, std::abs(t - p.sredina));
+    return v;
+}
+
+// The tiles found, by their centres on a grid of cells smaller than the smallest tile: a centre
+// computed twice lands in the same cell or the next one.
+class Nadjene {
+public:
+    explicit Nadjene(double celija) : celija_(celija) {}
+    // The index of the tile about z, or -1.
+    long nadji(Kompleks z, const std::vector<JedinicnaPloca>& ploce) const {
+        const std::int64_t i = kljuc(z.real()), j = kljuc(z.imag());
+        for (std::int64_t di = -1; di <= 1; ++di)
+            for (std::int64_t dj = -1; dj <= 1; ++dj) {
+                const auto it = mapa_.find(spoj(i + di, j + dj));
+                if (it == mapa_.end()) continue;
+                for (const std::size_t k : it->second)
+                    if (std::abs(ploce[k].sredina - z) < celija_) return static_cast<long>(k);
+            }
+        return -1;
+    }
+    void dodaj(Kompleks z, std::size_t k) {
+        mapa_[spoj(kljuc(z.real()), kljuc(z.imag()))].push_back(k);
+    }
+
+private:
+    std::int64_t kljuc(double x) const { return static_cast<std::int64_t>(std::floor(x / celija_)); }
+    static std::uint64_t spoj(std::int64_t i, std::int64_t j) {
+        return (static_cast<std::uint64_t>(i) << 32) ^ static_cast<std::uint64_t>(j & 0xffffffff);
+    }
+    double celija_;
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>> mapa_;
+};
+
+bool seku(const Oblast& a, const Oblast& b) {
+    return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
+}
+
+// What a side covers of the plane: its end points' box, and its circle's box where the arc
+// between them bulges farther.
+Oblast oblastIvice(const IvicaPloce& i) {
+    Oblast o{std::min(i.a.x, i.b.x), std::min(i.a.y, i.b.y), std::max(i.a.x, i.b.x),
+             std::max(i.a.y, i.b.y)};
+    if (i.prava.precnik) return o;
+    const TacanKrug& k = i.prava.krug;
+    // The arc is shorter than a half circle, so it lies within the chord's box widened by its
+    // height, which is at most the chord's half length.
+    const double tetiva = std::hypot(i.b.x - i.a.x, i.b.y - i.a.y);
+    const double visina = k.r - std::sqrt(std::max(0.0, k.r * k.r - tetiva * tetiva / 4));
+    return {o.minX - visina, o.minY - visina, o.maxX + visina, o.maxY + visina};
+}
+
+HiperbolickaPrava uRavni(const Disk& d, const JedinicnaPrava& p) {
+    HiperbolickaPrava h;
+    h.precnik = p.precnik;
+    if (p.precnik) {
+        h.prava = {d.x, d.y, p.smer.real(), p.smer.imag()};
+        h.kraj1 = uRavan(d, p.smer);
+        h.kraj2 = uRavan(d, -p.smer);
+        return h;
+    }
+    h.krug = {d.x + d.r * p.c.real(), d.y + d.r * p.c.imag(), d.r * p.r};
+    // The boundary points: from the circle's centre, at the angle whose cosine is r / |c|
+    // either side of the direction to the disk's centre.
+    const double ugao = std::atan2(-p.c.imag(), -p.c.real());
+    const double pola = std::atan2(1.0, p.r);
+    const Kompleks k1 = p.c + std::polar(p.r, ugao + pola), k2 = p.c + std::polar(p.r, ugao - pola);
+    h.kraj1 = uRavan(d, k1 / std::abs(k1));
+    h.kraj2 = uRavan(d, k2 / std::abs(k2));
+    return h;
+}
+
+}  // namespace
+
+double hiperbolickoRastojanje(const Disk& d, TacnaTacka a, TacnaTacka b) {
+    const Kompleks z = uJedinicni(d, a), w = uJedinicni(d, b);
+    return 2 * std::atanh(std::abs(z - w) / std::abs(1.0 - std::conj(z) * w));
+}
+
+bool hiperbolickaPrava(const Disk& d, TacnaTacka a, TacnaTacka b, HiperbolickaPrava& p) {
+    if (std::hypot(a.x - b.x, a.y - b.y) <= TOLERANCIJA) return false;
+    p = uRavni(d, jedinicnaPrava(uJedinicni(d, a), uJedinicni(d, b)));
+    return true;
+}
+
+TacnaTacka odrazUPravoj(const HiperbolickaPrava& p, TacnaTacka t) {
+    if (p.precnik) {
+        // The mirror image: twice the foot of the perpendicular, less the point.
+        const double s = (t.x - p.prava.x) * p.prava.ux + (t.y - p.prava.y) * p.prava.uy;
+        const double nx = p.prava.x + s * p.prava.ux, ny = p.prava.y + s * p.prava.uy;
+        return {2 * nx - t.x, 2 * ny - t.y};
+    }
+    const Kompleks c{p.krug.x, p.krug.y}, z{t.x, t.y};
+    const Kompleks w = c + p.krug.r * p.krug.r / std::conj(z - c);
+    return {w.real(), w.imag()};
+}
+
+TacnaTacka translacijaDiska(const Disk& d, TacnaTacka c, TacnaTacka t) {
+    const Kompleks a = uJedinicni(d, c), z = uJedinicni(d, t);
+    return uRavan(d, (z + a) / (1.0 + std::conj(a) * z));
+}
+
+bool hiperbolickoPoplocavanje(int p, int q) { return p >= 3 && q >= 3 && (p - 2) * (q - 2) > 4; }
+
+double stranicaPoplocavanja(int p, int q) {
+    return 2 * std::acosh(std::cos(M_PI / p) / std::sin(M_PI / q));
+}
+
+double poluprecnikPloce(int p, int q) {
+    return std::acosh(1 / (std::tan(M_PI / p) * std::tan(M_PI / q)));
+}
+
+void poplocavanje(const Disk& d, int p, int q, TacnaTacka c, double najmanja,
+                  const Oblast& vidljivo, std::size_t najvise, Poplocavanje& rezultat) {
+    rezultat = {};
+    if (!hiperbolickoPoplocavanje(p, q) || !(d.r > 0)) return;
+    const double granica = std::max(najmanja / d.r, 1e-4);
+    // The tile about the centre, a vertex straight above it, moved to c.
+    const double r = std::tanh(poluprecnikPloce(p, q) / 2);
+    const Kompleks a = uJedinicni(d, c);
+    const auto pomeri = [&](Kompleks z) { return (z + a) / (1.0 + std::conj(a) * z); };
+    JedinicnaPloca prva{pomeri(0), {}};
+    for (int k = 0; k < p; ++k) prva.temena.push_back(pomeri(std::polar(r, M_PI / 2 + 2 * M_PI * k / p)));
+
+    std::vector<JedinicnaPloca> ploce{prva};
+    std::vector<bool> razvijena{false};
+    Nadjene nadjene(granica / 4);
+    nadjene.dodaj(prva.sredina, 0);
+    std::deque<std::size_t> red{0};
+    while (!red.empty()) {
+        const std::size_t i = red.front();
+        red.pop_front();
+        razvijena[i] = true;
+        const std::size_t n = ploce[i].temena.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            const Kompleks u = ploce[i].temena[k], v = ploce[i].temena[(k + 1) % n];
+            const JedinicnaPrava stranica = jedinicnaPrava(u, v);
+            const Kompleks s = odraz(stranica, ploce[i].sredina);
+            long j = nadjene.nadji(s, ploce);
+            if (j < 0) {
+                if (ploce.size() >= najvise) {
+                    rezultat.potpuno = false;
+                } else {
+                    JedinicnaPloca nova{s, {}};
+                    for (const Kompleks& t : ploce[i].temena) nova.temena.push_back(odraz(stranica, t));
+                    j = static_cast<long>(ploce.size());
+                    ploce.push_back(std::move(nova));
+                    razvijena.push_back(false);
+                    nadjene.dodaj(s, static_cast<std::size_t>(j));
+                    if (velicina(ploce.back()) >= granica) red.push_back(static_cast<std::size_t>(j));
+                }
+            }
+            // The first of the side's two tiles to be reached from draws it.
+            if (j >= 0 && razvijena[static_cast<std::size_t>(j)]) continue;
+            IvicaPloce iv{uRavan(d, u), uRavan(d, v), uRavni(d, stranica)};
+            if (seku(oblastIvice(iv), vidljivo)) rezultat.ivice.push_back(iv);
+        }
+    }
+    for (const JedinicnaPloca& pl : ploce) {
+        Ploca x{uRavan(d, pl.sredina), {}};
+        for (const Kompleks& t : pl.temena) x.temena.push_back(uRavan(d, t));
+        rezultat.ploce.push_back(std::move(x));
+    }
+}
