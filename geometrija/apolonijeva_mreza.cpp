@@ -88,8 +88,7 @@ void apolonijevaMreza(const TacanKrug t[3], double najmanji, const Oblast& vidlj
     std::vector<Kriv> c;
     for (int i = 0; i < 3; ++i) c.push_back(izKruga(t[i], 1));
     const double zbir = c[0].k + c[1].k + c[2].k;
-    const double koren =
-        2 * std::sqrt(c[0].k * c[1].k + c[1].k * c[2].k + c[2].k * c[0].k);
+    const double koren = 2 * std::sqrt(c[0].k * c[1].k + c[1].k * c[2].k + c[2].k * c[0].k);
     Kriv unutrasnji{}, spoljni{};
     if (!krozDodire(t, zbir + koren, unutrasnji)) return;
     c.push_back(unutrasnji);

@@ -13,7 +13,9 @@ using Kompleks = std::complex<double>;
 
 // The unit disk's coordinates of a point of the plane, and back.
 Kompleks uJedinicni(const Disk& d, TacnaTacka t) { return {(t.x - d.x) / d.r, (t.y - d.y) / d.r}; }
-TacnaTacka uRavan(const Disk& d, Kompleks z) { return {d.x + d.r * z.real(), d.y + d.r * z.imag()}; }
+TacnaTacka uRavan(const Disk& d, Kompleks z) {
+    return {d.x + d.r * z.real(), d.y + d.r * z.imag()};
+}
 
 constexpr double NAJVECI_POLUPRECNIK = 1e8;
 
@@ -84,7 +86,9 @@ public:
     }
 
 private:
-    std::int64_t kljuc(double x) const { return static_cast<std::int64_t>(std::floor(x / celija_)); }
+    std::int64_t kljuc(double x) const {
+        return static_cast<std::int64_t>(std::floor(x / celija_));
+    }
     static std::uint64_t spoj(std::int64_t i, std::int64_t j) {
         return (static_cast<std::uint64_t>(i) << 32) ^ static_cast<std::uint64_t>(j & 0xffffffff);
     }
@@ -180,7 +184,8 @@ void poplocavanje(const Disk& d, int p, int q, TacnaTacka c, double najmanja,
     const Kompleks a = uJedinicni(d, c);
     const auto pomeri = [&](Kompleks z) { return (z + a) / (1.0 + std::conj(a) * z); };
     JedinicnaPloca prva{pomeri(0), {}};
-    for (int k = 0; k < p; ++k) prva.temena.push_back(pomeri(std::polar(r, M_PI / 2 + 2 * M_PI * k / p)));
+    for (int k = 0; k < p; ++k)
+        prva.temena.push_back(pomeri(std::polar(r, M_PI / 2 + 2 * M_PI * k / p)));
 
     std::vector<JedinicnaPloca> ploce{prva};
     std::vector<bool> razvijena{false};
@@ -202,12 +207,14 @@ void poplocavanje(const Disk& d, int p, int q, TacnaTacka c, double najmanja,
                     rezultat.potpuno = false;
                 } else {
                     JedinicnaPloca nova{s, {}};
-                    for (const Kompleks& t : ploce[i].temena) nova.temena.push_back(odraz(stranica, t));
+                    for (const Kompleks& t : ploce[i].temena)
+                        nova.temena.push_back(odraz(stranica, t));
                     j = static_cast<long>(ploce.size());
                     ploce.push_back(std::move(nova));
                     razvijena.push_back(false);
                     nadjene.dodaj(s, static_cast<std::size_t>(j));
-                    if (velicina(ploce.back()) >= granica) red.push_back(static_cast<std::size_t>(j));
+                    if (velicina(ploce.back()) >= granica)
+                        red.push_back(static_cast<std::size_t>(j));
                 }
             }
             // The first of the side's two tiles to be reached from draws it.

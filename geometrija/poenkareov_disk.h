@@ -17,8 +17,8 @@
 // The boundary: the disk's centre and radius in the plane.
 using Disk = TacanKrug;
 
-// Distance in the hyperbolic plane of two points inside the disk: 2 artanh |z - w| / |1 - conj(z) w|
-// in the unit disk's coordinates.
+// Distance in the hyperbolic plane of two points inside the disk: 2 artanh |z - w| / |1 - conj(z)
+// w| in the unit disk's coordinates.
 double hiperbolickoRastojanje(const Disk& d, TacnaTacka a, TacnaTacka b);
 
 // A hyperbolic line: the circle orthogonal to the boundary, or a diameter (the line through
@@ -65,7 +65,7 @@ struct Poplocavanje {
 // The tiling {p, q} moved by the translation that takes the centre to c: its tile about c (a
 // vertex straight above c where c is the centre), and every tile reached from it through tiles
 // at least najmanja across in the plane (the distance from their centre to a vertex, at least
-// a ten-thousandth of the disk's radius); at most najvise tiles, nearer ones first. The sides are those of the tiles
-// reached, each once, where they cross vidljivo.
+// a ten-thousandth of the disk's radius); at most najvise tiles, nearer ones first. The sides are
+// those of the tiles reached, each once, where they cross vidljivo.
 void poplocavanje(const Disk& d, int p, int q, TacnaTacka c, double najmanja,
                   const Oblast& vidljivo, std::size_t najvise, Poplocavanje& rezultat);

@@ -4,6 +4,9 @@
 // region gets every circle there that the whole gasket has.
 
 #include "apolonijeva_mreza.h"
+#include "mreza_dodirnih_krugova.h"
+#include "slikanje.h"
+#include "stanje_pogleda.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +50,8 @@ TEST(ApolonijevaMreza, SvakiKrugDodirujeSvojeIZadovoljavaDekarta) {
         ASSERT_GT(m.krugovi.size(), 200u);
         const auto& c = m.krugovi;
         for (std::size_t i = 0; i < 3; ++i)
-            for (std::size_t j : {UNUTRASNJI, SPOLJNI, (i + 1) % 3}) EXPECT_TRUE(dodiruju(c[i], c[j]));
+            for (std::size_t j : {UNUTRASNJI, SPOLJNI, (i + 1) % 3})
+                EXPECT_TRUE(dodiruju(c[i], c[j]));
         EXPECT_TRUE(dekart(c[0].krivina, c[1].krivina, c[2].krivina, c[UNUTRASNJI].krivina));
         EXPECT_TRUE(dekart(c[0].krivina, c[1].krivina, c[2].krivina, c[SPOLJNI].krivina));
         double najmanji = 1e9;
@@ -110,14 +114,79 @@ TEST(ApolonijevaMreza, PogledNaMaluOblastImaSveNjeneKrugove) {
     for (const KrugMreze& c : sve.krugovi) {
         if (!u(c.krug)) continue;
         ++uMaloj;
-        const bool ima = std::any_of(deo.krugovi.begin(), deo.krugovi.end(), [&](const KrugMreze& d) {
-            return std::hypot(d.krug.x - c.krug.x, d.krug.y - c.krug.y) < 1e-12 &&
-                   std::fabs(d.krug.r - c.krug.r) < 1e-12;
-        });
+        const bool ima =
+            std::any_of(deo.krugovi.begin(), deo.krugovi.end(), [&](const KrugMreze& d) {
+                return std::hypot(d.krug.x - c.krug.x, d.krug.y - c.krug.y) < 1e-12 &&
+                       std::fabs(d.krug.r - c.krug.r) < 1e-12;
+            });
         EXPECT_TRUE(ima) << c.krug.x << ", " << c.krug.y << ", " << c.krug.r;
     }
     EXPECT_GT(uMaloj, 20u);
     EXPECT_LT(deo.krugovi.size() * 4, sve.krugovi.size());
+}
+
+// The program's figure as a view draws it: every circle of the gasket touches three others
+// drawn, the names are integers from the start, and a view narrowed into a gap draws smaller
+// circles there, down to half its pixel.
+TEST(ApolonijevaMreza, ProgramCrtaDoPikselaIImenujeKrivine) {
+    Istrazivac i = istrazivacApolonijeveMreze();
+    const auto nacrtaj = [&](const StanjePogleda& p) {
+        Crtez c, d;
+        i.gradnja(i, KrugInverzije{}, c);
+        return crtezZaPogled(c, p, d);
+    };
+    const auto dodira = [](const std::vector<KrugCrteza>& sve, const TacanKrug& k) {
+        std::size_t n = 0;
+        for (const KrugCrteza& o : sve) {
+            const double d = std::hypot(o.k.x - k.x, o.k.y - k.y);
+            const bool spolja = std::fabs(d - (o.k.r + k.r)) <= 1e-9 * (o.k.r + k.r);
+            const bool iznutra = std::fabs(d - std::fabs(o.k.r - k.r)) <= 1e-9 * (o.k.r + k.r);
+            n += (spolja || iznutra) && d + std::fabs(o.k.r - k.r) > 0 ? 1u : 0u;
+        }
+        return n;
+    };
+    const StanjePogleda p = pocetniPogled(0, 0, 10);
+    const Crtez c = nacrtaj(p);
+    ASSERT_GT(c.krugovi.size(), 300u);
+    std::size_t imenovanih = 0;
+    for (const KrugCrteza& k : c.krugovi) {
+        ASSERT_GE(dodira(c.krugovi, k.k), 3u) << k.k.x << ", " << k.k.y << ", " << k.k.r;
+        ASSERT_GE(k.k.r, 0.5 * velicinaPiksela(p) * (1 - 1e-9));
+        if (k.ime.empty()) continue;
+        ++imenovanih;
+        std::size_t kraj = 0;
+        const long n = std::stol(k.ime, &kraj);
+        EXPECT_EQ(k.ime.size(), kraj) << k.ime;
+        EXPECT_NEAR(3.0 / std::fabs(double(n)), k.k.r, 1e-12) << k.ime;
+    }
+    EXPECT_GT(imenovanih, 10u);
+    EXPECT_LT(imenovanih, 80u);
+
+    // About the point where A and C touch, a hundred times larger (the explorers zoom about the
+    // plane point in the window's middle): into both cusps.
+    const StanjePogleda uze =
+        pocetniPogled(-0.6, 1.2, 10, pomeraj(0, 0, -10) * razmera(100) * pomeraj(0, 0, 10));
+    const Crtez u = nacrtaj(uze);
+    double najmanji = 1;
+    for (const KrugCrteza& k : u.krugovi) {
+        ASSERT_GE(dodira(u.krugovi, k.k), 3u) << k.k.x << ", " << k.k.y << ", " << k.k.r;
+        najmanji = std::min(najmanji, k.k.r);
+    }
+    EXPECT_LT(najmanji, 0.01 * velicinaPiksela(p));
+    EXPECT_GE(najmanji, 0.5 * velicinaPiksela(uze) * (1 - 1e-9));
+
+    // Three centres on a line make no circles; key c brings the integer start back.
+    i.rucke = {Tacka(-1, 0), Tacka(0, 0), Tacka(1, 0)};
+    Crtez prava;
+    i.gradnja(i, KrugInverzije{}, prava);
+    EXPECT_TRUE(prava.krugovi.empty());
+    EXPECT_FALSE(prava.zaPogled);
+    ASSERT_TRUE(i.tasteri.at(0).radnja(i));
+    const Crtez opet = nacrtaj(p);
+    EXPECT_EQ(c.krugovi.size(), opet.krugovi.size());
+    EXPECT_NE(std::string::npos,
+              opet.opis.find("A 2, B 2, C 3, u njihovoj praznini 15, spoljni -1"))
+        << opet.opis;
 }
 
 }  // namespace

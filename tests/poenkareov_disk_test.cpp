@@ -5,6 +5,9 @@
 // reflection in a line keeps the line and the distances to its points.
 
 #include "poenkareov_disk.h"
+#include "hiperbolicka_ravan.h"
+#include "slikanje.h"
+#include "stanje_pogleda.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +32,7 @@ struct Slucaj {
     int p, q;
     TacnaTacka c;
 };
-const Slucaj SLUCAJEVI[] = {{5, 4, {0.5, -0.25}},  {7, 3, {0.5, -0.25}}, {4, 5, {1.7, 1.1}},
+const Slucaj SLUCAJEVI[] = {{5, 4, {0.5, -0.25}}, {7, 3, {0.5, -0.25}}, {4, 5, {1.7, 1.1}},
                             {3, 7, {-1.9, -1.6}}, {6, 4, {2.9, -0.25}}, {8, 8, {0.4, 0.1}}};
 
 TEST(PoenkareovDisk, PloceSuPodudarneAIviceOrtogonalneNaGranicu) {
@@ -91,7 +94,8 @@ TEST(PoenkareovDisk, PomeranjeJeIzometrija) {
         for (const TacnaTacka n : {n1, n2}) {
             double najblize = 1;
             for (const Ploca& pl : u.ploce)
-                for (const TacnaTacka& w : pl.temena) najblize = std::min(najblize, rastojanje(n, w));
+                for (const TacnaTacka& w : pl.temena)
+                    najblize = std::min(najblize, rastojanje(n, w));
             EXPECT_LT(najblize, 1e-9);
         }
     }
@@ -99,9 +103,9 @@ TEST(PoenkareovDisk, PomeranjeJeIzometrija) {
 
 TEST(PoenkareovDisk, OdrazUPraviJeInverzijaKojaJeCuva) {
     const TacnaTacka parovi[][2] = {{{-1, 1}, {2, 1.5}},          // an arc
-                                    {{0, -0.25}, {2, -0.25}},      // a diameter
-                                    {{0.5, 2.5}, {0.5, -2.9}},     // a diameter across
-                                    {{2.9, -0.2}, {3.2, -0.4}}};   // near the boundary
+                                    {{0, -0.25}, {2, -0.25}},     // a diameter
+                                    {{0.5, 2.5}, {0.5, -2.9}},    // a diameter across
+                                    {{2.9, -0.2}, {3.2, -0.4}}};  // near the boundary
     const TacnaTacka t{-0.7, -1.3};
     for (const auto& ab : parovi) {
         HiperbolickaPrava p;
@@ -126,6 +130,93 @@ TEST(PoenkareovDisk, OdrazUPraviJeInverzijaKojaJeCuva) {
     EXPECT_FALSE(hiperbolickoPoplocavanje(4, 4));
     EXPECT_FALSE(hiperbolickoPoplocavanje(3, 6));
     EXPECT_TRUE(hiperbolickoPoplocavanje(3, 7));
+}
+
+// The program's figure as a view draws it: the tiling's sides (green arcs and segments) each on a
+// line of the disk of the side's length, the tile about C (purple) moved with C as the
+// translation moves it, and a narrower view near the boundary drawing smaller tiles.
+struct Strane {
+    std::vector<TacnaTacka> krajevi;  // two for each side
+    std::vector<TacanKrug> krugovi;
+};
+Strane strane(const Crtez& c, Boja boja) {
+    Strane s;
+    for (const LukCrteza& l : c.lukovi) {
+        if (l.boja != boja) continue;
+        const TacanKrug& k = l.l.k;
+        s.krugovi.push_back(k);
+        for (const double u : {l.l.od, l.l.od + l.l.raspon})
+            s.krajevi.push_back({k.x + k.r * std::cos(u), k.y + k.r * std::sin(u)});
+    }
+    for (const DuzCrteza& d : c.duzi)
+        if (d.boja == boja) {
+            s.krajevi.push_back({d.ax, d.ay});
+            s.krajevi.push_back({d.bx, d.by});
+        }
+    return s;
+}
+
+TEST(PoenkareovDisk, ProgramCrtaPoplocavanjeDoPiksela) {
+    const Disk disk{0, 0, POLUPRECNIK_DISKA};
+    constexpr Boja ZELENA = 1;
+    Istrazivac i = istrazivacPoenkareovogDiska();
+    const auto nacrtaj = [&](const StanjePogleda& p) {
+        Crtez c, d;
+        i.gradnja(i, KrugInverzije{}, c);
+        return crtezZaPogled(c, p, d);
+    };
+    const Crtez pocetak = nacrtaj(pocetniPogled(0, 0, 10));
+    const Strane zelene = strane(pocetak, ZELENA), ljubicaste = strane(pocetak, BOJA_PREDMETA);
+    ASSERT_GT(zelene.krajevi.size(), 1000u);
+    ASSERT_EQ(10u, ljubicaste.krajevi.size());
+    const double s = stranicaPoplocavanja(5, 4);
+    double najkraca = 1;
+    for (std::size_t k = 0; k < zelene.krajevi.size(); k += 2) {
+        const TacnaTacka a = zelene.krajevi[k], b = zelene.krajevi[k + 1];
+        ASSERT_NEAR(s, hiperbolickoRastojanje(disk, a, b), 1e-9);
+        najkraca = std::min(najkraca, rastojanje(a, b));
+    }
+    for (const TacanKrug& k : zelene.krugovi)
+        ASSERT_NEAR(disk.r * disk.r + k.r * k.r, k.x * k.x + k.y * k.y,
+                    1e-9 * (k.x * k.x + k.y * k.y));
+
+    // Near the boundary, five times nearer: smaller tiles, still each side as long.
+    const Strane blizu = strane(nacrtaj(pocetniPogled(3.5, 0, 2)), ZELENA);
+    double najkraca2 = 1;
+    for (std::size_t k = 0; k < blizu.krajevi.size(); k += 2) {
+        ASSERT_NEAR(s, hiperbolickoRastojanje(disk, blizu.krajevi[k], blizu.krajevi[k + 1]), 1e-9);
+        najkraca2 = std::min(najkraca2, rastojanje(blizu.krajevi[k], blizu.krajevi[k + 1]));
+    }
+    EXPECT_LT(najkraca2 * 3, najkraca);
+
+    // C dragged: the tile about it is the first one moved by the translation to C.
+    const TacnaTacka c{1.5, -2};
+    pomeriURukama(i, 3, Tacka(1.5f, -2));
+    const Strane pomerene = strane(nacrtaj(pocetniPogled(0, 0, 10)), BOJA_PREDMETA);
+    ASSERT_EQ(10u, pomerene.krajevi.size());
+    for (const TacnaTacka& v : ljubicaste.krajevi) {
+        const TacnaTacka w = translacijaDiska(disk, c, v);
+        double najblize = 1;
+        for (const TacnaTacka& u : pomerene.krajevi)
+            najblize = std::min(najblize, rastojanje(u, w));
+        EXPECT_LT(najblize, 1e-9);
+    }
+
+    // Keys p and q go through the tilings only; a pair that tiles nothing is said so.
+    ASSERT_EQ('p', i.tasteri.at(0).znak);
+    std::vector<int> redom;
+    for (int k = 0; k < 12; ++k) {
+        i.tasteri[0].radnja(i);
+        redom.push_back(i.brojevi[0].vrednost(i));
+        EXPECT_TRUE(hiperbolickoPoplocavanje(redom.back(), i.brojevi[1].vrednost(i)));
+    }
+    // {3, 4} and {4, 4} do not tile: from 12 to 5.
+    EXPECT_EQ((std::vector<int>{6, 7, 8, 9, 10, 11, 12, 5, 6, 7, 8, 9}), redom);
+    ASSERT_TRUE(i.brojevi[0].postavi(4, i));
+    Crtez c4;
+    i.gradnja(i, KrugInverzije{}, c4);
+    EXPECT_NE(std::string::npos, c4.opis.find("{4, 4} ne poplocava")) << c4.opis;
+    EXPECT_FALSE(c4.zaPogled);
 }
 
 }  // namespace

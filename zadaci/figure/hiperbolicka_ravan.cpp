@@ -1,0 +1,168 @@
+#include "hiperbolicka_ravan.h"
+
+#include "jezik.h"
+#include "poenkareov_disk.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr Boja ZELENA = 1;  // the tiling
+enum : std::size_t { T, A, B, C };
+const Disk DISK{0, 0, POLUPRECNIK_DISKA};
+// The handles stay inside, this far from the boundary at least.
+constexpr double DO_GRANICE = 0.004;
+// Tiles are drawn while their vertices lie this many pixels from their centre; at most so many.
+constexpr double NAJMANJA_PLOCA_PIKSELA = 2;
+constexpr std::size_t NAJVISE_PLOCA = 30000;
+
+struct StanjeDiska {
+    int p = 5, q = 4;
+};
+StanjeDiska& stanje(Istrazivac& p) { return stanjePrograma<StanjeDiska>(p); }
+const StanjeDiska& stanje(const Istrazivac& p) { return stanjePrograma<StanjeDiska>(p); }
+
+TacnaTacka tacna(const Tacka& t) { return {t.x, t.y}; }
+std::string tacka(const TacnaTacka& t) { return tackaZaIspis(t.x, t.y); }
+
+// A side from a to b on its line: the shorter arc of its circle, or the segment.
+void dodajIvicu(TacnaTacka a, TacnaTacka b, const HiperbolickaPrava& p, Boja boja, Crtez& c) {
+    if (p.precnik) {
+        c.duzi.push_back({a.x, a.y, b.x, b.y, boja});
+        return;
+    }
+    const TacanKrug& k = p.krug;
+    double od = std::atan2(a.y - k.y, a.x - k.x);
+    double raspon = std::atan2(b.y - k.y, b.x - k.x) - od;
+    if (raspon > M_PI) raspon -= 2 * M_PI;
+    if (raspon < -M_PI) raspon += 2 * M_PI;
+    // Counterclockwise, from whichever end that takes.
+    if (raspon < 0) {
+        od += raspon;
+        raspon = -raspon;
+    }
+    c.lukovi.push_back({{k, od, raspon}, boja});
+}
+
+// The polygon through the vertices, each side on its line.
+void dodajPlocu(const std::vector<TacnaTacka>& temena, Boja boja, Crtez& c) {
+    for (std::size_t i = 0; i < temena.size(); ++i) {
+        const TacnaTacka a = temena[i], b = temena[(i + 1) % temena.size()];
+        HiperbolickaPrava p;
+        if (hiperbolickaPrava(DISK, a, b, p)) dodajIvicu(a, b, p, boja, c);
+    }
+}
+
+void gradnja(const Istrazivac& program, const KrugInverzije&, Crtez& c) {
+    const std::vector<Tacka>& r = program.rucke;
+    const StanjeDiska s = stanje(program);
+    const TacnaTacka centar = tacna(r[C]);
+    c.krugovi.push_back({DISK, CRNA});
+    std::string opis;
+    std::vector<TacnaTacka> ploca;
+    if (hiperbolickoPoplocavanje(s.p, s.q)) {
+        // The tile about C, and the rest as far as the view's pixels allow.
+        Poplocavanje prva;
+        poplocavanje(DISK, s.p, s.q, centar, 1e9, {0, 0, 0, 0}, 1, prva);
+        ploca = prva.ploce.at(0).temena;
+        c.zaPogled = [s, centar](const Oblast& vidljivo, double piksel, Crtez& crtez) {
+            const double najmanja =
+                piksel > 0 ? NAJMANJA_PLOCA_PIKSELA * piksel : POLUPRECNIK_DISKA * 1e-3;
+            Poplocavanje t;
+            poplocavanje(DISK, s.p, s.q, centar, najmanja, vidljivo, NAJVISE_PLOCA, t);
+            // Under the figure's own arcs: the tile about C and its image stay on top.
+            Crtez ivice;
+            for (const IvicaPloce& i : t.ivice) dodajIvicu(i.a, i.b, i.prava, ZELENA, ivice);
+            crtez.lukovi.insert(crtez.lukovi.begin(), ivice.lukovi.begin(), ivice.lukovi.end());
+            crtez.duzi.insert(crtez.duzi.begin(), ivice.duzi.begin(), ivice.duzi.end());
+        };
+        dodajPlocu(ploca, BOJA_PREDMETA, c);
+        opis = oblikuj(prevedi("poplocavanje {%s, %s}: stranica %s, oko C%s"),
+                       {std::to_string(s.p), std::to_string(s.q),
+                        brojZaIspis(stranicaPoplocavanja(s.p, s.q)), tacka(centar)});
+    } else {
+        opis = oblikuj(
+            prevedi("{%s, %s} ne poplocava hiperbolicku ravan: (p - 2)(q - 2) nije vece od 4"),
+            {std::to_string(s.p), std::to_string(s.q)});
+    }
+    HiperbolickaPrava ab;
+    if (!hiperbolickaPrava(DISK, tacna(r[A]), tacna(r[B]), ab)) {
+        c.opis = opis + prevedi("; A i B se poklapaju, nema prave");
+        return;
+    }
+    // The line's whole circle, as an arc: the start view is fitted to the disk, not to it.
+    if (ab.precnik)
+        c.prave.push_back({ab.prava, PLAVA});
+    else
+        c.lukovi.push_back({{ab.krug, 0, 2 * M_PI}, PLAVA});
+    std::vector<TacnaTacka> odraz;
+    for (const TacnaTacka& t : ploca) odraz.push_back(odrazUPravoj(ab, t));
+    dodajPlocu(odraz, CRVENA, c);
+    const TacnaTacka t = tacna(r[T]), t2 = odrazUPravoj(ab, t);
+    c.tacke.push_back({zaokruzena(t2), CRVENA, "T'"});
+    const double d = hiperbolickoRastojanje(DISK, t, t2);
+    opis += prevedi("; odraz u pravoj AB je inverzija u njenom krugu");
+    opis += ab.precnik ? std::string(prevedi(" (precnik)"))
+                       : oblikuj(prevedi(" (centar %s, poluprecnik %s)"),
+                                 {tackaZaIspis(ab.krug.x, ab.krug.y), brojZaIspis(ab.krug.r)});
+    opis += oblikuj(prevedi(": T%s -> T'%s, d(T, T') = 2 d(T, AB) = %s, d(A, B) = %s"),
+                    {tacka(t), tacka(t2), brojZaIspis(d),
+                     brojZaIspis(hiperbolickoRastojanje(DISK, tacna(r[A]), tacna(r[B])))});
+    c.opis = opis;
+}
+
+// Every handle stays inside the disk.
+void pomeranje(Istrazivac& program, int ruka, Tacka t) {
+    const double najvise = POLUPRECNIK_DISKA - DO_GRANICE;
+    const double d = std::hypot(double(t.x), double(t.y));
+    Tacka& r = program.rucke[static_cast<std::size_t>(ruka)];
+    r = d <= najvise ? t : Tacka(jednostruko(t.x * najvise / d), jednostruko(t.y * najvise / d));
+}
+
+// The next p (or q) after n, from 3 to NAJVECE_PQ and round, that tiles with the other.
+int sledece(int n, int drugo, bool zaP) {
+    for (int k = 1; k <= NAJVECE_PQ; ++k) {
+        const int m = 3 + (n - 3 + k) % (NAJVECE_PQ - 2);
+        if (zaP ? hiperbolickoPoplocavanje(m, drugo) : hiperbolickoPoplocavanje(drugo, m)) return m;
+    }
+    return n;
+}
+
+template <bool ZA_P>
+bool sledeceTasterom(Istrazivac& program) {
+    StanjeDiska& s = stanje(program);
+    if (ZA_P)
+        s.p = sledece(s.p, s.q, true);
+    else
+        s.q = sledece(s.q, s.p, false);
+    return true;
+}
+
+template <bool ZA_P>
+BrojPrograma brojPQ() {
+    return {ZA_P ? "P" : "Q", [](const Istrazivac& p) { return ZA_P ? stanje(p).p : stanje(p).q; },
+            [](int n, Istrazivac& p) {
+                // Each alone: the pair is checked where it is drawn.
+                if (n < 3 || n > NAJVECE_PQ) return false;
+                (ZA_P ? stanje(p).p : stanje(p).q) = n;
+                return true;
+            },
+            prevedi("P i Q su od 3 do 12, a (P - 2)(Q - 2) je vece od 4")};
+}
+
+}  // namespace
+
+Istrazivac istrazivacPoenkareovogDiska() {
+    Istrazivac i{{Tacka(1.2f, -2), Tacka(-2, 1.5f), Tacka(2, 2), Tacka(0, 0)},
+                 {"T", "A", "B", "C"},
+                 gradnja,
+                 pomeranje};
+    i.vlastito = StanjeDiska{};
+    i.saKrugomInverzije = false;
+    i.tasteri = {{'p', 0, prevedi("Sledece p"), sledeceTasterom<true>},
+                 {'q', 0, prevedi("Sledece q"), sledeceTasterom<false>}};
+    i.brojevi = {brojPQ<true>(), brojPQ<false>()};
+    const std::string u = prevedi("unutar diska, dalje od granice od 0.004");
+    i.opsezi = {u, u, u, u};
+    return i;
+}
