@@ -51,7 +51,10 @@ struct Praznina {
     std::size_t x, y, z, w;
     Kriv nova;
     double poluprecnik;
-    bool operator<(const Praznina& o) const { return poluprecnik < o.poluprecnik; }
+    std::size_t redni;  // equal radii in the order found: both libraries' heaps then agree
+    bool operator<(const Praznina& o) const {
+        return poluprecnik != o.poluprecnik ? poluprecnik < o.poluprecnik : redni > o.redni;
+    }
 };
 
 Kompleks dodir(const Kriv& a, const Kriv& b) { return (a.kc + b.kc) / (a.k + b.k); }
@@ -66,7 +69,7 @@ bool uOblasti(const Kriv& a, const Kriv& b, const Kriv& c, const Oblast& o) {
     const Kompleks s = p + Kompleks(v.imag() * std::norm(u) - u.imag() * std::norm(v),
                                     u.real() * std::norm(v) - v.real() * std::norm(u)) /
                                d;
-    const double rr = std::abs(p - s);
+    const double rr = std::sqrt(std::norm(p - s));
     return s.real() + rr >= o.minX && s.real() - rr <= o.maxX && s.imag() + rr >= o.minY &&
            s.imag() - rr <= o.maxY;
 }
@@ -74,8 +77,11 @@ bool uOblasti(const Kriv& a, const Kriv& b, const Kriv& c, const Oblast& o) {
 }  // namespace
 
 bool dodirniKrugovi(TacnaTacka a, TacnaTacka b, TacnaTacka c, TacanKrug k[3]) {
-    const double ab = std::hypot(b.x - a.x, b.y - a.y), bc = std::hypot(c.x - b.x, c.y - b.y),
-                 ca = std::hypot(a.x - c.x, a.y - c.y);
+    // Square roots, not hypot: every build rounds them alike.
+    const auto d = [](TacnaTacka u, TacnaTacka v) {
+        return std::sqrt((v.x - u.x) * (v.x - u.x) + (v.y - u.y) * (v.y - u.y));
+    };
+    const double ab = d(a, b), bc = d(b, c), ca = d(c, a);
     k[0] = {a.x, a.y, (ab + ca - bc) / 2};
     k[1] = {b.x, b.y, (ab + bc - ca) / 2};
     k[2] = {c.x, c.y, (bc + ca - ab) / 2};
@@ -99,12 +105,13 @@ void apolonijevaMreza(const TacanKrug t[3], double najmanji, const Oblast& vidlj
     for (const Kriv& k : c) m.krugovi.push_back(uKrug(k));
 
     std::priority_queue<Praznina> red;
+    std::size_t redniBroj = 0;
     const auto dodaj = [&](std::size_t x, std::size_t y, std::size_t z, std::size_t w) {
         const Kriv n{2 * (c[x].k + c[y].k + c[z].k) - c[w].k,
                      2.0 * (c[x].kc + c[y].kc + c[z].kc) - c[w].kc};
         // A gap whose circle is none or holds the rest is the one outside: not filled.
         if (!(n.k > 0) || 1 / n.k < najmanji || !uOblasti(c[x], c[y], c[z], vidljivo)) return;
-        red.push({x, y, z, w, n, 1 / n.k});
+        red.push({x, y, z, w, n, 1 / n.k, redniBroj++});
     };
     for (const std::size_t cetvrti : {UNUTRASNJI, SPOLJNI}) {
         if (cetvrti >= c.size()) continue;

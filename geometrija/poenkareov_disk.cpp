@@ -11,6 +11,39 @@ namespace {
 
 using Kompleks = std::complex<double>;
 
+// Division and modulus written out, so that every build rounds them alike (a library's complex
+// division scales in a way of its own).
+Kompleks podeli(Kompleks a, Kompleks b) {
+    const double n = std::norm(b);
+    return {(a.real() * b.real() + a.imag() * b.imag()) / n,
+            (a.imag() * b.real() - a.real() * b.imag()) / n};
+}
+double modul(Kompleks z) { return std::sqrt(std::norm(z)); }
+
+// e^(ix) for x from 0 to 2 pi, by the Taylor series about the nearest multiple of pi / 2 (to a
+// few units in the last place): the same bits in every build, as the vertices the tiling is
+// drawn from must be (the libraries' sines differ in the last bit, and at a vertex on an axis
+// that bit is drawn).
+Kompleks naKrugu(double x) {
+    const double k = std::floor(x / (M_PI / 2) + 0.5);
+    const double y = x - k * (M_PI / 2), y2 = y * y;
+    double c = 0, s = 0;
+    for (int n = 20; n >= 2; n -= 2) c = (1 - c) * y2 / (n * (n - 1));
+    for (int n = 21; n >= 3; n -= 2) s = (1 - s) * y2 / (n * (n - 1));
+    c = 1 - c;
+    s = y * (1 - s);
+    switch (static_cast<int>(k) & 3) {
+        case 0:
+            return {c, s};
+        case 1:
+            return {-s, c};
+        case 2:
+            return {-c, -s};
+        default:
+            return {s, -c};
+    }
+}
+
 // The unit disk's coordinates of a point of the plane, and back.
 Kompleks uJedinicni(const Disk& d, TacnaTacka t) { return {(t.x - d.x) / d.r, (t.y - d.y) / d.r}; }
 TacnaTacka uRavan(const Disk& d, Kompleks z) {
@@ -33,13 +66,13 @@ struct JedinicnaPrava {
 JedinicnaPrava jedinicnaPrava(Kompleks a, Kompleks b) {
     JedinicnaPrava p;
     const Kompleks m = (a + b) / 2.0, u = b - a;
-    const double h = std::abs(u) / 2;
+    const double h = modul(u) / 2;
     const Kompleks n = Kompleks(-u.imag(), u.real()) / (2 * h);
     const double mn = m.real() * n.real() + m.imag() * n.imag();
     const double t = (1 + h * h - std::norm(m)) / (2 * mn);
     if (std::isfinite(t) && std::fabs(t) < NAJVECI_POLUPRECNIK) {
         p.c = m + t * n;
-        p.r = std::hypot(t, h);
+        p.r = std::sqrt(t * t + h * h);
         return p;
     }
     p.precnik = true;
@@ -49,7 +82,7 @@ JedinicnaPrava jedinicnaPrava(Kompleks a, Kompleks b) {
 
 Kompleks odraz(const JedinicnaPrava& p, Kompleks z) {
     if (p.precnik) return p.smer * p.smer * std::conj(z);
-    return p.c + p.r * p.r / std::conj(z - p.c);
+    return p.c + podeli(p.r * p.r, std::conj(z - p.c));
 }
 
 // A tile in the unit disk: its centre and vertices.
@@ -60,7 +93,7 @@ struct JedinicnaPloca {
 
 double velicina(const JedinicnaPloca& p) {
     double v = 0;
-    for (const Kompleks& t : p.temena) v = std::max(v, std::abs(t - p.sredina));
+    for (const Kompleks& t : p.temena) v = std::max(v, modul(t - p.sredina));
     return v;
 }
 
@@ -77,7 +110,7 @@ public:
                 const auto it = mapa_.find(spoj(i + di, j + dj));
                 if (it == mapa_.end()) continue;
                 for (const std::size_t k : it->second)
-                    if (std::abs(ploce[k].sredina - z) < celija_) return static_cast<long>(k);
+                    if (modul(ploce[k].sredina - z) < celija_) return static_cast<long>(k);
             }
         return -1;
     }
@@ -109,7 +142,7 @@ Oblast oblastIvice(const IvicaPloce& i) {
     const TacanKrug& k = i.prava.krug;
     // The arc is shorter than a half circle, so it lies within the chord's box widened by its
     // height, which is at most the chord's half length.
-    const double tetiva = std::hypot(i.b.x - i.a.x, i.b.y - i.a.y);
+    const double tetiva = modul({i.b.x - i.a.x, i.b.y - i.a.y});
     const double visina = k.r - std::sqrt(std::max(0.0, k.r * k.r - tetiva * tetiva / 4));
     return {o.minX - visina, o.minY - visina, o.maxX + visina, o.maxY + visina};
 }
@@ -129,8 +162,8 @@ HiperbolickaPrava uRavni(const Disk& d, const JedinicnaPrava& p) {
     const double ugao = std::atan2(-p.c.imag(), -p.c.real());
     const double pola = std::atan2(1.0, p.r);
     const Kompleks k1 = p.c + std::polar(p.r, ugao + pola), k2 = p.c + std::polar(p.r, ugao - pola);
-    h.kraj1 = uRavan(d, k1 / std::abs(k1));
-    h.kraj2 = uRavan(d, k2 / std::abs(k2));
+    h.kraj1 = uRavan(d, k1 / modul(k1));
+    h.kraj2 = uRavan(d, k2 / modul(k2));
     return h;
 }
 
@@ -138,11 +171,11 @@ HiperbolickaPrava uRavni(const Disk& d, const JedinicnaPrava& p) {
 
 double hiperbolickoRastojanje(const Disk& d, TacnaTacka a, TacnaTacka b) {
     const Kompleks z = uJedinicni(d, a), w = uJedinicni(d, b);
-    return 2 * std::atanh(std::abs(z - w) / std::abs(1.0 - std::conj(z) * w));
+    return 2 * std::atanh(modul(z - w) / modul(1.0 - std::conj(z) * w));
 }
 
 bool hiperbolickaPrava(const Disk& d, TacnaTacka a, TacnaTacka b, HiperbolickaPrava& p) {
-    if (std::hypot(a.x - b.x, a.y - b.y) <= TOLERANCIJA) return false;
+    if (modul({a.x - b.x, a.y - b.y}) <= TOLERANCIJA) return false;
     p = uRavni(d, jedinicnaPrava(uJedinicni(d, a), uJedinicni(d, b)));
     return true;
 }
@@ -155,13 +188,13 @@ TacnaTacka odrazUPravoj(const HiperbolickaPrava& p, TacnaTacka t) {
         return {2 * nx - t.x, 2 * ny - t.y};
     }
     const Kompleks c{p.krug.x, p.krug.y}, z{t.x, t.y};
-    const Kompleks w = c + p.krug.r * p.krug.r / std::conj(z - c);
+    const Kompleks w = c + podeli(p.krug.r * p.krug.r, std::conj(z - c));
     return {w.real(), w.imag()};
 }
 
 TacnaTacka translacijaDiska(const Disk& d, TacnaTacka c, TacnaTacka t) {
     const Kompleks a = uJedinicni(d, c), z = uJedinicni(d, t);
-    return uRavan(d, (z + a) / (1.0 + std::conj(a) * z));
+    return uRavan(d, podeli(z + a, 1.0 + std::conj(a) * z));
 }
 
 bool hiperbolickoPoplocavanje(int p, int q) { return p >= 3 && q >= 3 && (p - 2) * (q - 2) > 4; }
@@ -180,12 +213,15 @@ void poplocavanje(const Disk& d, int p, int q, TacnaTacka c, double najmanja,
     if (!hiperbolickoPoplocavanje(p, q) || !(d.r > 0)) return;
     const double granica = std::max(najmanja / d.r, 1e-4);
     // The tile about the centre, a vertex straight above it, moved to c.
-    const double r = std::tanh(poluprecnikPloce(p, q) / 2);
+    // tanh(R / 2) = sqrt((cosh R - 1) / (cosh R + 1)), cosh R = cot(pi / p) cot(pi / q).
+    const Kompleks up = naKrugu(M_PI / p), uq = naKrugu(M_PI / q);
+    const double ch = up.real() * uq.real() / (up.imag() * uq.imag());
+    const double r = std::sqrt((ch - 1) / (ch + 1));
     const Kompleks a = uJedinicni(d, c);
-    const auto pomeri = [&](Kompleks z) { return (z + a) / (1.0 + std::conj(a) * z); };
+    const auto pomeri = [&](Kompleks z) { return podeli(z + a, 1.0 + std::conj(a) * z); };
     JedinicnaPloca prva{pomeri(0), {}};
     for (int k = 0; k < p; ++k)
-        prva.temena.push_back(pomeri(std::polar(r, M_PI / 2 + 2 * M_PI * k / p)));
+        prva.temena.push_back(pomeri(r * naKrugu(M_PI / 2 + 2 * M_PI * k / p)));
 
     std::vector<JedinicnaPloca> ploce{prva};
     std::vector<bool> razvijena{false};

@@ -137,16 +137,24 @@ TEST(PoenkareovDisk, OdrazUPraviJeInverzijaKojaJeCuva) {
 // translation moves it, and a narrower view near the boundary drawing smaller tiles.
 struct Strane {
     std::vector<TacnaTacka> krajevi;  // two for each side
-    std::vector<TacanKrug> krugovi;
+    std::vector<TacanKrug> krugovi;   // of the arcs: through their ends and middle
 };
+TacanKrug krozTri(TacnaTacka a, TacnaTacka b, TacnaTacka c) {
+    const double bx = b.x - a.x, by = b.y - a.y, cx = c.x - a.x, cy = c.y - a.y;
+    const double d = 2 * (bx * cy - by * cx);
+    const double ux = (cy * (bx * bx + by * by) - by * (cx * cx + cy * cy)) / d;
+    const double uy = (bx * (cx * cx + cy * cy) - cx * (bx * bx + by * by)) / d;
+    return {a.x + ux, a.y + uy, std::hypot(ux, uy)};
+}
 Strane strane(const Crtez& c, Boja boja) {
     Strane s;
-    for (const LukCrteza& l : c.lukovi) {
-        if (l.boja != boja) continue;
-        const TacanKrug& k = l.l.k;
-        s.krugovi.push_back(k);
-        for (const double u : {l.l.od, l.l.od + l.l.raspon})
-            s.krajevi.push_back({k.x + k.r * std::cos(u), k.y + k.r * std::sin(u)});
+    for (const KrivaCrteza& k : c.krive) {
+        if (k.boja != boja) continue;
+        TacnaTacka a, m, b;
+        EXPECT_TRUE(k.tacka(k.od, a) && k.tacka((k.od + k.dokle) / 2, m) && k.tacka(k.dokle, b));
+        s.krajevi.push_back(a);
+        s.krajevi.push_back(b);
+        s.krugovi.push_back(krozTri(a, m, b));
     }
     for (const DuzCrteza& d : c.duzi)
         if (d.boja == boja) {

@@ -15,6 +15,7 @@ constexpr double DO_GRANICE = 0.004;
 // Tiles are drawn while their vertices lie this many pixels from their centre; at most so many.
 constexpr double NAJMANJA_PLOCA_PIKSELA = 2;
 constexpr std::size_t NAJVISE_PLOCA = 30000;
+constexpr double KORAK_IVICE = 0.25;
 
 struct StanjeDiska {
     int p = 5, q = 4;
@@ -25,23 +26,28 @@ const StanjeDiska& stanje(const Istrazivac& p) { return stanjePrograma<StanjeDis
 TacnaTacka tacna(const Tacka& t) { return {t.x, t.y}; }
 std::string tacka(const TacnaTacka& t) { return tackaZaIspis(t.x, t.y); }
 
-// A side from a to b on its line: the shorter arc of its circle, or the segment.
+// A side from a to b on its line: the segment, or the arc of its circle shorter than a half
+// circle, each point the chord's pushed out from the centre onto the circle. No angle is taken,
+// so that both builds draw the same numbers (their libraries' sines may differ in the last bit,
+// which shows where an arc ends on an axis of the tiling).
 void dodajIvicu(TacnaTacka a, TacnaTacka b, const HiperbolickaPrava& p, Boja boja, Crtez& c) {
     if (p.precnik) {
         c.duzi.push_back({a.x, a.y, b.x, b.y, boja});
         return;
     }
-    const TacanKrug& k = p.krug;
-    double od = std::atan2(a.y - k.y, a.x - k.x);
-    double raspon = std::atan2(b.y - k.y, b.x - k.x) - od;
-    if (raspon > M_PI) raspon -= 2 * M_PI;
-    if (raspon < -M_PI) raspon += 2 * M_PI;
-    // Counterclockwise, from whichever end that takes.
-    if (raspon < 0) {
-        od += raspon;
-        raspon = -raspon;
-    }
-    c.lukovi.push_back({{k, od, raspon}, boja});
+    const TacanKrug k = p.krug;
+    const TackaKrive tacka = [a, b, k](double t, TacnaTacka& x) {
+        if (t <= 0 || t >= 1) {
+            x = t <= 0 ? a : b;
+            return true;
+        }
+        const double qx = (1 - t) * (a.x - k.x) + t * (b.x - k.x);
+        const double qy = (1 - t) * (a.y - k.y) + t * (b.y - k.y);
+        const double d = std::sqrt(qx * qx + qy * qy);
+        x = {k.x + k.r * qx / d, k.y + k.r * qy / d};
+        return true;
+    };
+    c.krive.push_back({tacka, 0, 1, KORAK_IVICE, boja});
 }
 
 // The polygon through the vertices, each side on its line.
@@ -73,7 +79,7 @@ void gradnja(const Istrazivac& program, const KrugInverzije&, Crtez& c) {
             // Under the figure's own arcs: the tile about C and its image stay on top.
             Crtez ivice;
             for (const IvicaPloce& i : t.ivice) dodajIvicu(i.a, i.b, i.prava, ZELENA, ivice);
-            crtez.lukovi.insert(crtez.lukovi.begin(), ivice.lukovi.begin(), ivice.lukovi.end());
+            crtez.krive.insert(crtez.krive.begin(), ivice.krive.begin(), ivice.krive.end());
             crtez.duzi.insert(crtez.duzi.begin(), ivice.duzi.begin(), ivice.duzi.end());
         };
         dodajPlocu(ploca, BOJA_PREDMETA, c);
@@ -114,7 +120,7 @@ void gradnja(const Istrazivac& program, const KrugInverzije&, Crtez& c) {
 // Every handle stays inside the disk.
 void pomeranje(Istrazivac& program, int ruka, Tacka t) {
     const double najvise = POLUPRECNIK_DISKA - DO_GRANICE;
-    const double d = std::hypot(double(t.x), double(t.y));
+    const double d = std::sqrt(double(t.x) * t.x + double(t.y) * t.y);
     Tacka& r = program.rucke[static_cast<std::size_t>(ruka)];
     r = d <= najvise ? t : Tacka(jednostruko(t.x * najvise / d), jednostruko(t.y * najvise / d));
 }
