@@ -88,21 +88,22 @@ bool dodirniKrugovi(TacnaTacka a, TacnaTacka b, TacnaTacka c, TacanKrug k[3]) {
     return k[0].r > TOLERANCIJA && k[1].r > TOLERANCIJA && k[2].r > TOLERANCIJA;
 }
 
-void apolonijevaMreza(const TacanKrug t[3], double najmanji, const Oblast& vidljivo,
+void apolonijevaMreza(const TacanKrug k[3], double najmanji, const Oblast& vidljivo,
                       std::size_t najvise, ApolonijevaMreza& m) {
     m = {};
     std::vector<Kriv> c;
-    for (int i = 0; i < 3; ++i) c.push_back(izKruga(t[i], 1));
+    c.reserve(SPOLJNI + 1);
+    for (int i = 0; i < 3; ++i) c.push_back(izKruga(k[i], 1));
     const double zbir = c[0].k + c[1].k + c[2].k;
     const double koren = 2 * std::sqrt(c[0].k * c[1].k + c[1].k * c[2].k + c[2].k * c[0].k);
     Kriv unutrasnji{}, spoljni{};
-    if (!krozDodire(t, zbir + koren, unutrasnji)) return;
+    if (!krozDodire(k, zbir + koren, unutrasnji)) return;
     c.push_back(unutrasnji);
     // The other one: a line where its curvature is nothing beside the others'.
     const double ks = zbir - koren;
-    m.spoljniJePrava = std::fabs(ks) <= 1e-12 * zbir || !krozDodire(t, ks, spoljni);
+    m.spoljniJePrava = std::fabs(ks) <= 1e-12 * zbir || !krozDodire(k, ks, spoljni);
     if (!m.spoljniJePrava) c.push_back(spoljni);
-    for (const Kriv& k : c) m.krugovi.push_back(uKrug(k));
+    for (const Kriv& x : c) m.krugovi.push_back(uKrug(x));
 
     std::priority_queue<Praznina> red;
     std::size_t redniBroj = 0;
@@ -128,11 +129,11 @@ void apolonijevaMreza(const TacanKrug t[3], double najmanji, const Oblast& vidlj
         red.pop();
         const std::size_t n = c.size();
         c.push_back(p.nova);
-        KrugMreze k = uKrug(p.nova);
-        k.roditelji[0] = p.x;
-        k.roditelji[1] = p.y;
-        k.roditelji[2] = p.z;
-        m.krugovi.push_back(k);
+        KrugMreze novi = uKrug(p.nova);
+        novi.roditelji[0] = p.x;
+        novi.roditelji[1] = p.y;
+        novi.roditelji[2] = p.z;
+        m.krugovi.push_back(novi);
         dodaj(p.x, p.y, n, p.z);
         dodaj(p.y, p.z, n, p.x);
         dodaj(p.z, p.x, n, p.y);

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <complex>
 #include <cstdint>
-#include <deque>
-#include <unordered_map>
 
 namespace {
 
@@ -98,35 +96,38 @@ double velicina(const JedinicnaPloca& p) {
 }
 
 // The tiles found, by their centres on a grid of cells smaller than the smallest tile: a centre
-// computed twice lands in the same cell or the next one.
+// computed twice lands in the same cell or the next one. The cells hashed into a fixed number of
+// chains, each tile linked to the next of its chain.
 class Nadjene {
 public:
-    explicit Nadjene(double celija) : celija_(celija) {}
+    explicit Nadjene(double celija) : celija_(celija), glave_(LANACA, -1) {}
     // The index of the tile about z, or -1.
     long nadji(Kompleks z, const std::vector<JedinicnaPloca>& ploce) const {
-        const std::int64_t i = kljuc(z.real()), j = kljuc(z.imag());
-        for (std::int64_t di = -1; di <= 1; ++di)
-            for (std::int64_t dj = -1; dj <= 1; ++dj) {
-                const auto it = mapa_.find(spoj(i + di, j + dj));
-                if (it == mapa_.end()) continue;
-                for (const std::size_t k : it->second)
-                    if (modul(ploce[k].sredina - z) < celija_) return static_cast<long>(k);
-            }
+        const long i = kljuc(z.real()), j = kljuc(z.imag());
+        for (long di = -1; di <= 1; ++di)
+            for (long dj = -1; dj <= 1; ++dj)
+                for (long k = glave_[lanac(i + di, j + dj)]; k >= 0;
+                     k = sledeci_[static_cast<std::size_t>(k)])
+                    if (modul(ploce[static_cast<std::size_t>(k)].sredina - z) < celija_) return k;
         return -1;
     }
-    void dodaj(Kompleks z, std::size_t k) {
-        mapa_[spoj(kljuc(z.real()), kljuc(z.imag()))].push_back(k);
+    // Tiles are added in the order of their indices, from 0.
+    void dodaj(Kompleks z) {
+        long& glava = glave_[lanac(kljuc(z.real()), kljuc(z.imag()))];
+        sledeci_.push_back(glava);
+        glava = static_cast<long>(sledeci_.size()) - 1;
     }
 
 private:
-    std::int64_t kljuc(double x) const {
-        return static_cast<std::int64_t>(std::floor(x / celija_));
-    }
-    static std::uint64_t spoj(std::int64_t i, std::int64_t j) {
-        return (static_cast<std::uint64_t>(i) << 32) ^ static_cast<std::uint64_t>(j & 0xffffffff);
+    static constexpr std::size_t LANACA = 1 << 16;
+    long kljuc(double x) const { return static_cast<long>(std::floor(x / celija_)); }
+    static std::size_t lanac(long i, long j) {
+        const auto h = static_cast<std::uint64_t>(i) * 0x9E3779B97F4A7C15ULL ^
+                       static_cast<std::uint64_t>(j) * 0xC2B2AE3D27D4EB4FULL;
+        return static_cast<std::size_t>(h >> 48) & (LANACA - 1);
     }
     double celija_;
-    std::unordered_map<std::uint64_t, std::vector<std::size_t>> mapa_;
+    std::vector<long> glave_, sledeci_;
 };
 
 bool seku(const Oblast& a, const Oblast& b) {
@@ -226,11 +227,11 @@ void poplocavanje(const Disk& d, int p, int q, TacnaTacka c, double najmanja,
     std::vector<JedinicnaPloca> ploce{prva};
     std::vector<bool> razvijena{false};
     Nadjene nadjene(granica / 4);
-    nadjene.dodaj(prva.sredina, 0);
-    std::deque<std::size_t> red{0};
-    while (!red.empty()) {
-        const std::size_t i = red.front();
-        red.pop_front();
+    nadjene.dodaj(prva.sredina);
+    // The tiles to reach out from, in the order found: nearer ones first.
+    std::vector<std::size_t> red{0};
+    for (std::size_t sledeca = 0; sledeca < red.size(); ++sledeca) {
+        const std::size_t i = red[sledeca];
         razvijena[i] = true;
         const std::size_t n = ploce[i].temena.size();
         for (std::size_t k = 0; k < n; ++k) {
@@ -248,7 +249,7 @@ void poplocavanje(const Disk& d, int p, int q, TacnaTacka c, double najmanja,
                     j = static_cast<long>(ploce.size());
                     ploce.push_back(std::move(nova));
                     razvijena.push_back(false);
-                    nadjene.dodaj(s, static_cast<std::size_t>(j));
+                    nadjene.dodaj(s);
                     if (velicina(ploce.back()) >= granica)
                         red.push_back(static_cast<std::size_t>(j));
                 }

@@ -102,6 +102,7 @@ void gradnja(const Istrazivac& program, const KrugInverzije&, Crtez& c) {
     else
         c.lukovi.push_back({{ab.krug, 0, 2 * M_PI}, PLAVA});
     std::vector<TacnaTacka> odraz;
+    odraz.reserve(ploca.size());
     for (const TacnaTacka& t : ploca) odraz.push_back(odrazUPravoj(ab, t));
     dodajPlocu(odraz, CRVENA, c);
     const TacnaTacka t = tacna(r[T]), t2 = odrazUPravoj(ab, t);
