@@ -212,7 +212,7 @@ void poplocavanje(const Disk& d, int p, int q, TacnaTacka c, double najmanja,
                   const Oblast& vidljivo, std::size_t najvise, Poplocavanje& rezultat) {
     rezultat = {};
     if (!hiperbolickoPoplocavanje(p, q) || !(d.r > 0)) return;
-    const double granica = std::max(najmanja / d.r, 1e-4);
+    const double granica = std::max(najmanja / d.r, 1e-6);
     // The tile about the centre, a vertex straight above it, moved to c.
     // tanh(R / 2) = sqrt((cosh R - 1) / (cosh R + 1)), cosh R = cot(pi / p) cot(pi / q).
     const Kompleks up = naKrugu(M_PI / p), uq = naKrugu(M_PI / q);
@@ -224,8 +224,22 @@ void poplocavanje(const Disk& d, int p, int q, TacnaTacka c, double najmanja,
     for (int k = 0; k < p; ++k)
         prva.temena.push_back(pomeri(r * naKrugu(M_PI / 2 + 2 * M_PI * k / p)));
 
+    // What lies beyond a side, away from the tile's centre: the part of the disk inside the
+    // side's circle, where the centre is outside it (else, and for a diameter, the disk).
+    // A tile the view shows is reached through sides beyond each of which it lies (those the
+    // segment from the first centre to it crosses), so a tile found through a side beyond
+    // which the view shows nothing need not be reached out from there.
+    const Oblast celo{d.x - d.r, d.y - d.r, d.x + d.r, d.y + d.r};
+    const auto izaStranice = [&](const JedinicnaPrava& prava, Kompleks sredina) {
+        if (prava.precnik || modul(sredina - prava.c) < prava.r) return seku(celo, vidljivo);
+        const double x = d.x + d.r * prava.c.real(), y = d.y + d.r * prava.c.imag();
+        const double rr = d.r * prava.r;
+        const Oblast krug{std::max(x - rr, celo.minX), std::max(y - rr, celo.minY),
+                          std::min(x + rr, celo.maxX), std::min(y + rr, celo.maxY)};
+        return seku(krug, vidljivo);
+    };
     std::vector<JedinicnaPloca> ploce{prva};
-    std::vector<bool> razvijena{false};
+    std::vector<bool> razvijena{false}, uRedu{true};
     Nadjene nadjene(granica / 4);
     nadjene.dodaj(prva.sredina);
     // The tiles to reach out from, in the order found: nearer ones first.
@@ -249,9 +263,16 @@ void poplocavanje(const Disk& d, int p, int q, TacnaTacka c, double najmanja,
                     j = static_cast<long>(ploce.size());
                     ploce.push_back(std::move(nova));
                     razvijena.push_back(false);
+                    uRedu.push_back(false);
                     nadjene.dodaj(s);
-                    if (velicina(ploce.back()) >= granica)
-                        red.push_back(static_cast<std::size_t>(j));
+                }
+            }
+            if (j >= 0) {
+                const auto jj = static_cast<std::size_t>(j);
+                if (!uRedu[jj] && velicina(ploce[jj]) >= granica &&
+                    izaStranice(stranica, ploce[i].sredina)) {
+                    uRedu[jj] = true;
+                    red.push_back(jj);
                 }
             }
             // The first of the side's two tiles to be reached from draws it.

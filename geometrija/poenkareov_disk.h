@@ -65,7 +65,8 @@ struct Poplocavanje {
 // The tiling {p, q} moved by the translation that takes the centre to c: its tile about c (a
 // vertex straight above c where c is the centre), and every tile reached from it through tiles
 // at least najmanja across in the plane (the distance from their centre to a vertex, at least
-// a ten-thousandth of the disk's radius); at most najvise tiles, nearer ones first. The sides are
+// a millionth of the disk's radius) and beyond which vidljivo shows something; at most najvise
+// tiles, nearer ones first. The sides are
 // those of the tiles reached, each once, where they cross vidljivo.
 void poplocavanje(const Disk& d, int p, int q, TacnaTacka c, double najmanja,
                   const Oblast& vidljivo, std::size_t najvise, Poplocavanje& rezultat);

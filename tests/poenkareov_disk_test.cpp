@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -74,6 +75,32 @@ TEST(PoenkareovDisk, PloceSuPodudarneAIviceOrtogonalneNaGranicu) {
             for (std::size_t j = i + 1; j < t.ploce.size(); ++j)
                 ASSERT_GT(rastojanje(t.ploce[i].sredina, t.ploce[j].sredina), 1e-6);
     }
+}
+
+// A small view near the boundary gets every side there that the whole tiling has, from far
+// fewer tiles.
+TEST(PoenkareovDisk, PogledNaMaluOblastImaSveNjeneIvice) {
+    const Oblast mala{3.35, -0.35, 3.49, -0.15};
+    Poplocavanje sve, deo;
+    poplocavanje(DISK, 5, 4, {1, 0.3}, 0.0005, SVE, 1000000, sve);
+    poplocavanje(DISK, 5, 4, {1, 0.3}, 0.0005, mala, 1000000, deo);
+    ASSERT_TRUE(sve.potpuno);
+    const auto u = [&](const IvicaPloce& i) {
+        return std::min(i.a.x, i.b.x) <= mala.maxX && std::max(i.a.x, i.b.x) >= mala.minX &&
+               std::min(i.a.y, i.b.y) <= mala.maxY && std::max(i.a.y, i.b.y) >= mala.minY;
+    };
+    std::size_t uMaloj = 0;
+    for (const IvicaPloce& i : sve.ivice) {
+        if (!u(i)) continue;
+        ++uMaloj;
+        const bool ima = std::any_of(deo.ivice.begin(), deo.ivice.end(), [&](const IvicaPloce& j) {
+            return (rastojanje(i.a, j.a) < 1e-12 && rastojanje(i.b, j.b) < 1e-12) ||
+                   (rastojanje(i.a, j.b) < 1e-12 && rastojanje(i.b, j.a) < 1e-12);
+        });
+        EXPECT_TRUE(ima) << i.a.x << ", " << i.a.y;
+    }
+    EXPECT_GT(uMaloj, 30u);
+    EXPECT_LT(deo.ploce.size() * 5, sve.ploce.size());
 }
 
 TEST(PoenkareovDisk, PomeranjeJeIzometrija) {
