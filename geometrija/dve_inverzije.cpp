@@ -105,8 +105,43 @@ bool preslikajSlaganjem(const Slaganje& s, TacnaTacka tz, TacnaTacka& tw) {
         case VrstaSlaganja::PARABOLICKO:
             w = a + 1.0 / (1.0 / (z - a) + kao(s.pomak));
             break;
+        case VrstaSlaganja::TRANSLACIJA:
+            w = z + kao(s.pomak);
+            break;
+        case VrstaSlaganja::ROTACIJA:
+            w = a + std::polar(1.0, s.ugao) * (z - a);
+            break;
     }
     if (!konacan(w)) return false;
     tw = tacka(w);
     return true;
+}
+
+TacnaTacka odrazUPravoj(const TacnaPrava& p, TacnaTacka z) {
+    // Twice the foot of the perpendicular, less the point.
+    const double t = (z.x - p.x) * p.ux + (z.y - p.y) * p.uy;
+    return {2 * (p.x + t * p.ux) - z.x, 2 * (p.y + t * p.uy) - z.y};
+}
+
+TacnaTacka dvaOdraza(const TacnaPrava& p1, const TacnaPrava& p2, TacnaTacka z) {
+    return odrazUPravoj(p2, odrazUPravoj(p1, z));
+}
+
+Slaganje slaganjeOdraza(const TacnaPrava& p1, const TacnaPrava& p2) {
+    Slaganje s;
+    const double sinus = p1.ux * p2.uy - p1.uy * p2.ux;
+    if (std::fabs(sinus) <= TOLERANCIJA) {
+        // The normal of p1, and how far along it p2 lies.
+        const double nx = -p1.uy, ny = p1.ux;
+        const double d = (p2.x - p1.x) * nx + (p2.y - p1.y) * ny;
+        s.vrsta = std::fabs(d) <= TOLERANCIJA ? VrstaSlaganja::ISTO : VrstaSlaganja::TRANSLACIJA;
+        s.pomak = {2 * d * nx, 2 * d * ny};
+        return s;
+    }
+    // p1 + t u1 on p2: t from the cross products.
+    const double t = ((p2.x - p1.x) * p2.uy - (p2.y - p1.y) * p2.ux) / sinus;
+    s.vrsta = VrstaSlaganja::ROTACIJA;
+    s.a = {p1.x + t * p1.ux, p1.y + t * p1.uy};
+    s.ugao = std::remainder(2 * std::atan2(sinus, p1.ux * p2.ux + p1.uy * p2.uy), 2 * M_PI);
+    return s;
 }

@@ -11,7 +11,15 @@
 #include "primitivi.h"
 #include "tacna_inverzija.h"
 
-enum class VrstaSlaganja { ISTO, HOMOTETIJA, ELIPTICKO, PARABOLICKO, HIPERBOLICKO };
+enum class VrstaSlaganja {
+    ISTO,
+    HOMOTETIJA,
+    ELIPTICKO,
+    PARABOLICKO,
+    HIPERBOLICKO,
+    TRANSLACIJA,  // two parallel lines
+    ROTACIJA,     // two lines that cross
+};
 
 struct Slaganje {
     VrstaSlaganja vrsta = VrstaSlaganja::ISTO;
@@ -22,7 +30,8 @@ struct Slaganje {
     double k = 1;
     // ELIPTICKO: (w - a) / (w - b) = e^(i ugao) (z - a) / (z - b), counterclockwise in radians.
     double ugao = 0;
-    // PARABOLICKO: 1 / (w - a) = 1 / (z - a) + pomak, as complex numbers.
+    // PARABOLICKO: 1 / (w - a) = 1 / (z - a) + pomak, as complex numbers. TRANSLACIJA:
+    // w = z + pomak. ROTACIJA: w - a = e^(i ugao) (z - a), a the crossing.
     TacnaTacka pomak{0, 0};
 };
 
@@ -35,3 +44,14 @@ bool dveInverzije(const KrugInverzije& k1, const KrugInverzije& k2, TacnaTacka z
 
 // The named map applied to z by its own formula: false at a pole (the point sent to infinity).
 bool preslikajSlaganjem(const Slaganje& s, TacnaTacka z, TacnaTacka& w);
+
+// Lines are circles through infinity, and the inversion in a line the reflection in it. Two
+// reflections, in p1 and then in p2 (each a point and a unit direction): parallel lines a
+// translation by twice their distance, from p1 towards p2; lines that cross a turn about the
+// crossing by twice the angle from p1 to p2; the same line the identity. Directions within
+// TOLERANCIJA of each other are parallel, and a line within TOLERANCIJA of the other the same.
+Slaganje slaganjeOdraza(const TacnaPrava& p1, const TacnaPrava& p2);
+
+// The mirror image of z in p1, then in p2.
+TacnaTacka dvaOdraza(const TacnaPrava& p1, const TacnaPrava& p2, TacnaTacka z);
+TacnaTacka odrazUPravoj(const TacnaPrava& p, TacnaTacka z);

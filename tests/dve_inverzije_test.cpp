@@ -1,7 +1,9 @@
 // Two inversions composed: for a table of circle pairs, each way two circles can lie, the kind
 // named, and every point of a grid mapped by the two inversions and by the named map's own
 // formula to within 1e-9; at each boundary (the same circle, concentric, touching from outside
-// and from inside, and within the tolerance of each) the kind on either side.
+// and from inside, and within the tolerance of each) the kind on either side. The same for two
+// lines (circles through infinity): a translation by twice their distance, a turn by twice their
+// angle, the identity.
 
 #include "dve_inverzije.h"
 #include "slaganje_inverzija.h"
@@ -66,6 +68,65 @@ TEST(DveInverzije, SlaganjeJeImenovanoPreslikavanje) {
     }
 }
 
+struct ParPravih {
+    const char* ime;
+    TacnaPrava p1, p2;
+    VrstaSlaganja vrsta;
+    bool tacno = true;
+};
+const double S = std::sqrt(0.5);
+const ParPravih PRAVE[] = {
+    {"parallel", {0, 0, 1, 0}, {3, 2, 1, 0}, VrstaSlaganja::TRANSLACIJA},
+    {"parallel, tilted, opposite directions",
+     {1, 1, S, S},
+     {4, 0, -S, -S},
+     VrstaSlaganja::TRANSLACIJA},
+    {"the same line", {1, 1, S, S}, {-2, -2, S, S}, VrstaSlaganja::ISTO},
+    {"crossing at right angles", {0, 0, 1, 0}, {2, 5, 0, 1}, VrstaSlaganja::ROTACIJA},
+    {"crossing at 45 degrees", {1, 2, 1, 0}, {1, 2, S, S}, VrstaSlaganja::ROTACIJA},
+    {"nearly parallel, beyond the tolerance",
+     {0, 0, 1, 0},
+     {0, 1, std::cos(1e-4), std::sin(1e-4)},
+     VrstaSlaganja::ROTACIJA},
+    {"parallel within the tolerance",
+     {0, 0, 1, 0},
+     {0, 1, std::cos(5e-6), std::sin(5e-6)},
+     VrstaSlaganja::TRANSLACIJA,
+     false},
+};
+
+TEST(DveInverzije, DvaOdrazaSuImenovanoPreslikavanje) {
+    for (const ParPravih& p : PRAVE) {
+        SCOPED_TRACE(p.ime);
+        const Slaganje s = slaganjeOdraza(p.p1, p.p2);
+        EXPECT_EQ(p.vrsta, s.vrsta);
+        if (!p.tacno) continue;
+        for (int i = -8; i <= 8; ++i)
+            for (int j = -8; j <= 8; ++j) {
+                const TacnaTacka z{i * 1.37 + 0.11, j * 1.29 - 0.07};
+                const TacnaTacka w = dvaOdraza(p.p1, p.p2, z);
+                TacnaTacka v;
+                ASSERT_TRUE(preslikajSlaganjem(s, z, v));
+                // A turn about a far crossing moves points far: relative to that.
+                const double mera = std::max(1.0, std::hypot(s.a.x, s.a.y));
+                EXPECT_NEAR(w.x, v.x, 1e-9 * mera) << z.x << "," << z.y;
+                EXPECT_NEAR(w.y, v.y, 1e-9 * mera) << z.x << "," << z.y;
+            }
+    }
+    // Twice the distance, across the lines; twice the angle, about the crossing.
+    Slaganje s = slaganjeOdraza(PRAVE[0].p1, PRAVE[0].p2);
+    EXPECT_NEAR(0, s.pomak.x, 1e-15);
+    EXPECT_NEAR(4, s.pomak.y, 1e-15);
+    s = slaganjeOdraza(PRAVE[1].p1, PRAVE[1].p2);
+    EXPECT_NEAR(2 * 4 * S, std::hypot(s.pomak.x, s.pomak.y), 1e-12);
+    s = slaganjeOdraza(PRAVE[3].p1, PRAVE[3].p2);
+    EXPECT_NEAR(M_PI, std::fabs(s.ugao), 1e-12);
+    EXPECT_NEAR(2, s.a.x, 1e-12);
+    EXPECT_NEAR(0, s.a.y, 1e-12);
+    s = slaganjeOdraza(PRAVE[4].p1, PRAVE[4].p2);
+    EXPECT_NEAR(M_PI / 2, s.ugao, 1e-12);
+}
+
 // The named parameters: a dilation by (r2/r1)^2, a turn by twice the angle between the circles
 // (90 degrees for circles at right angles: 180), the limit points inverse in both circles.
 TEST(DveInverzije, Parametri) {
@@ -100,6 +161,7 @@ TEST(DveInverzije, DrugaSlikaJeImenovanoPreslikavanje) {
     struct {
         std::vector<Tacka> rucke;  // F, O1, R1, O2, R2
         const char* rec;
+        bool prave = false;  // PRAVE=1: the lines through O1 and R1, O2 and R2
     } const slucajevi[] = {
         {{Tacka(1, 1), Tacka(0, 0), Tacka(4, 0), Tacka(5, 1), Tacka(8, 1)}, "elipticko"},
         {{Tacka(1, 1), Tacka(0, 0), Tacka(4, 0), Tacka(0, 0), Tacka(0, 6)}, "homotetija"},
@@ -107,11 +169,16 @@ TEST(DveInverzije, DrugaSlikaJeImenovanoPreslikavanje) {
         {{Tacka(-1, 1), Tacka(0, 0), Tacka(2, 0), Tacka(7, 1), Tacka(7, 4)}, "hiperbolicko"},
         {{Tacka(1, 1), Tacka(0, 0), Tacka(5, 0), Tacka(1, 1), Tacka(1, 3)}, "hiperbolicko"},
         {{Tacka(1, 1), Tacka(2, 2), Tacka(2, 5), Tacka(2, 2), Tacka(5, 2)}, "identitet"},
+        {{Tacka(1, 1), Tacka(0, 0), Tacka(4, 0), Tacka(0, 3), Tacka(4, 3)},
+         "translacija za 6.00",
+         true},
+        {{Tacka(1, 1), Tacka(0, 0), Tacka(4, 0), Tacka(0, 3), Tacka(3, 6)}, "rotacija", true},
     };
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(c.rec);
         Istrazivac i = istrazivacDveInverzije();
         i.rucke = c.rucke;
+        ASSERT_TRUE(i.brojevi.at(0).postavi(c.prave ? 1 : 0, i));
         Crtez crtez;
         i.gradnja(i, KrugInverzije{}, crtez);
         EXPECT_NE(std::string::npos, crtez.opis.find(c.rec)) << crtez.opis;
@@ -120,7 +187,14 @@ TEST(DveInverzije, DrugaSlikaJeImenovanoPreslikavanje) {
                                  std::hypot(double(c.rucke[o + 1].x) - c.rucke[o].x,
                                             double(c.rucke[o + 1].y) - c.rucke[o].y)};
         };
-        const Slaganje s = slaganjeInverzija(krug(1), krug(3));
+        const auto prava = [&](std::size_t o) {
+            const double ux = double(c.rucke[o + 1].x) - c.rucke[o].x,
+                         uy = double(c.rucke[o + 1].y) - c.rucke[o].y, d = std::hypot(ux, uy);
+            return TacnaPrava{c.rucke[o].x, c.rucke[o].y, ux / d, uy / d};
+        };
+        const Slaganje s =
+            c.prave ? slaganjeOdraza(prava(1), prava(3)) : slaganjeInverzija(krug(1), krug(3));
+        EXPECT_EQ(c.prave ? 2u : 0u, crtez.prave.size());
         const std::vector<Tacka> slovo = slovoF(c.rucke[0]);
         std::size_t ivica = 0;
         int provereno = 0;

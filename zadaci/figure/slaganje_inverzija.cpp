@@ -16,8 +16,31 @@ KrugInverzije krug(const std::vector<Tacka>& r, std::size_t o) {
     return {r[o].x, r[o].y, std::hypot(double(r[o + 1].x) - r[o].x, double(r[o + 1].y) - r[o].y)};
 }
 
+// Whether k1 and k2 are lines (circles through infinity), each through its two handles.
+struct StanjeSlaganja {
+    bool prave = false;
+};
+bool saPravama(const Istrazivac& p) { return stanjePrograma<StanjeSlaganja>(p).prave; }
+
+// The line through O and R, or false where they coincide.
+bool prava(const std::vector<Tacka>& r, std::size_t o, TacnaPrava& p) {
+    const double ux = double(r[o + 1].x) - r[o].x, uy = double(r[o + 1].y) - r[o].y;
+    const double d = std::sqrt(ux * ux + uy * uy);
+    if (!(d > TOLERANCIJA)) return false;
+    p = {r[o].x, r[o].y, ux / d, uy / d};
+    return true;
+}
+
 std::string opisSlaganja(const Slaganje& s) {
     switch (s.vrsta) {
+        case VrstaSlaganja::TRANSLACIJA:
+            return oblikuj(prevedi("p1 i p2 su paralelne: translacija za %s, dvostruko "
+                                   "rastojanje pravih, za vektor %s"),
+                           {brojZaIspis(std::hypot(s.pomak.x, s.pomak.y)), tacka(s.pomak)});
+        case VrstaSlaganja::ROTACIJA:
+            return oblikuj(prevedi("p1 i p2 se seku u %s: rotacija oko te tacke za %s stepeni, "
+                                   "dvostruki ugao izmedju pravih"),
+                           {tacka(s.a), brojZaIspis(s.ugao * 180 / M_PI)});
         case VrstaSlaganja::ISTO:
             return prevedi("k1 i k2 su isti krug: identitet, svaka tacka ostaje na mestu");
         case VrstaSlaganja::HOMOTETIJA:
@@ -40,7 +63,42 @@ std::string opisSlaganja(const Slaganje& s) {
     return "";
 }
 
+// The same with the lines p1 and p2 for k1 and k2: F' and F'' are letters again, mirrored.
+void gradnjaSPravama(const Istrazivac& program, Crtez& c) {
+    const std::vector<Tacka>& r = program.rucke;
+    TacnaPrava p1, p2;
+    if (!prava(r, O1, p1) || !prava(r, O2, p2)) {
+        c.opis = prevedi("O1 i R1 (ili O2 i R2) se poklapaju: nema prave");
+        return;
+    }
+    c.prave.push_back({p1, PLAVA});
+    c.prave.push_back({p2, PLAVA});
+    const std::vector<Tacka> slovo = slovoF(r[F]);
+    c.potezi.push_back({slovo, BOJA_PREDMETA});
+    for (std::size_t i = 0; i + 1 < slovo.size(); ++i) {
+        const TacnaTacka a{slovo[i].x, slovo[i].y}, b{slovo[i + 1].x, slovo[i + 1].y};
+        const auto tacka = [a, b](double t) {
+            return TacnaTacka{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+        };
+        c.krive.push_back({[p1, tacka](double t, TacnaTacka& x) {
+                               x = odrazUPravoj(p1, tacka(t));
+                               return true;
+                           },
+                           0, 1, 1, NARANDZASTA});
+        c.krive.push_back({[p1, p2, tacka](double t, TacnaTacka& x) {
+                               x = dvaOdraza(p1, p2, tacka(t));
+                               return true;
+                           },
+                           0, 1, 1, CRVENA});
+    }
+    c.opis = "F -> F' (p1) -> F'' (p2): " + opisSlaganja(slaganjeOdraza(p1, p2));
+}
+
 void gradnja(const Istrazivac& program, const KrugInverzije&, Crtez& c) {
+    if (saPravama(program)) {
+        gradnjaSPravama(program, c);
+        return;
+    }
     const std::vector<Tacka>& r = program.rucke;
     const KrugInverzije k1 = krug(r, O1), k2 = krug(r, O2);
     c.krugovi.push_back({{k1.x, k1.y, k1.r}, PLAVA, "k1"});
@@ -94,5 +152,19 @@ Istrazivac istrazivacDveInverzije() {
                  gradnja,
                  pomeranje};
     i.saKrugomInverzije = false;
+    i.vlastito = StanjeSlaganja{};
+    i.tasteri = {{'l', 0, prevedi("Prave"),
+                  [](Istrazivac& p) {
+                      stanjePrograma<StanjeSlaganja>(p).prave = !saPravama(p);
+                      return true;
+                  },
+                  saPravama}};
+    i.brojevi = {{"PRAVE", [](const Istrazivac& p) { return saPravama(p) ? 1 : 0; },
+                  [](int n, Istrazivac& p) {
+                      if (n != 0 && n != 1) return false;
+                      stanjePrograma<StanjeSlaganja>(p).prave = n == 1;
+                      return true;
+                  },
+                  prevedi("PRAVE je 0 (krugovi) ili 1 (prave kroz O1 i R1, O2 i R2)")}};
     return i;
 }
