@@ -1,9 +1,12 @@
 // A stroke of 10,000 vertices, a spiral of ten turns about O across the circle of inversion, a
 // vertex every 2 pixels of the start view: the figure built from it (every segment's image), and
 // the image sampled for the start view as a frame draws it; and the costliest classic curve
-// sampled; with Google Benchmark.
+// sampled; and the figures that the view completes (the Poincaré disk's tiling, the Apollonian
+// gasket), at the start view and a hundred times larger; with Google Benchmark.
 
+#include "hiperbolicka_ravan.h"
 #include "klasicne_krive.h"
+#include "mreza_dodirnih_krugova.h"
 #include "slobodan_crtez.h"
 #include "stanje_pogleda.h"
 
@@ -129,6 +132,35 @@ void UzorciSpirale(benchmark::State& stanje) {
     uzorkuj(stanje);
 }
 BENCHMARK(UzorciSpirale)->Unit(benchmark::kMillisecond);
+
+// The figure completed for the view and walked for a frame (its curves sampled), as each frame
+// draws it: the tiling at the start view and a hundred times larger by the boundary, the gasket
+// at the start view and a hundred times larger where A and C touch.
+void ZaPogled(benchmark::State& stanje, Istrazivac (*program)(), double x, double y,
+              double uvecanje) {
+    const Istrazivac i = program();
+    Crtez c;
+    i.gradnja(i, KrugInverzije{}, c);
+    const StanjePogleda p =
+        pocetniPogled(x, y, 10, pomeraj(0, 0, -10) * razmera(uvecanje) * pomeraj(0, 0, 10));
+    const Okolnosti o;
+    std::size_t elemenata = 0;
+    for (auto _ : stanje) {
+        Crtez d;
+        const Slika s = naslikaj(crtezZaPogled(c, p, d), RasporedCrteza{}, p, o);
+        elemenata = s.elementi.size();
+        benchmark::DoNotOptimize(s.elementi.data());
+    }
+    stanje.counters["elemenata"] = static_cast<double>(elemenata);
+}
+BENCHMARK_CAPTURE(ZaPogled, poplocavanje, istrazivacPoenkareovogDiska, 0, 0, 1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ZaPogled, poplocavanje_x100, istrazivacPoenkareovogDiska, 3.9, 0, 100)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ZaPogled, mreza, istrazivacApolonijeveMreze, 0, 0, 1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ZaPogled, mreza_x100, istrazivacApolonijeveMreze, -0.6, 1.2, 100)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
