@@ -117,12 +117,6 @@ bool preslikajSlaganjem(const Slaganje& s, TacnaTacka tz, TacnaTacka& tw) {
     return true;
 }
 
-TacnaTacka odrazUPravoj(const TacnaPrava& p, TacnaTacka z) {
-    // Twice the foot of the perpendicular, less the point.
-    const double t = (z.x - p.x) * p.ux + (z.y - p.y) * p.uy;
-    return {2 * (p.x + t * p.ux) - z.x, 2 * (p.y + t * p.uy) - z.y};
-}
-
 TacnaTacka dvaOdraza(const TacnaPrava& p1, const TacnaPrava& p2, TacnaTacka z) {
     return odrazUPravoj(p2, odrazUPravoj(p1, z));
 }

@@ -54,4 +54,3 @@ Slaganje slaganjeOdraza(const TacnaPrava& p1, const TacnaPrava& p2);
 
 // The mirror image of z in p1, then in p2.
 TacnaTacka dvaOdraza(const TacnaPrava& p1, const TacnaPrava& p2, TacnaTacka z);
-TacnaTacka odrazUPravoj(const TacnaPrava& p, TacnaTacka z);

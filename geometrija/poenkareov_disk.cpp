@@ -182,12 +182,7 @@ bool hiperbolickaPrava(const Disk& d, TacnaTacka a, TacnaTacka b, HiperbolickaPr
 }
 
 TacnaTacka odrazUPravoj(const HiperbolickaPrava& p, TacnaTacka t) {
-    if (p.precnik) {
-        // The mirror image: twice the foot of the perpendicular, less the point.
-        const double s = (t.x - p.prava.x) * p.prava.ux + (t.y - p.prava.y) * p.prava.uy;
-        const double nx = p.prava.x + s * p.prava.ux, ny = p.prava.y + s * p.prava.uy;
-        return {2 * nx - t.x, 2 * ny - t.y};
-    }
+    if (p.precnik) return odrazUPravoj(p.prava, t);
     const Kompleks c{p.krug.x, p.krug.y}, z{t.x, t.y};
     const Kompleks w = c + podeli(p.krug.r * p.krug.r, std::conj(z - c));
     return {w.real(), w.imag()};

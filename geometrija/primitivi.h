@@ -8,6 +8,7 @@
 using Boja = std::int32_t;
 
 constexpr Boja CRVENA = 0;
+constexpr Boja ZELENA = 1;
 constexpr Boja PLAVA = 2;
 constexpr Boja NARANDZASTA = 4;
 constexpr Boja CRNA = 9;

@@ -74,3 +74,9 @@ SlikaKrive slikaKruga(const TacanKrug& kr, const KrugInverzije& k) {
     s.krug = {k.x + kk * mx, k.y + kk * my, std::fabs(kk) * rho};
     return s;
 }
+
+TacnaTacka odrazUPravoj(const TacnaPrava& p, TacnaTacka z) {
+    // Twice the foot of the perpendicular, less the point.
+    const double t = (z.x - p.x) * p.ux + (z.y - p.y) * p.uy;
+    return {2 * (p.x + t * p.ux) - z.x, 2 * (p.y + t * p.uy) - z.y};
+}

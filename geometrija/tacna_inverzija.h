@@ -57,3 +57,6 @@ SlikaKrive slikaPrave(const TacnaPrava& prava, const KrugInverzije& k);
 // other maps to the circle with centre c + k (M - c) and radius |k| rho,
 // k = r^2 / (|M - c|^2 - rho^2). A radius within the tolerance of 0 is no circle: no image.
 SlikaKrive slikaKruga(const TacanKrug& krug, const KrugInverzije& k);
+
+// The inversion in a line (a circle through infinity): the mirror image of z in it.
+TacnaTacka odrazUPravoj(const TacnaPrava& p, TacnaTacka z);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -46,6 +47,14 @@ const ParKrugova PAROVI[] = {
     {"one in the other, barely", {0, 0, 5}, {1.999, 0, 3}, VrstaSlaganja::HIPERBOLICKO},
 };
 
+// The points each pair's maps are held to each other on: a 17 x 17 grid, off the axes.
+const std::vector<TacnaTacka> MREZA = [] {
+    std::vector<TacnaTacka> m;
+    for (int i = -8; i <= 8; ++i)
+        for (int j = -8; j <= 8; ++j) m.push_back({i * 1.37 + 0.11, j * 1.29 - 0.07});
+    return m;
+}();
+
 TEST(DveInverzije, SlaganjeJeImenovanoPreslikavanje) {
     for (const ParKrugova& p : PAROVI) {
         SCOPED_TRACE(p.ime);
@@ -53,17 +62,15 @@ TEST(DveInverzije, SlaganjeJeImenovanoPreslikavanje) {
         EXPECT_EQ(p.vrsta, s.vrsta);
         if (!p.tacno) continue;
         int provereno = 0;
-        for (int i = -8; i <= 8; ++i)
-            for (int j = -8; j <= 8; ++j) {
-                const TacnaTacka z{i * 1.37 + 0.11, j * 1.29 - 0.07};
-                TacnaTacka w, v;
-                if (!dveInverzije(p.k1, p.k2, z, w) || !preslikajSlaganjem(s, z, v)) continue;
-                // Relative to the size of the image: far out a map's image is far out too.
-                const double mera = std::max(1.0, std::hypot(w.x, w.y));
-                EXPECT_NEAR(w.x, v.x, 1e-9 * mera) << z.x << "," << z.y;
-                EXPECT_NEAR(w.y, v.y, 1e-9 * mera) << z.x << "," << z.y;
-                ++provereno;
-            }
+        for (const TacnaTacka& z : MREZA) {
+            TacnaTacka w, v;
+            if (!dveInverzije(p.k1, p.k2, z, w) || !preslikajSlaganjem(s, z, v)) continue;
+            // Relative to the size of the image: far out a map's image is far out too.
+            const double mera = std::max(1.0, std::hypot(w.x, w.y));
+            EXPECT_NEAR(w.x, v.x, 1e-9 * mera) << z.x << "," << z.y;
+            EXPECT_NEAR(w.y, v.y, 1e-9 * mera) << z.x << "," << z.y;
+            ++provereno;
+        }
         EXPECT_GT(provereno, 250);
     }
 }
@@ -101,17 +108,15 @@ TEST(DveInverzije, DvaOdrazaSuImenovanoPreslikavanje) {
         const Slaganje s = slaganjeOdraza(p.p1, p.p2);
         EXPECT_EQ(p.vrsta, s.vrsta);
         if (!p.tacno) continue;
-        for (int i = -8; i <= 8; ++i)
-            for (int j = -8; j <= 8; ++j) {
-                const TacnaTacka z{i * 1.37 + 0.11, j * 1.29 - 0.07};
-                const TacnaTacka w = dvaOdraza(p.p1, p.p2, z);
-                TacnaTacka v;
-                ASSERT_TRUE(preslikajSlaganjem(s, z, v));
-                // A turn about a far crossing moves points far: relative to that.
-                const double mera = std::max(1.0, std::hypot(s.a.x, s.a.y));
-                EXPECT_NEAR(w.x, v.x, 1e-9 * mera) << z.x << "," << z.y;
-                EXPECT_NEAR(w.y, v.y, 1e-9 * mera) << z.x << "," << z.y;
-            }
+        for (const TacnaTacka& z : MREZA) {
+            const TacnaTacka w = dvaOdraza(p.p1, p.p2, z);
+            TacnaTacka v;
+            ASSERT_TRUE(preslikajSlaganjem(s, z, v));
+            // A turn about a far crossing moves points far: relative to that.
+            const double mera = std::max(1.0, std::hypot(s.a.x, s.a.y));
+            EXPECT_NEAR(w.x, v.x, 1e-9 * mera) << z.x << "," << z.y;
+            EXPECT_NEAR(w.y, v.y, 1e-9 * mera) << z.x << "," << z.y;
+        }
     }
     // Twice the distance, across the lines; twice the angle, about the crossing.
     Slaganje s = slaganjeOdraza(PRAVE[0].p1, PRAVE[0].p2);

@@ -193,7 +193,6 @@ Strane strane(const Crtez& c, Boja boja) {
 
 TEST(PoenkareovDisk, ProgramCrtaPoplocavanjeDoPiksela) {
     const Disk disk{0, 0, POLUPRECNIK_DISKA};
-    constexpr Boja ZELENA = 1;
     Istrazivac i = istrazivacPoenkareovogDiska();
     const auto nacrtaj = [&](const StanjePogleda& p) {
         Crtez c, d;

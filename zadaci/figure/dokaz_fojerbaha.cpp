@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr Boja ZELENA = 1;  // the incircle and the excircles
-
 std::string broj(double v) { return brojZaIspis(v); }
 
 double rastojanje(const TacanKrug& p, const TacanKrug& q) {

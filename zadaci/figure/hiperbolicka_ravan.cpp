@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr Boja ZELENA = 1;  // the tiling
 enum : std::size_t { T, A, B, C };
 const Disk DISK{0, 0, POLUPRECNIK_DISKA};
 // The handles stay inside, this far from the boundary at least.

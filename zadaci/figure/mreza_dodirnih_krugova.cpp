@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr Boja ZELENA = 1;  // the circles of the gasket
 // Circles are drawn down to this radius in pixels, and named from this one; at most so many.
 constexpr double NAJMANJI_PIKSELA = 0.5;
 constexpr double IMENOVAN_PIKSELA = 14;
