@@ -31,6 +31,14 @@ void specijalniPosmatran(int t, int x, int y) {
     posmatrac(true);
 }
 
+// A program's own keys, after the viewer's.
+Taster svoj = nullptr;
+
+void tasterSaSvojim(unsigned char t, int x, int y) {
+    tasterPregleda(t, x, y);
+    svoj(t, x, y);
+}
+
 void posmatraj(PosmatracUnosa p) {
     posmatrac = p;
     if (p == nullptr) return;
@@ -41,10 +49,11 @@ void posmatraj(PosmatracUnosa p) {
 
 }  // namespace
 
-void pokreniPrikaz(int argc, char** argv, PosmatracUnosa p) {
+void pokreniPrikaz(int argc, char** argv, Taster svojTaster) {
     otvoriProzor(argc, argv);
     podesiPrikaz();
-    posmatraj(p);
+    svoj = svojTaster;
+    if (svoj != nullptr) glutKeyboardFunc(tasterSaSvojim);
     glutMainLoop();
 }
 

@@ -29,9 +29,12 @@ extern bool srednjePritisnuto;
 // before (false) and after (true) each mouse button, key and special key the window takes.
 using PosmatracUnosa = void (*)(bool posle);
 
+using Taster = void (*)(unsigned char taster, int x, int y);
+
 // Opens the window, fits the camera, installs the callbacks and enters GLUT's main loop,
-// which does not return: closing the window ends the process.
-void pokreniPrikaz(int argc, char** argv, PosmatracUnosa posmatrac = nullptr);
+// which does not return: closing the window ends the process. A program's own key (svojTaster,
+// may be null) is handed every key after the viewer's.
+void pokreniPrikaz(int argc, char** argv, Taster svojTaster = nullptr);
 
 // The clipping planes: the fixed 1 and 1000, or, for a figure of any size, a tenth and ten
 // times the camera's distance (at most 1 and at least 1000), so that the plane z = 0 stays
@@ -41,7 +44,6 @@ enum class Ravni { STALNE, PO_KAMERI };
 using Prikaz = void (*)();
 using KlikMisa = void (*)(int dugme, int stanje, int x, int y);
 using PomeranjeMisa = void (*)(int x, int y);
-using Taster = void (*)(unsigned char taster, int x, int y);
 using SpecijalniTaster = void (*)(int taster, int x, int y);
 
 // The callbacks of a program that draws and answers more than the viewer does.
@@ -91,6 +93,10 @@ void tasterPregleda(unsigned char taster, int x, int y);
 void celiEkranPrikaza();
 void specijalniTasterPregleda(int taster, int x, int y);
 void vratiPocetniPogled();
+
+// Whether the view is the one a start with no view given shows at this size: the camera as it
+// is fitted to the box, and the projection a reshape builds, with no navigation on it.
+bool pogledJePocetni();
 
 // The current view: the viewport and both matrices, read fresh from GL.
 StanjePogleda procitajPogled();

@@ -120,6 +120,35 @@ void podesiPrikaz(Ravni r) {
     glutSpecialFunc(specijalniTasterPregleda);
 }
 
+bool pogledJePocetni() {
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    if (viewport[2] <= 0 || viewport[3] <= 0) return false;
+    // The camera a start fits at this size, beside the one in use.
+    const float kamera[3] = {centarX, centarY, udaljenost};
+    postaviKameru();
+    if (ravni == Ravni::PO_KAMERI) uklopiKameru(static_cast<double>(viewport[2]) / viewport[3]);
+    const bool istaKamera = centarX == kamera[0] && centarY == kamera[1] && udaljenost == kamera[2];
+    centarX = kamera[0];
+    centarY = kamera[1];
+    udaljenost = kamera[2];
+    if (!istaKamera) return false;
+    // The projection a reshape builds, with nothing multiplied onto it since.
+    GLint mod = GL_PROJECTION;
+    glGetIntegerv(GL_MATRIX_MODE, &mod);
+    glMatrixMode(GL_PROJECTION);
+    GLfloat sada[16], pocetna[16];
+    glGetFloatv(GL_PROJECTION_MATRIX, sada);
+    glPushMatrix();
+    glLoadIdentity();
+    gluPerspective(VIDNO_POLJE, static_cast<float>(static_cast<double>(viewport[2]) / viewport[3]),
+                   blizu(), daleko());
+    glGetFloatv(GL_PROJECTION_MATRIX, pocetna);
+    glPopMatrix();
+    glMatrixMode(static_cast<GLenum>(mod));
+    return std::equal(sada, sada + 16, pocetna);
+}
+
 void promenaVelicine(int sirina, int visina) {
     if (visina == 0) visina = 1;
     glMatrixMode(GL_PROJECTION);  // and it stays current: navigation acts on the projection

@@ -64,8 +64,8 @@ TEST(Argumenti, PorukaUJednomRedu) {
                               "dozvoljeno: samo opcije GLUT-a"))
         << greska;
     EXPECT_TRUE(procitajPolozaje({}, {}, nijedna, greska));
-    EXPECT_EQ(0u,
-              uputstvo("tacka_u_krugu", {}, {}).find("upotreba: tacka_u_krugu [opcije GLUT-a]\n"));
+    EXPECT_EQ(0u, uputstvo("tacka_u_krugu", {}, {})
+                      .find("upotreba: tacka_u_krugu [opcije GLUT-a] [POGLED=...]\n"));
 }
 
 TEST(Argumenti, LosiSeOdbijajuSaRazlogom) {

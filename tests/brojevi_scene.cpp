@@ -155,5 +155,5 @@ namespace {
 
 }  // namespace
 
-void pokreniPrikaz(int, char**, PosmatracUnosa) { ispisi(prikaz); }
+void pokreniPrikaz(int, char**, Taster) { ispisi(prikaz); }
 void pokreniPrikaz(int, char**, const Povratni& povratni) { ispisi(povratni.prikaz); }

@@ -575,7 +575,8 @@ TEST(IstrazivaciArgumenti, PomocIspisujeArgumente) {
         "(ili R=r, poluprecnik)\npocetni polozaji: A=3,3 O=0,0 R=5,0\nna primer: istrazi_tacku "
         "A=3,3 O=0,0 R=5,0\ntasteri:\n  Tab: sledeca rucka (Shift+Tab: prethodna), posle poslednje "
         "nijedna\n  Esc: nijedna rucka izabrana\n  s: slika kao SVG, u PROGRAM.svg u folderu "
-        "pokretanja\n  strelice: izabrana rucka korak od 0.1 (sa Shift od 1)\n  r ili Home: "
+        "pokretanja\n  v: ispisuje naredbu koja ponovo otvara ovaj ekran\n  strelice: izabrana "
+        "rucka korak od 0.1 (sa Shift od 1)\n  r ili Home: "
         "pocetni pogled\n  f: ceo ekran i nazad, za projektor\n",
         program.izlaz());
     EXPECT_EQ("", program.greske());

@@ -505,7 +505,7 @@ INSTANTIATE_TEST_SUITE_P(
           {"--help"},
           K::POMOC,
           "  h ili Home: Prvi korak\n  p ili strelica levo: Prethodni korak\n  n ili strelica "
-          "desno: Sledeći korak\n  r ili Home: pocetni pogled\n"},
+          "desno: Sledeći korak\n  r: pocetni pogled\n"},
         K{"IstrazivacGeometrija",
           "istrazi_krug",
           {"-geometry", "640x480+0+0", "C=4,4"},

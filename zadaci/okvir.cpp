@@ -10,6 +10,7 @@
 #include "opis_programa.h"
 #include "pregled.h"
 #include "scena.h"
+#include "tasteri_istrazivaca.h"
 #include "zadat_pogled.h"
 
 #include <cmath>
@@ -19,7 +20,7 @@ Nastavak argumentiZadatka(int argc, char** argv, std::vector<char*>& glut) {
     PodeljeniArgumenti a = podeliArgumente(argc, argv);
     const std::string program = imePrograma(argc, argv);
     if (a.greska.empty() && a.nasi.size() == 1 && a.nasi[0] == "--help") {
-        ispisiTekst(uputstvo(program, {}, {}).c_str());
+        ispisiTekst((uputstvo(program, {}, {}) + pomocTasteraZadatka()).c_str());
         return Nastavak::GOTOVO;
     }
     if (a.greska.empty() && a.nasi.size() == 1 && a.nasi[0] == "--opis") return Nastavak::OPIS;
@@ -74,7 +75,8 @@ namespace {
 
 int prikazi(std::vector<char*> glut) {
     glut.push_back(nullptr);
-    pokreniPrikaz(static_cast<int>(glut.size()) - 1, glut.data(), pratiNaredbu);
+    // The statement alone on the console, whatever the mouse does: the command line on request.
+    pokreniPrikaz(static_cast<int>(glut.size()) - 1, glut.data(), tasterNaredbe);
     return 0;
 }
 

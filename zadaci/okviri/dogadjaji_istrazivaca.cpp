@@ -4,6 +4,7 @@
 #include "figura_istrazivaca.h"
 #include "gestovi.h"
 #include "gustina.h"
+#include "naredba_ekrana.h"
 #include "pregled.h"
 #include "scena.h"
 #include "slika_istrazivaca.h"
@@ -97,6 +98,7 @@ bool taster(const TasterOkvira& t, unsigned char znak, int specijalni, bool shif
             // The box and the camera of the figure as it is now, and its start view.
             ponistiOkvir();
             obuhvatiCrtez(s);
+            s.argumentiOkvira = argumentiEkrana(s);
             zaboraviZadatPogled();
             postaviKameru();
             vratiPocetniPogled();
@@ -127,6 +129,9 @@ bool taster(const TasterOkvira& t, unsigned char znak, int specijalni, bool shif
             return true;
         case RadnjaOkvira::SVG:
             sacuvajSvg(svgEkrana());
+            return true;
+        case RadnjaOkvira::NAREDBA:
+            ispisiNaredbuEkrana();
             return true;
         case RadnjaOkvira::KRETANJE:
             if (s.program.korak == nullptr) return false;

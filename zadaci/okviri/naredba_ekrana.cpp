@@ -34,12 +34,18 @@ std::string naredbaEkrana() {
     const StanjeIstrazivaca& s = tekuceStanje();
     // The language too, so that the command gives back the same words.
     const std::string jezikEkrana = jezik() == IZVORNI_JEZIK ? std::string() : " JEZIK=" + jezik();
-    return (s.tece ? s.imePrograma : imeProgramaPrikaza()) + " " + stanjeEkrana() + jezikEkrana;
+    const std::string stanje = stanjeEkrana();
+    return (s.tece ? s.imePrograma : imeProgramaPrikaza()) + (stanje.empty() ? "" : " ") + stanje +
+           jezikEkrana;
 }
 
 void ispisiNaredbuEkrana() {
     poslednja = naredbaEkrana();
     ispisiNaredbu(poslednja);
+}
+
+void tasterNaredbe(unsigned char taster, int, int) {
+    if (taster == TASTER_NAREDBE || taster == TASTER_NAREDBE - 'a' + 'A') ispisiNaredbuEkrana();
 }
 
 void pratiNaredbu(bool posle) {

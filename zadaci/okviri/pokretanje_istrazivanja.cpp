@@ -63,6 +63,7 @@ void pripremiIstrazivanje(const char* tekst, const Istrazivac& istrazivac) {
     postaviPrste();
     sagradi(s);
     obuhvatiCrtez(s);
+    s.argumentiOkvira = argumentiEkrana(s);
 }
 
 int pokreniIstrazivanje(int argc, char** argv, const char* tekst, NapraviIstrazivaca napravi,

@@ -8,6 +8,7 @@
 #include "okruzenje.h"
 #include "okvir.h"
 #include "opis_crteza.h"
+#include "pregled.h"
 #include "tasteri_istrazivaca.h"
 #include "zadat_pogled.h"
 
@@ -260,19 +261,25 @@ bool korakAnimacije(double sekundi) {
 
 void pomeriRucku(int i, Tacka t) { pomeri(tekuce, i, t); }
 
-std::string stanjeEkrana() {
+std::string argumentiEkrana(const StanjeIstrazivaca& t) {
     std::string s;
+    if (!t.tece) return s;
+    const auto dodaj = [&s](const std::string& a) { s += (s.empty() ? "" : " ") + a; };
+    const Istrazivac& p = t.program;
+    dodaj(argumentiZa(p.imena, p.rucke));
+    for (const BrojPrograma& b : p.brojevi)
+        dodaj(std::string(b.ime) + "=" + std::to_string(b.vrednost(p)));
+    // An empty text keeps nothing (a picture that stays on the device).
+    for (const ZapisPrograma& z : p.zapisi)
+        if (const std::string v = z.vrednost(p); !v.empty()) dodaj(std::string(z.ime) + "=" + v);
+    if (p.korak != nullptr) dodaj(std::string("KRECE=") + (t.animacija ? "1" : "0"));
+    return s;
+}
+
+std::string stanjeEkrana() {
     const StanjeIstrazivaca& t = tekuceStanje();
-    if (t.tece) {
-        const Istrazivac& p = t.program;
-        s = argumentiZa(p.imena, p.rucke) + " ";
-        for (const BrojPrograma& b : p.brojevi)
-            s += std::string(b.ime) + "=" + std::to_string(b.vrednost(p)) + " ";
-        // An empty text keeps nothing (a picture that stays on the device).
-        for (const ZapisPrograma& z : p.zapisi)
-            if (const std::string v = z.vrednost(p); !v.empty())
-                s += std::string(z.ime) + "=" + v + " ";
-        if (p.korak != nullptr) s += std::string("KRECE=") + (t.animacija ? "1 " : "0 ");
-    }
-    return s + "POGLED=" + zapisiPogled(trenutniPogled());
+    std::string s = argumentiEkrana(t);
+    // A start with these arguments fits the same camera: its start view needs no words.
+    if (s == t.argumentiOkvira && pogledJePocetni()) return s;
+    return s + (s.empty() ? "" : " ") + "POGLED=" + zapisiPogled(trenutniPogled());
 }

@@ -30,6 +30,9 @@ struct StanjeIstrazivaca {
     bool uPetlji = false;     // the main loop runs, so the clock can be asked for
     Crtez crtez;              // built from the program at its last change (figura_istrazivaca.h)
     RasporedCrteza raspored;  // where the last frame put its words
+    // The arguments (argumentiEkrana) when the box was fitted to the figure: a start with them
+    // fits the same camera.
+    std::string argumentiOkvira;
 };
 
 // The state of the program that runs (the one GLUT's callbacks reach).
@@ -75,9 +78,13 @@ void sagradi(StanjeIstrazivaca& s);
 // The command applied to the state in the view given.
 Ishod primeni(StanjeIstrazivaca& s, const StanjePogleda& pogled, const Komanda& k);
 
-// All that the screen shows, as the arguments that give it back: the handles, the program's own
-// number, whether the figure moves (KRECE=0 or 1), and the view (POGLED=...; zadat_pogled.h).
-// For a case program, the view alone.
+// The figure's part of what the screen shows, as arguments: the handles, the program's own
+// numbers and texts, whether the figure moves (KRECE=0 or 1); nothing for a case program.
+std::string argumentiEkrana(const StanjeIstrazivaca& t);
+
+// All that the screen shows, as the arguments that give it back: argumentiEkrana and the view
+// (POGLED=...; zadat_pogled.h). The view a start with those arguments shows is left out, as a
+// fresh start has it.
 std::string stanjeEkrana();
 
 // The numbers and the command line that gives back the screen, printed when a handle has come to

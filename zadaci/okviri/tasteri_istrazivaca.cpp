@@ -1,6 +1,7 @@
 #include "tasteri_istrazivaca.h"
 
 #include "jezik.h"
+#include "naredba_ekrana.h"
 
 #include <GL/freeglut.h>
 
@@ -11,6 +12,8 @@ const TasterOkvira TASTERI_OKVIRA[] = {
      zaPrevod("Tab: sledeca rucka (Shift+Tab: prethodna), posle poslednje nijedna")},
     {27, 0, RadnjaOkvira::BEZ_IZBORA, zaPrevod("Esc: nijedna rucka izabrana")},
     {'s', 0, RadnjaOkvira::SVG, zaPrevod("s: slika kao SVG, u PROGRAM.svg u folderu pokretanja")},
+    {TASTER_NAREDBE, 0, RadnjaOkvira::NAREDBA,
+     zaPrevod("v: ispisuje naredbu koja ponovo otvara ovaj ekran")},
     {' ', 0, RadnjaOkvira::KRETANJE,
      zaPrevod("razmaknica: pokrece i zaustavlja crtez koji se krece")},
     {0, GLUT_KEY_LEFT, RadnjaOkvira::STRELICE,
@@ -73,9 +76,17 @@ std::string stanjeDugmadi(const Istrazivac& program) {
 }
 
 std::string pomocTastera(const Istrazivac& program) {
+    // A program whose own key is Home (the first step) leaves the start view r alone.
+    bool svojHome = false;
+    for (const TasterPrograma& p : program.tasteri)
+        svojHome = svojHome || p.specijalni == GLUT_KEY_HOME;
     std::string s = prevedi("tasteri:\n");
     for (const TasterOkvira& t : TASTERI_OKVIRA) {
         if (t.radnja == RadnjaOkvira::KRETANJE && program.korak == nullptr) continue;
+        if (t.radnja == RadnjaOkvira::POCETNI_POGLED && svojHome) {
+            s += std::string("  ") + prevedi("r: pocetni pogled") + "\n";
+            continue;
+        }
         if (t.radnja != RadnjaOkvira::SVOJI) {
             s += std::string("  ") + prevedi(t.pomoc) + "\n";
             continue;
@@ -83,5 +94,14 @@ std::string pomocTastera(const Istrazivac& program) {
         for (const TasterPrograma& p : program.tasteri)
             if (!p.dugme.empty()) s += "  " + imeTastera(p) + ": " + p.dugme + "\n";
     }
+    return s;
+}
+
+std::string pomocTasteraZadatka() {
+    std::string s = prevedi("tasteri:\n");
+    for (const TasterOkvira& t : TASTERI_OKVIRA)
+        if (t.radnja == RadnjaOkvira::POCETNI_POGLED || t.radnja == RadnjaOkvira::SVG ||
+            t.radnja == RadnjaOkvira::NAREDBA || t.radnja == RadnjaOkvira::CEO_EKRAN)
+            s += std::string("  ") + prevedi(t.pomoc) + "\n";
     return s;
 }

@@ -9,12 +9,13 @@
 #include <string>
 
 // The frame's own keys, in the order they are tried; the program's own come in their place
-// (SVOJI), after Tab, Esc, s, Space and the arrows (which move a selected handle first), before
+// (SVOJI), after Tab, Esc, s, v, Space and the arrows (which move a selected handle first), before
 // r and Home, and f.
 enum class RadnjaOkvira {
     IZBOR,
     BEZ_IZBORA,
     SVG,
+    NAREDBA,
     KRETANJE,
     STRELICE,
     SVOJI,
@@ -42,3 +43,5 @@ std::string stanjeDugmadi(const Istrazivac& program);
 
 // The keys, one a line, for --help: the frame's, then the program's.
 std::string pomocTastera(const Istrazivac& program);
+// The same for a case program's window, which has the viewer's keys and v.
+std::string pomocTasteraZadatka();

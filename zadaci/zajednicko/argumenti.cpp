@@ -253,8 +253,9 @@ std::string argumentiZa(const std::vector<std::string>& imena, const std::vector
 std::string uputstvo(const std::string& program, const std::vector<std::string>& imena,
                      const std::vector<Tacka>& rucke, const std::vector<std::string>& opsezi) {
     if (imena.empty())
-        return oblikuj(prevedi("upotreba: %s [opcije GLUT-a]\n%s\nprogram nema polozaja koji se "
-                               "zadaju\n"),
+        return oblikuj(prevedi("upotreba: %s [opcije GLUT-a] [POGLED=...]\n%s\nprogram nema "
+                               "polozaja koji se zadaju; POGLED=... je pogled, kako ga veza i "
+                               "naredba zapisuju\n"),
                        {program, prevedi(OPCIJE_GLUTA)});
     std::string s = oblikuj(prevedi("upotreba: %s [opcije GLUT-a] [%s]\n%s\n"),
                             {program, dozvoljeno(imena), prevedi(OPCIJE_GLUTA)});
