@@ -47,6 +47,13 @@ function poveziCuvanje(Module, ime, platno, adresaEkrana, pritisni) {
             prevedi("Kopirajte: veza je u polju ispod, već označena."));
   });
 
+  // The key v on the canvas, as the window's v prints the command line: the same link.
+  window.addEventListener("keydown", function(e) {
+    if (document.activeElement === platno && (e.key === "v" || e.key === "V") &&
+        !e.ctrlKey && !e.metaKey && !e.altKey)
+      veza.click();
+  });
+
   // The HTML of an iframe that shows this page, as it is now, embedded in another.
   document.getElementById("ugradi").addEventListener("click", function(e) {
     e.preventDefault();

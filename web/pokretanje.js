@@ -26,8 +26,10 @@ function pokreni(ime, modul) {
     poruka.hidden = false;
     platno.hidden = true;
   }
-  // Beside a program that runs.
+  // Beside a program that runs: what was wrong with its address.
+  var adresaOdbijena = false;
   function napomeni(t) {
+    adresaOdbijena = true;
     poruka.textContent = (poruka.hidden ? "" : poruka.textContent + " ") + t;
     poruka.hidden = false;
   }
@@ -156,9 +158,11 @@ function pokreni(ime, modul) {
     uputstvo.textContent = delovi.join(" ");
   }
 
-  // The buttons: each presses the program's own key, as the keyboard would.
+  // The buttons: each presses the program's own key, as the keyboard would, and the address
+  // follows what it has done (the start view, a step).
   function pritisni(kod) {
     if (Module["pritisni"]) Module["pritisni"](kod);
+    posleUnosa();
   }
   document.getElementById("pocetni").addEventListener("click", function() {
     pritisni("r".charCodeAt(0));
@@ -274,7 +278,24 @@ function pokreni(ime, modul) {
       var i = a.indexOf("=");
       if (i > 0) u.set(a.slice(0, i), a.slice(i + 1));
     });
-    return location.pathname + "?" + u.toString().replace(/%2C/g, ",");
+    var upit = u.toString().replace(/%2C/g, ",");
+    return location.pathname + (upit ? "?" + upit : "");
+  }
+
+  // The screen as the page opened: its address as it came (with the page's language, which a
+  // link takes along), and what the program said the screen then was (taken with the first
+  // frame). The same screen again gets that address back, as a fresh page has it; an address that
+  // was refused is not given back.
+  var pocetniUpit = location.search.slice(1);
+  if (jezikStrane !== "sr" && !/(^|&)(jezik|JEZIK)=/.test(pocetniUpit))
+    pocetniUpit = "jezik=" + jezikStrane + (pocetniUpit ? "&" + pocetniUpit : "");
+  var pocetnaAdresa = location.pathname + (pocetniUpit ? "?" + pocetniUpit : "");
+  var pocetniProjektor = projektor;
+  var stanjePocetka = null;
+  function adresaStanja(stanje) {
+    if (stanje === stanjePocetka && projektor === pocetniProjektor && !adresaOdbijena)
+      return pocetnaAdresa;
+    return adresaZa(stanje);
   }
 
   // The address follows the positions, but at most a few times a second while keys are held
@@ -294,7 +315,7 @@ function pokreni(ime, modul) {
 
   // The address of what the screen shows now, asked of the program itself.
   function adresaEkrana() {
-    return Module["stanjeEkrana"] ? adresaZa(Module["stanjeEkrana"]()) : location.pathname + location.search;
+    return Module["stanjeEkrana"] ? adresaStanja(Module["stanjeEkrana"]()) : location.pathname + location.search;
   }
   // The languages: the same screen in another, the choice remembered for the next page.
   izborJezika(document.getElementById("jezici"), function(kod) {
@@ -311,6 +332,8 @@ function pokreni(ime, modul) {
   platno.addEventListener("pointerup", posleUnosa);
   platno.addEventListener("wheel", posleUnosa, {passive: true});
   window.addEventListener("keyup", function() { if (document.activeElement === platno) posleUnosa(); });
+  // And after a new size, which shows the start view at that size (ulaz.js).
+  Module["posleUnosa"] = posleUnosa;
 
   // Veza, Ugradi, the saved pictures and the print (cuvanje_strane.js).
   poveziCuvanje(Module, ime, platno, adresaEkrana, pritisni);
@@ -328,6 +351,7 @@ function pokreni(ime, modul) {
     // The first frame comes with the next animation frame: the rest of the site after it.
     onRuntimeInitialized: function() {
       requestAnimationFrame(function() {
+        if (Module["stanjeEkrana"] && stanjePocetka === null) stanjePocetka = Module["stanjeEkrana"]();
         requestAnimationFrame(function() { if (window.cuvajSajt) window.cuvajSajt(); });
       });
     },
@@ -363,7 +387,7 @@ function pokreni(ime, modul) {
       } else if (sta === "pocetak" || sta === "polozaj") {
         veza.setAttribute("href", adresaZa(t));
         if (sta === "polozaj") {
-          zapamtiAdresu(adresaZa(t));
+          zapamtiAdresu(adresaStanja(t));
           // A handle come to rest: its numbers read out, not every step on the way.
           najavi(opis.textContent);
         }

@@ -182,5 +182,6 @@ Module["pritisni"] = function(kod) {
     if (v[0] === platno.width && v[1] === platno.height) return;
     Browser.setCanvasSize(v[0], v[1]);
     _glutPostRedisplay();
+    if (Module["posleUnosa"]) Module["posleUnosa"]();
   });
 })();

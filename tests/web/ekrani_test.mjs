@@ -377,6 +377,58 @@ async function dugmadNaTelefonu(pregledac) {
   assert.deepEqual(p.greske, []);
 }
 
+// Each in a browser of its own, for the finger on the button after the two-finger gesture.
+test("after a spread, Početni pogled gives the page its fresh address again, which reopens the same picture", async () => {
+  for (const [u, ime] of [[TELEFON, KRUG], [MALI, "istrazi_krug"], [TABLET, "tacka_van_kruga"]]) {
+    const p = await otvoriPregledac(u);
+    try {
+      await otvoriStranu(p, strana(ime));
+      const adresa = () => izracunaj(p, "location.pathname + location.search");
+      const sveza = await adresa();
+      const pocetna = await mirnaSlika(p);
+      const [w, h] = (await platno(p)).bafer;
+      await gest(p, [[w * 0.4, h / 2], [w * 0.6, h / 2]], [[w * 0.35, h / 2], [w * 0.65, h / 2]]);
+      assert.match(await ceka(p, (a) => a.includes("POGLED="), "location.search"), /POGLED=/, ime);
+      await tapni(p, "pocetni");
+      assert.equal(await ceka(p, (a) => a === sveza, "location.pathname + location.search"), sveza, ime);
+      const slika = await mirnaSlika(p);
+      assert.equal(Buffer.compare(Buffer.from(slika.pikseli), Buffer.from(pocetna.pikseli)), 0, ime);
+      await otvoriStranu(p, server.adresa + (await adresa()).slice(1));
+      assert.equal(Buffer.compare(Buffer.from((await mirnaSlika(p)).pikseli), Buffer.from(slika.pikseli)), 0,
+                   `${ime}: opened anew`);
+      assert.deepEqual(p.greske, [], ime);
+    } finally {
+      await p.zatvori();
+    }
+  }
+});
+
+// A step keeps the pan and says so; r and a new size leave the view out, as a fresh page has it.
+test("the address follows a step, r and a new size as it follows a gesture", async () => {
+  const p = await na(LAPTOP, "konstrukcija_tacke");
+  const adresa = () => izracunaj(p, "location.search");
+  await prevuci(p, { dugme: 1, x0: 100, y0: 100, x1: 200, y1: 160, koraka: 5 });
+  assert.match(await ceka(p, (a) => a.includes("POGLED="), "location.search"), /POGLED=/);
+  await izracunaj(p, "[...document.querySelectorAll('#kontrole button')].find((d) => d.title.endsWith('(n)')).click()");
+  assert.match(await ceka(p, (a) => a.includes("KORAK=2"), "location.search"), /KORAK=2&.*POGLED=/);
+  const pomeren = await mirnaSlika(p);
+  await otvoriStranu(p, `${strana("konstrukcija_tacke")}${await adresa()}`);
+  assert.equal(Buffer.compare(Buffer.from((await mirnaSlika(p)).pikseli), Buffer.from(pomeren.pikseli)), 0,
+               "the step's address shows another picture");
+  await izracunaj(p, "document.getElementById('platno').focus()");
+  await taster(p, "r", "KeyR", 82);
+  const bezPogleda = await ceka(p, (a) => !a.includes("POGLED="), "location.search");
+  assert.match(bezPogleda, /KORAK=2/);
+  assert.doesNotMatch(bezPogleda, /POGLED=/);
+  await prevuci(p, { dugme: 1, x0: 100, y0: 100, x1: 200, y1: 160, koraka: 5 });
+  await ceka(p, (a) => a.includes("POGLED="), "location.search");
+  await postaviUredjaj(p, { ...LAPTOP, width: 1200 });
+  assert.doesNotMatch(await ceka(p, (a) => !a.includes("POGLED="), "location.search"), /POGLED=/,
+                      "a new size kept the old view in the address");
+  await postaviUredjaj(p, LAPTOP);
+  assert.deepEqual(p.greske, []);
+});
+
 test("a click on the canvas gives it the keys: r then brings the start view", async () => {
   const p = await na(LAPTOP, "istrazi_krug");
   await izracunaj(p, "document.activeElement.blur()");

@@ -12,7 +12,7 @@ import { dirname, join } from "node:path";
 import test from "node:test";
 import { fileURLToPath } from "node:url";
 
-import { izracunaj, okviri, otvoriPregledac, otvoriStranu, pokreniServer, preuzeto, rok } from "./strana.mjs";
+import { izracunaj, okviri, otvoriPregledac, otvoriStranu, pokreniServer, preuzeto, prevuci, rok } from "./strana.mjs";
 
 const SAJT = process.env.SAJT;
 assert.ok(SAJT, "set SAJT (ctest does)");
@@ -121,14 +121,20 @@ test("the switch: chosen once, kept by the next page, the links and the embeddin
   assert.equal(await izracunaj(p, "document.documentElement.lang"), "en");
   assert.equal(await izracunaj(p, "document.getElementById('sviZadaci').getAttribute('href')"), "index.en.html");
   assert.match(await izracunaj(p, "document.getElementById('opis').textContent"), /^the circle with centre C\(/);
+  // The start screen's link is the page's own address, with the language.
   await izracunaj(p, "document.getElementById('veza').click()");
-  for (const ima = rok(); ima() && !(await izracunaj(p, "location.search")).includes("POGLED=");) await okviri(p, 1);
-  assert.match(await izracunaj(p, "location.search"), /^\?jezik=en&C=8,8&/);
+  for (const ima = rok(); ima() && !(await izracunaj(p, "location.search")).includes("jezik=");) await okviri(p, 1);
+  assert.equal(await izracunaj(p, "location.search"), "?jezik=en");
   await izracunaj(p, "document.getElementById('ugradi').click()");
   for (const ima = rok(); ima() && !(await izracunaj(p, "document.getElementById('zaKopiranje').value")).includes("iframe");)
     await okviri(p, 1);
-  assert.match(await izracunaj(p, "document.getElementById('zaKopiranje').value"), /istrazi_krug\.html\?jezik=en&C=8,8&.*ugradi=1/);
+  assert.match(await izracunaj(p, "document.getElementById('zaKopiranje').value"), /istrazi_krug\.html\?jezik=en&ugradi=1/);
   assert.match(await izracunaj(p, "document.getElementById('potvrda').textContent"), /^(The embedding code is copied\.|Copy it: )/);
+  // A moved screen's, with what it shows.
+  await prevuci(p, { dugme: 1, x0: 100, y0: 100, x1: 200, y1: 160, koraka: 5 });
+  await izracunaj(p, "document.getElementById('veza').click()");
+  for (const ima = rok(); ima() && !(await izracunaj(p, "location.search")).includes("POGLED=");) await okviri(p, 1);
+  assert.match(await izracunaj(p, "location.search"), /^\?jezik=en&C=8,8&.*POGLED=/);
 
   // Back to Serbian from the page: the same screen, and the index after it, in Serbian.
   await izracunaj(p, "document.querySelector('#jezici a[hreflang=sr-Latn]').click()");

@@ -55,9 +55,9 @@ test("?seme and ?nivo give the rounds of the window, and the link keeps them", a
   ocekujIstuSliku(await mirnaSlika(p), procitajPpm(join(REFERENCA, "vezbe_inverzije-0.ppm")), "SEME=1");
   // What Veza copies: the seed and the level with the rest.
   const stanje = "Module.stanjeEkrana()";
-  assert.match(await izracunaj(p, stanje), / SEME=1 NIVO=1 /);
+  assert.match(await izracunaj(p, stanje), / SEME=1 NIVO=1( |$)/);
   await otvoriStranu(p, `${server.adresa}vezbe_inverzije.html?jezik=sr&platno=1024x700&seme=2&nivo=3`);
-  assert.match(await izracunaj(p, stanje), / SEME=2 NIVO=3 /);
+  assert.match(await izracunaj(p, stanje), / SEME=2 NIVO=3( |$)/);
   assert.deepEqual(p.greske, []);
 });
 
