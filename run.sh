@@ -69,7 +69,10 @@ if [ $# -gt 0 ]; then
     programi=("$ime")
 fi
 
-if [ -z "${DISPLAY:-}" ]; then
+# A program's help needs no window.
+pomoc=0
+for a in "$@"; do [ "$a" = --help ] && pomoc=1; done
+if [ -z "${DISPLAY:-}" ] && [ "$pomoc" -eq 0 ]; then
     echo "run.sh: no display (DISPLAY is not set); the programs need an X server to show their window." \
          "Without one, ./run.sh --web shows the same programs in a browser." >&2
     exit 1
@@ -82,7 +85,20 @@ if [ -n "${ime:-}" ]; then
     exec "build/zadaci/$ime" "${jezik[@]}" "$@"
 fi
 echo "run.sh: ${#programi[@]} programs in turn: close a window for the next, Ctrl-C here to stop" >&2
+# One that cannot start is named and the tour goes on; Ctrl-C (or another signal) ends it.
+nisu=()
 for p in "${programi[@]}"; do
     echo "run.sh: $p" >&2
-    "build/zadaci/$p" "${jezik[@]}" "$@" || exit $?
+    status=0
+    "build/zadaci/$p" "${jezik[@]}" "$@" || status=$?
+    # Ctrl-C or a stop ends the tour.
+    [ "$status" -eq 130 ] || [ "$status" -eq 143 ] && exit "$status"
+    if [ "$status" -ne 0 ]; then
+        echo "run.sh: $p could not start (status $status); on to the next" >&2
+        nisu+=("$p")
+    fi
 done
+if [ "${#nisu[@]}" -gt 0 ]; then
+    echo "run.sh: ${#nisu[@]} of ${#programi[@]} programs could not start: ${nisu[*]}" >&2
+    exit 1
+fi

@@ -381,6 +381,11 @@ void Ekran::zatvori(const Prozor& p) {
     XFlush(d);
 }
 
+void Ekran::prekiniVezu(const Prozor& p) {
+    XKillClient(dpy(d_), p.id);
+    XSync(dpy(d_), False);
+}
+
 void Ekran::promeniVelicinu(const Prozor& p, int sirina, int visina) {
     XResizeWindow(dpy(d_), p.id, static_cast<unsigned>(sirina), static_cast<unsigned>(visina));
     XSync(dpy(d_), False);

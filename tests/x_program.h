@@ -80,6 +80,8 @@ public:
     bool sacekajBoju(const Prozor& p, int x, int y, Rgb boja, double sekundi = 60);
     // What a window manager's close button sends: WM_DELETE_WINDOW.
     void zatvori(const Prozor& p);
+    // Cuts the window's program off the X server (as xkill does): it ends with an error.
+    void prekiniVezu(const Prozor& p);
     void promeniVelicinu(const Prozor& p, int sirina, int visina);
 
     // The pointer, through the XTest extension, in window pixels.
