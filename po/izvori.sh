@@ -17,7 +17,7 @@ napravi_sablon() {
     local zajedno=(--from-code=UTF-8 --add-comments=Prevodiocu: --add-location=file --no-wrap
                    --sort-by-file -o "$privremeni/sve.pot")
     xgettext "${zajedno[@]}" --language=C++ "${KLJUCEVI_CPP[@]}" --files-from="$privremeni/cpp" \
-        --package-name=geometrija-inverzija --msgid-bugs-address=geometrija@example.org
+        --package-name=geometrija-inverzija --msgid-bugs-address=maintainers@users.noreply.c-seed-a8a911a2.example
     xgettext "${zajedno[@]}" --join-existing --language=JavaScript --keyword=prevedi \
         --keyword=zaPrevod --files-from="$privremeni/js"
     xgettext "${zajedno[@]}" --join-existing --language=PO "$privremeni/html.pot"

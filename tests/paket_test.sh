@@ -14,6 +14,9 @@ for p in libglut3.12 libglu1-mesa libopengl0 libglx0; do
 done
 
 dpkg-deb -x "$deb" "$tmp/koren"
+# The licence, where Debian keeps a package's.
+grep -q "^MIT License" "$tmp/koren/usr/share/doc/geometrija-inverzija/copyright" ||
+    { echo "the package has no MIT copyright file"; exit 1; }
 mapfile -t programi < "$(dirname "$0")/../zadaci/programi/programi.txt"
 for p in "${programi[@]}"; do
     [ -x "$tmp/koren/usr/bin/$p" ] || { echo "the package lacks usr/bin/$p"; exit 1; }

@@ -75,7 +75,7 @@ def sazmi(sajt: pathlib.Path) -> None:
     """Beside every text file and the module, its brotli and its gzip copy."""
     for f in sorted(sajt.rglob("*")):
         if f.is_file() and f.suffix in SAZIMA_SE:
-            subprocess.run(["brotli", "--best", "--force", f"--output={f}.br", "--", str(f)],
+            subprocess.run(["brotli", "--best", "--force", "--no-copy-stat", f"--output={f}.br", "--", str(f)],
                            check=True)
             with open(f"{f}.gz", "wb") as izlaz:
                 izlaz.write(gzip.compress(f.read_bytes(), 9, mtime=0))
@@ -106,6 +106,7 @@ def main() -> None:
     for ikona in sorted((web / "ikone").glob("*.png")):
         shutil.copyfile(ikona, sajt / "ikone" / ikona.name)
     shutil.copyfile(sys.argv[2], sajt / "programi.json")
+    shutil.copyfile(koren / "LICENSE", sajt / "LICENSE.txt")
 
     # Each language's name in itself and its page texts, into the pages' script.
     kodovi = jezici.jezici(koren)

@@ -165,6 +165,7 @@ function gradiSajt(oznaka) {
   cpSync(join(izvor, "web"), join(koren, "web"), { recursive: true });
   symlinkSync(join(izvor, "docs"), join(koren, "docs"));
   symlinkSync(join(izvor, "po"), join(koren, "po"));
+  symlinkSync(join(izvor, "LICENSE"), join(koren, "LICENSE"));
   for (const f of ["stranica.html", "indeks.html"]) {
     const sablon = join(koren, "web", f);
     writeFileSync(sablon, readFileSync(sablon, "utf8").replace("<main", `<p id="${oznaka}">${oznaka}</p>\n<main`));
