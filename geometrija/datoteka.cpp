@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <vector>
 
@@ -52,6 +53,9 @@ bool upisiSve(int fd, const std::string& tekst) {
 }  // namespace
 
 bool upisiCeluDatoteku(const std::string& putanja, const std::string& tekst, std::string& zasto) {
+    // Past a file-size limit (ulimit -f) a write then fails with EFBIG, as on a full disk,
+    // instead of the signal ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::size_t kosa = putanja.rfind('/');
     const std::string folder = kosa == std::string::npos ? "." : putanja.substr(0, kosa + 1);
     const std::string ime = kosa == std::string::npos ? putanja : putanja.substr(kosa + 1);

@@ -342,6 +342,31 @@ TEST_F(SvgPrograma, TasterSUpisujeSlikuUFolderPokretanja) {
     std::filesystem::remove_all(folder);
 }
 
+// Under a file-size limit (ulimit -f 4) the picture cannot be written: one line says why, the
+// folder is left as it was, and the window lives on.
+TEST_F(SvgPrograma, OgranicenjeVelicineNeGasiProzor) {
+    std::string folder = ::testing::TempDir() + "svg-ulimit-XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(folder.data()));
+    folder = std::filesystem::canonical(folder).string();
+    ASSERT_NO_FATAL_FAILURE(
+        otvori("/bin/sh", {"-c", "ulimit -f 4; exec \"$0\"", putanja("istrazi_tacku")}, folder));
+    ekran->taster("s");
+    for (int i = 0; i < 6000 && program->greske().find('\n') == std::string::npos; ++i)
+        spavaj(0.01);
+    const std::string g = program->greske();
+    EXPECT_EQ(1, std::count(g.begin(), g.end(), '\n')) << g;
+    EXPECT_EQ(0u, g.find("istrazi_tacku: ne mogu da upisem " + folder +
+                         "/istrazi_tacku.svg: "
+                         "datoteka je veca nego sto je dozvoljeno\n"))
+        << g;
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    EXPECT_TRUE(program->radi());
+    ekran->zatvori(prozor);
+    EXPECT_EQ(0, program->cekajKraj(60));
+    program.reset();
+    std::filesystem::remove_all(folder);
+}
+
 // JEZIK=en: the window's title, the statement, a refusal and the saved picture are the English
 // of the catalogue, the picture says its language; a case program's statement too.
 TEST_F(SvgPrograma, NaEngleskomNaslovIspisOdbijanjeISlika) {
