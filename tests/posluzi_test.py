@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """The server of ./run.sh --web under a classroom's load and a careless folder: nothing outside
 the site through a symlink, 200 clients at once all answered, slow clients that neither block a
-normal one nor stay past their time, an answer to a request without a version, the build's
-brotli and gzip copies and gzip only where they are taken, files named by their contents kept
-for good and the rest checked, and a usage line instead of a traceback.
+normal one nor stay past their time (400 of them too, and a machine that reads nothing of what
+it asked for), an answer to a request without a version, a FIFO not served, the build's brotli
+and gzip copies and gzip only where they are taken, files named by their contents kept for good
+and the rest checked, and a usage line instead of a traceback.
 
     posluzi_test.py [SOURCE_DIR]
 """
@@ -22,6 +23,9 @@ import unittest
 IZVOR = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
 POSLUZI = os.path.join(IZVOR, "web", "posluzi.py")
 ROK = 15  # the server's time for a request, in seconds: past what any answer here takes
+# A normal request while others crowd the server is answered within this, far below ROK: a
+# server whose slots the crowd holds answers only once their time is up.
+ODMAH = 5
 
 
 def cekaj(uslov, sekundi=60):
@@ -51,6 +55,14 @@ class Server(unittest.TestCase):
             with open(os.path.join(cls.sajt, ime), "wb") as f:
                 f.write(sadrzaj)
         os.utime(os.path.join(cls.sajt, "star.js.br"), (1, 1))
+        # A FIFO, as a file and as a file's brotli copy: opened, either would never answer.
+        os.mkfifo(os.path.join(cls.sajt, "fifo.bin"))
+        with open(os.path.join(cls.sajt, "cev.js"), "wb") as f:
+            f.write(b"cev();\n")
+        os.mkfifo(os.path.join(cls.sajt, "cev.js.br"))
+        # What a client asks for and then does not read.
+        with open(os.path.join(cls.sajt, "velika.bin"), "wb") as f:
+            f.write(os.urandom(8 << 20))
         with open(os.path.join(cls.sajt, "slike", "a.txt"), "w") as f:
             f.write("slika\n")
         spolja = os.path.join(cls.tmp, "spolja")
@@ -210,6 +222,75 @@ class Server(unittest.TestCase):
             s.close()
         self.assertEqual(100, zatvoreni)
         self.assertEqual(200, self.trazi("/index.html")[0])
+
+    def merenje_obicnog(self, puta=10):
+        """The longest of a few normal requests, each answered whole."""
+        najduze = 0.0
+        for _ in range(puta):
+            pocetak = time.monotonic()
+            self.assertEqual(200, self.trazi("/index.html")[0])
+            najduze = max(najduze, time.monotonic() - pocetak)
+        return najduze
+
+    def test_cetiristo_sporih(self):
+        # Four hundred connections opened at once (none waits for the server to take it), each
+        # sending its head a line now and then, never the blank line that ends it.
+        spori = []
+        try:
+            for _ in range(400):
+                s = socket.socket()
+                s.setblocking(False)
+                s.connect_ex(("127.0.0.1", self.port))
+                spori.append(s)
+            stani, pocelo = threading.Event(), threading.Event()
+
+            def kapaj():
+                poslato = set()
+                while True:
+                    for s in spori:
+                        try:
+                            s.send(b"X-Sporo: da\r\n" if s in poslato else
+                                   b"GET /index.html HTTP/1.1\r\n")
+                            poslato.add(s)
+                        except OSError:
+                            pass  # not connected yet, or closed by the server
+                    if len(poslato) >= 300:
+                        pocelo.set()
+                    if stani.wait(0.5):
+                        return
+
+            kapanje = threading.Thread(target=kapaj)
+            kapanje.start()
+            try:
+                self.assertTrue(pocelo.wait(60), "the slow ones did not get through")
+                self.assertLess(self.merenje_obicnog(), ODMAH)
+            finally:
+                stani.set()
+                kapanje.join()
+        finally:
+            for s in spori:
+                s.close()
+
+    def test_jedna_adresa_ne_uzima_sve(self):
+        # Another machine (127.0.0.2) asks for a large file a hundred times and reads none of it.
+        gramzive = []
+        try:
+            for _ in range(100):
+                s = socket.socket()
+                s.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 4096)
+                s.bind(("127.0.0.2", 0))
+                s.settimeout(60)
+                s.connect(("127.0.0.1", self.port))
+                s.sendall(b"GET /velika.bin HTTP/1.0\r\n\r\n")
+                gramzive.append(s)
+            self.assertLess(self.merenje_obicnog(), ODMAH)
+        finally:
+            for s in gramzive:
+                s.close()
+
+    def test_fifo_se_ne_posluzuje(self):
+        self.assertEqual(404, self.trazi("/fifo.bin")[0])
+        self.assertEqual((200, None, b"cev();\n"), self.trazi("/cev.js", "br"))
 
     def test_zahtev_bez_verzije(self):
         s = socket.create_connection(("127.0.0.1", self.port), timeout=60)

@@ -13,9 +13,13 @@ br, else its gzip copy (NAME.gz, or gzipped here where there is none). A file na
 contents (NAME.HASH.js) may be kept for good; any other answer may be kept, but is checked
 against the file's time before it is reused, so that a new build is seen at once.
 
-A classroom at once: up to 128 connections wait to be taken, and up to 256 are served side by
-side; a client that has not sent its whole request within POSLUZI_ROK seconds (10 unless the
-environment says otherwise) is closed, so slow ones cannot hold the server.
+A classroom at once, and no crowd can stall it: one thread takes every connection at once and
+reads each request's head as its bytes come, so a slow client costs a socket, not a thread. Up to
+NA_CEKANJU connections wait so (PO_ADRESI_NA_CEKANJU of one client address), the oldest closed
+first where a new one needs the room, and SPREMNIH whole requests wait for a worker; a head not whole within POSLUZI_ROK seconds (10 unless the
+environment says otherwise) is closed. A whole request goes to one of NAJVISE_ISTOVREMENO
+workers, at most PO_ADRESI of them for one client address; the rest wait their turn. Only
+regular files are served: a FIFO or a device is not found.
 """
 import email.utils
 import errno
@@ -24,18 +28,29 @@ import http.server
 import io
 import ipaddress
 import os
+import resource
 import re
+import selectors
 import socket
+import stat
 import sys
 import threading
 import time
+from collections import deque
 
 SAZIMA_SE = {".html", ".js", ".css", ".wasm", ".mo", ".json", ".svg", ".webmanifest", ".txt"}
 # The build names a file by its contents' hash (napravi_sajt.py): such a file never changes.
 PO_SADRZAJU = re.compile(r"\.[0-9a-f]{12}\.(js|wasm|css|mo)$")
 TRAJNO = "public, max-age=31536000, immutable"
-NAJVISE_ISTOVREMENO = 256
-CEKA_NA_PRIJEM = 128
+NAJVISE_ISTOVREMENO = 64
+PO_ADRESI = 16
+# Connections whose head is being read, and whole requests waiting for a worker: each a
+# descriptor, so fewer where the system gives fewer (main).
+NA_CEKANJU = 1024
+PO_ADRESI_NA_CEKANJU = 512
+SPREMNIH = 1024
+# A request's head, at most (a longer one is answered as too long).
+NAJDUZE_ZAGLAVLJE = 65536 + 8192
 
 
 def prima(zaglavlje, kodiranje_odgovora):
@@ -56,23 +71,67 @@ def prima(zaglavlje, kodiranje_odgovora):
     return q.get(kodiranje_odgovora, q.get("*", 0.0)) > 0
 
 
-class CitanjeSaRokom(io.RawIOBase):
-    """A socket read that gives up at a deadline, however slowly the bytes trickle in."""
+class Citanje:
+    """A request's bytes: first those already read with its head, then the socket's, until a
+    deadline, however slowly they trickle in. What is left after the request is the next one's."""
 
-    def __init__(self, veza, rok):
-        super().__init__()
+    def __init__(self, veza, pocetak, rok):
         self.veza = veza
+        self.bafer = bytearray(pocetak)
         self.rok = rok
 
-    def readable(self):
-        return True
-
-    def readinto(self, b):
+    def _dopuni(self):
         ostalo = self.rok - time.monotonic()
         if ostalo <= 0:
             raise TimeoutError("the request took too long")
         self.veza.settimeout(ostalo)
-        return self.veza.recv_into(b)
+        deo = self.veza.recv(65536)
+        self.bafer += deo
+        return bool(deo)
+
+    def readline(self, najvise=-1):
+        while True:
+            kraj = self.bafer.find(b"\n")
+            if kraj >= 0 and (najvise < 0 or kraj < najvise):
+                kraj += 1
+                break
+            if 0 <= najvise <= len(self.bafer):
+                kraj = najvise
+                break
+            if not self._dopuni():
+                kraj = len(self.bafer)
+                break
+        red = bytes(self.bafer[:kraj])
+        del self.bafer[:kraj]
+        return red
+
+    def read(self, n=-1):
+        while (n < 0 or len(self.bafer) < n) and self._dopuni():
+            pass
+        n = len(self.bafer) if n < 0 else min(n, len(self.bafer))
+        deo = bytes(self.bafer[:n])
+        del self.bafer[:n]
+        return deo
+
+    def close(self):
+        pass
+
+
+class Pisanje:
+    """The answer, straight to the socket."""
+
+    def __init__(self, veza):
+        self.veza = veza
+
+    def write(self, b):
+        self.veza.sendall(b)
+        return len(b)
+
+    def flush(self):
+        pass
+
+    def close(self):
+        pass
 
 
 class Rukovalac(http.server.SimpleHTTPRequestHandler):
@@ -89,16 +148,21 @@ class Rukovalac(http.server.SimpleHTTPRequestHandler):
     sazima_se = False  # this answer's file is one that goes out compressed where taken
 
     def setup(self):
-        super().setup()
-        self.rfile.close()  # the socket's own file; it would keep the socket open
-        self.rfile = io.BufferedReader(
-            CitanjeSaRokom(self.connection, time.monotonic() + self.rok))
+        # The request's head is read already (Server); its connection the server's to keep.
+        self.connection = self.request.veza
+        self.rfile = Citanje(self.connection, self.request.bafer, self.request.rok)
+        self.wfile = Pisanje(self.connection)
 
     def handle(self):
+        # One request; the next one's head is read by the server again, as it comes.
+        self.close_connection = True
         try:
-            super().handle()
-        except (TimeoutError, socket.timeout, ConnectionError):
+            self.handle_one_request()
+        except (TimeoutError, socket.timeout, OSError):
             self.close_connection = True  # a slow or gone client: closed, nothing to log
+
+    def finish(self):
+        pass
 
     def log_error(self, format, *args):  # noqa: A002
         pass  # the request's own log line says it
@@ -150,10 +214,11 @@ class Rukovalac(http.server.SimpleHTTPRequestHandler):
                         return None
                     return super().send_head()
                 putanja = index
-            if self.u_sajtu(putanja) is None:
+            # Nothing outside the site, and only a regular file: a FIFO would hold the thread.
+            if self.u_sajtu(putanja) is None or not os.path.isfile(putanja):
                 self.send_error(404, "File not found")
                 return None
-            if os.path.splitext(putanja)[1] not in SAZIMA_SE or not os.path.isfile(putanja):
+            if os.path.splitext(putanja)[1] not in SAZIMA_SE:
                 return super().send_head()
             self.sazima_se = True
             prihvata = self.headers.get("Accept-Encoding", "")
@@ -169,10 +234,11 @@ class Rukovalac(http.server.SimpleHTTPRequestHandler):
             return None
 
     def sveza_kopija(self, kopija, putanja):
-        """Whether the build's compressed copy is there, inside the site, and not older."""
+        """Whether the build's compressed copy is there, a file inside the site, and not older."""
         try:
-            return (self.u_sajtu(kopija) is not None
-                    and os.stat(kopija).st_mtime_ns >= os.stat(putanja).st_mtime_ns)
+            stanje = os.stat(kopija)
+            return (self.u_sajtu(kopija) is not None and stat.S_ISREG(stanje.st_mode)
+                    and stanje.st_mtime_ns >= os.stat(putanja).st_mtime_ns)
         except OSError:
             return False
 
@@ -206,33 +272,159 @@ class Rukovalac(http.server.SimpleHTTPRequestHandler):
         return io.BytesIO(telo)
 
 
-class Server(http.server.ThreadingHTTPServer):
-    """A thread a connection, at most NAJVISE_ISTOVREMENO at once; the rest wait to be taken."""
+class Cekanje:
+    """A connection between the accept and a worker: its socket, its client's address, the bytes
+    of its request read so far and when its head must be whole."""
 
-    request_queue_size = CEKA_NA_PRIJEM
-    slobodnih = threading.BoundedSemaphore(NAJVISE_ISTOVREMENO)
+    def __init__(self, veza, adresa, bafer, rok):
+        self.veza = veza
+        self.adresa = adresa
+        self.bafer = bytearray(bafer)
+        self.rok = rok
 
-    def process_request(self, request, client_address):
-        self.slobodnih.acquire()
+
+def cela_glava(bafer):
+    """Whether a request's head is all there: its blank line, a request line with no version
+    (answered at once), or more than a head may be (answered as too long)."""
+    if b"\r\n\r\n" in bafer or b"\n\n" in bafer or len(bafer) > NAJDUZE_ZAGLAVLJE:
+        return True
+    kraj = bafer.find(b"\n")
+    return kraj >= 0 and len(bafer[:kraj].split()) == 2
+
+
+class Server:
+    """The listening socket and what waits on it (see the module's text)."""
+
+    def __init__(self, adresa, rukovalac, porodica=socket.AF_INET):
+        self.rukovalac = rukovalac
+        self.slusa = socket.socket(porodica, socket.SOCK_STREAM)
+        self.slusa.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
         try:
-            super().process_request(request, client_address)
-        except BaseException:
-            self.slobodnih.release()
+            self.slusa.bind(adresa)
+            self.slusa.listen(NA_CEKANJU)
+        except OSError:
+            self.slusa.close()
             raise
+        self.slusa.setblocking(False)
+        self.server_port = self.slusa.getsockname()[1]
+        self.izbor = selectors.DefaultSelector()
+        self.izbor.register(self.slusa, selectors.EVENT_READ)
+        self.citaju = {}  # socket -> Cekanje: heads being read, oldest first
+        self.spremne = deque()  # whole requests waiting for a worker
+        self.radi = {}  # client address -> its requests being served
+        self.brava = threading.Condition()
+        for _ in range(NAJVISE_ISTOVREMENO):
+            threading.Thread(target=self.radnik, daemon=True).start()
 
-    def process_request_thread(self, request, client_address):
+    def zatvori(self, c):
         try:
-            super().process_request_thread(request, client_address)
-        finally:
-            self.slobodnih.release()
+            self.izbor.unregister(c.veza)
+        except (KeyError, ValueError):
+            pass
+        self.citaju.pop(c.veza, None)
+        c.veza.close()
+
+    def cekaj(self, c):
+        """A new connection: its head read as far as it has come, and if not whole, waiting for
+        the rest, room made for it where its address, or all, have their most (the oldest of
+        those whose head is still coming closed)."""
+        if self.dopuni(c):
+            return
+        svoje = [d for d in self.citaju.values() if d.adresa == c.adresa]
+        if len(svoje) >= PO_ADRESI_NA_CEKANJU:
+            self.zatvori(svoje[0])
+        if len(self.citaju) >= NA_CEKANJU:
+            self.zatvori(next(iter(self.citaju.values())))
+        self.citaju[c.veza] = c
+        self.izbor.register(c.veza, selectors.EVENT_READ, c)
+
+    def dopuni(self, c):
+        """What has come of the head; true when it is whole (handed on) or the client gone."""
+        try:
+            deo = c.veza.recv(65536)
+        except (BlockingIOError, InterruptedError):
+            return False
+        except OSError:
+            deo = b""
+        if not deo:
+            self.zatvori(c)
+            return True
+        c.bafer += deo
+        if not cela_glava(c.bafer):
+            return False
+        if c.veza in self.citaju:
+            self.izbor.unregister(c.veza)
+            del self.citaju[c.veza]
+        with self.brava:
+            if len(self.spremne) >= SPREMNIH:
+                self.spremne.popleft().veza.close()  # the oldest waiting the longest
+            self.spremne.append(c)
+            self.brava.notify_all()
+        return True
+
+    def primi(self):
+        while True:
+            try:
+                veza, adresa = self.slusa.accept()
+            except (BlockingIOError, InterruptedError):
+                return
+            except OSError as e:
+                if e.errno in (errno.EMFILE, errno.ENFILE, errno.ENOBUFS, errno.ENOMEM):
+                    # No descriptor left: the oldest connection still being read gives its own.
+                    if self.citaju:
+                        self.zatvori(next(iter(self.citaju.values())))
+                        continue
+                return
+            veza.setblocking(False)
+            self.cekaj(Cekanje(veza, adresa[0], b"", time.monotonic() + Rukovalac.rok))
+
+    def radnik(self):
+        while True:
+            with self.brava:
+                while True:
+                    c = next((c for c in self.spremne
+                              if self.radi.get(c.adresa, 0) < PO_ADRESI), None)
+                    if c is not None:
+                        break
+                    self.brava.wait()
+                self.spremne.remove(c)
+                self.radi[c.adresa] = self.radi.get(c.adresa, 0) + 1
+            try:
+                c.veza.setblocking(True)
+                self.rukovalac(c, (c.adresa, 0), self)
+            except Exception:  # noqa: BLE001  a request that went wrong ends its connection
+                pass
+            finally:
+                with self.brava:
+                    self.radi[c.adresa] -= 1
+                    if not self.radi[c.adresa]:
+                        del self.radi[c.adresa]
+                    self.brava.notify_all()
+            # One request a connection (HTTP/1.0, as the handler answers).
+            try:
+                c.veza.shutdown(socket.SHUT_WR)
+            except OSError:
+                pass
+            c.veza.close()
+
+    def serve_forever(self):
+        while True:
+            sada = time.monotonic()
+            for c in [c for c in self.citaju.values() if c.rok <= sada]:
+                self.zatvori(c)  # its head not whole in time
+            rok = min((c.rok for c in self.citaju.values()), default=sada + 1)
+            for kljuc, _ in self.izbor.select(max(0.01, min(1.0, rok - sada))):
+                if kljuc.fileobj is self.slusa:
+                    self.primi()
+                elif kljuc.data is not None and kljuc.fileobj in self.citaju:
+                    self.dopuni(kljuc.data)
+
+    def server_close(self):
+        self.slusa.close()
 
 
 UPOTREBA = ("usage: posluzi.py SITE_DIR PORT [ADDRESS]   (serves SITE_DIR on http://127.0.0.1:PORT/"
             " or the IP ADDRESS named, 0.0.0.0 for every one; 0: any port)")
-
-
-class ServerV6(Server):
-    address_family = socket.AF_INET6
 
 
 def adresa_na_mrezi():
@@ -263,8 +455,21 @@ def main():
     except ValueError:
         pass
     rukovalac = lambda *a, **k: Rukovalac(*a, directory=sajt, **k)  # noqa: E731
+    # A descriptor a waiting connection, as many as the system lets this process have.
+    meka, tvrda = resource.getrlimit(resource.RLIMIT_NOFILE)
+    zeli = 4096 if tvrda == resource.RLIM_INFINITY else min(tvrda, 4096)
+    if zeli > meka:
+        try:
+            resource.setrlimit(resource.RLIMIT_NOFILE, (zeli, tvrda))
+            meka = zeli
+        except (ValueError, OSError):
+            pass
+    global NA_CEKANJU, PO_ADRESI_NA_CEKANJU, SPREMNIH
+    NA_CEKANJU = SPREMNIH = min(NA_CEKANJU, max(16, (meka - NAJVISE_ISTOVREMENO - 32) // 2))
+    PO_ADRESI_NA_CEKANJU = max(1, NA_CEKANJU // 2)
     try:
-        server = (ServerV6 if adresa.version == 6 else Server)((str(adresa), port), rukovalac)
+        server = Server((str(adresa), port), rukovalac,
+                        socket.AF_INET6 if adresa.version == 6 else socket.AF_INET)
     except OSError as e:
         print(f"run.sh: the port {port} is in use; ./run.sh --web PORT takes another"
               if e.errno == errno.EADDRINUSE else f"run.sh: cannot serve on {adresa} port {port}: {e.strerror}",
