@@ -7,6 +7,8 @@
 #include "otvoren_program.h"
 #include "zadat_pogled.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
@@ -208,14 +210,26 @@ TEST_F(InverzijaSlike, DatotekaKojaNijeSlikaSeOdbija) {
     f.write("\x00\x00\x4e\x20\x00\x00\x4e\x20", 8);
     f.close();
     std::ofstream(folder + "/tekst.jpg") << "nije slika\n";
+    // A FIFO no one writes to, which a plain open would wait on for good.
+    ASSERT_EQ(0, mkfifo((folder + "/cev.png").c_str(), 0600));
+    const std::string slike = SLIKE_DIR;
     for (const std::string& ime :
-         {folder + "/nema.png", folder + "/tekst.jpg", folder + "/ogromna.png", folder}) {
+         {folder + "/nema.png", folder + "/tekst.jpg", folder + "/ogromna.png", folder,
+          folder + "/cev.png", slike + "/mala16.ppm", slike + "/skracena.hdr",
+          slike + "/odozgo.bmp", slike + "/ostecena.jpg", slike + "/skracena.png"}) {
         Program p(putanja("inverzija_slike"), {"SLIKA=" + ime}, true);
         EXPECT_EQ(2, p.cekajKraj(60)) << ime;
         const std::string& g = p.greske();
         EXPECT_NE(std::string::npos, g.find("SLIKA=" + ime)) << g;
         EXPECT_EQ(1, std::count(g.begin(), g.end(), '\n')) << g;
     }
+    // A pipe's bytes are not a file the picture can be read from again.
+    Program cev(
+        "/bin/sh",
+        {"-c", "echo nije slika | exec \"$0\" SLIKA=/dev/stdin", putanja("inverzija_slike")}, true);
+    EXPECT_EQ(2, cev.cekajKraj(60));
+    EXPECT_NE(std::string::npos, cev.greske().find("nije obicna datoteka, nego cev (FIFO)"))
+        << cev.greske();
 }
 
 }  // namespace

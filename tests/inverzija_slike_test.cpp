@@ -14,7 +14,9 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -261,12 +263,79 @@ TEST_F(DatotekaSlike, CitaPngIJpegIOdbijaOstalo) {
         {datoteka("prazna.jpg", ""), "nije PNG ni JPEG"},
         {datoteka("ogromna.png", ogromna), "20000 x 20000"},
         {datoteka("velika.png", velika), "10000 x 10000"},
-        {folder, "nije PNG ni JPEG"},  // a folder opens, and is no picture
+        {folder, "nije obicna datoteka, nego folder"},
     };
     for (const auto& o : odbijene) {
         r = nullptr;
         EXPECT_FALSE(procitajSliku(o.putanja, r, zasto)) << o.putanja;
         EXPECT_NE(std::string::npos, zasto.find(o.rec)) << o.putanja << ": " << zasto;
+        EXPECT_EQ(nullptr, r);
+    }
+}
+
+// The pictures of tests/slike: PNG and JPEG of every kind read as their pixels, whatever their
+// colours are kept in (a palette, 16 bits of grey, CMYK, interlaced, progressive); every other
+// kind refused by name before any decoder sees it, a PNG or JPEG cut short or damaged refused as
+// such, and a name that is no regular file (a FIFO without a writer, a device) refused at once.
+TEST_F(DatotekaSlike, SlikeSvakeVrste) {
+    const std::string slike = SLIKE_DIR;
+    std::shared_ptr<const Raster> r;
+    std::string zasto;
+    // 8 x 6, red 32 a column, green 40 a row, blue 64.
+    for (const auto& [ime, odstupanje] : {std::pair{"ispravna.png", 0},
+                                          {"isprepletena.png", 0},
+                                          {"ispravna.jpg", 6},
+                                          {"progresivna.jpg", 6},
+                                          {"cmyk.jpg", 12}}) {
+        ASSERT_TRUE(procitajSliku(slike + "/" + ime, r, zasto)) << ime << ": " << zasto;
+        ASSERT_EQ(8, r->sirina) << ime;
+        ASSERT_EQ(6, r->visina) << ime;
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 8; ++x) {
+                const Rgba& p = r->u(x, y);
+                EXPECT_NEAR(32 * x, p[0], odstupanje) << ime << " " << x << "," << y;
+                EXPECT_NEAR(40 * y, p[1], odstupanje) << ime << " " << x << "," << y;
+                EXPECT_NEAR(64, p[2], odstupanje) << ime << " " << x << "," << y;
+                EXPECT_EQ(255, p[3]) << ime;
+            }
+    }
+    ASSERT_TRUE(procitajSliku(slike + "/siva16.png", r, zasto)) << zasto;
+    for (const Rgba& p : r->pikseli) {
+        EXPECT_EQ(r->pikseli[0], p);
+        EXPECT_EQ(p[0], p[1]);
+        EXPECT_EQ(p[0], p[2]);
+    }
+    ASSERT_TRUE(procitajSliku(slike + "/paleta.png", r, zasto)) << zasto;
+    EXPECT_EQ((Rgba{0, 0, 255, 255}), r->u(1, 1));
+    EXPECT_EQ(0, r->u(0, 0)[3]);
+
+    ASSERT_EQ(0, mkfifo((folder + "/cev.png").c_str(), 0600));
+    struct {
+        std::string ime, rec;
+    } const odbijene[] = {
+        {"mala16.ppm", "nije PNG ni JPEG slika, nego PNM (PBM, PGM, PPM)"},
+        {"mala16.pgm", "nego PNM"},
+        {"slika.gif", "nego GIF"},
+        {"slika.tiff", "nego TIFF"},
+        {"slika.psd", "nego Photoshop PSD"},
+        {"skracena.hdr", "nego Radiance HDR"},
+        {"odozgo.bmp", "nego BMP"},
+        {"slika.tga", "nije PNG ni JPEG slika"},
+        {"skracena.png", "nije ispravna PNG slika: nepotpuna je ili ostecena"},
+        {"ostecena.png", "nije ispravna PNG slika"},
+        {"skracena.jpg", "nije ispravna JPEG slika"},
+        {"ostecena.jpg", "nije ispravna JPEG slika"},
+        {"ogromna.png", "20000 x 20000 piksela"},
+        {folder + "/cev.png", "nije obicna datoteka, nego cev (FIFO)"},
+        {"/dev/zero", "nije obicna datoteka, nego uredjaj"},
+    };
+    for (const auto& o : odbijene) {
+        const std::string putanja = o.ime[0] == '/' ? o.ime : slike + "/" + o.ime;
+        r = nullptr;
+        EXPECT_FALSE(procitajSliku(putanja, r, zasto)) << o.ime;
+        EXPECT_NE(std::string::npos, zasto.find(putanja)) << zasto;
+        EXPECT_NE(std::string::npos, zasto.find(o.rec)) << o.ime << ": " << zasto;
+        EXPECT_EQ(std::string::npos, zasto.find('\n')) << zasto;
         EXPECT_EQ(nullptr, r);
     }
 }
