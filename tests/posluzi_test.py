@@ -152,7 +152,9 @@ class Server(unittest.TestCase):
         for putanja, trajno in [("/modul.0123456789ab.wasm", True), ("/kod.js", False),
                                 ("/index.html", False), ("/slike/a.txt", False),
                                 ("/modul.0123456789ab.wasm?v=2", True),
-                                ("/modul.0123456789.wasm", False)]:
+                                ("/modul.0123456789.wasm", False),
+                                # Not found: an error is never kept for good in a file's place.
+                                ("/nema.0123456789ab.wasm", False)]:
             z = {}
             self.trazi(putanja, "br", z)
             self.assertEqual("public, max-age=31536000, immutable" if trajno else "no-cache",

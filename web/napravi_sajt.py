@@ -11,11 +11,19 @@ each language's page texts. The pictures are docs/images/, where a program has o
 (inverzija.js and .wasm) is taken from MODULE_DIR; each language's catalogue is beside it, for the
 page to fetch. The pages' scripts are minified, and they, the module
 and the style sheet are named by their contents (inverzija.HASH.wasm), so that a browser keeps
-them for good and asks again only for the pages; what an earlier build left goes. The service
-worker gets the list of every file and a version made of their contents. Last, every text file
-and the module get a brotli and a gzip copy beside them (NAME.br, NAME.gz), which the server
-sends to a browser that takes them.
+them for good and asks again only for the pages. The service worker gets the list of every file
+and a version made of their contents. Every text file and the module get a brotli and a gzip
+copy beside them (NAME.br, NAME.gz), with their file's time, which the server sends to a browser
+that takes them.
+
+The site is published whole: written beside SITE_DIR (SITE_DIR.nova), then put in its place in
+one step, so that the server answers every request from one whole build, never a file half
+written. A file named by its contents is written once: a build that has it already takes the same
+file. The files named by contents of the build before stay beside the new one (not kept offline),
+so that a page of that build, still open, finds its own module; what is older goes.
 """
+import ctypes
+import errno
 import gzip
 import hashlib
 import html
@@ -57,11 +65,35 @@ def smanji(skripta: str, web: pathlib.Path) -> str:
                           check=True, encoding="utf-8", env=okolina).stdout
 
 
+# A name made of its file's contents, as po_sadrzaju makes it.
+PO_SADRZAJU = re.compile(r"\.[0-9a-f]{12}\.(js|wasm|css|mo)$")
+# The list of a build's own files, in its site: the next build keeps those named by contents.
+VLASTITE = ".datoteke_gradnje"
+# The site served now, while the next is written beside it (main).
+prethodni = None
+
+
+def preuzmi(sajt: pathlib.Path, ime: str) -> bool:
+    """The file of that name (and its compressed copies) of the site served now, as the same
+    file in the new one: true where there is one."""
+    if prethodni is None or not (prethodni / ime).is_file():
+        return False
+    for nastavak in ("", ".br", ".gz"):
+        if (prethodni / (ime + nastavak)).is_file():
+            try:
+                os.link(prethodni / (ime + nastavak), sajt / (ime + nastavak))
+            except OSError:
+                shutil.copy2(prethodni / (ime + nastavak), sajt / (ime + nastavak))
+    return True
+
+
 def po_sadrzaju(sajt: pathlib.Path, ime: str, sadrzaj: bytes) -> str:
-    """Writes the file under its name with its contents' hash before the extension."""
+    """The file under its name with its contents' hash before the extension: written where no
+    build has it yet, else the same file taken."""
     osnova, _, nastavak = ime.rpartition(".")
     novo = f"{osnova}.{hashlib.sha256(sadrzaj).hexdigest()[:12]}.{nastavak}"
-    (sajt / novo).write_bytes(sadrzaj)
+    if not preuzmi(sajt, novo):
+        (sajt / novo).write_bytes(sadrzaj)
     return novo
 
 
@@ -72,23 +104,67 @@ def uputi(strana: str, imena: dict) -> str:
 
 
 def sazmi(sajt: pathlib.Path) -> None:
-    """Beside every text file and the module, its brotli and its gzip copy."""
+    """Beside every text file and the module, its brotli and its gzip copy, where it has none
+    (a file taken from the build before has its own), each with its file's time to the
+    nanosecond: the server's sign that the copy is of that very file."""
     for f in sorted(sajt.rglob("*")):
-        if f.is_file() and f.suffix in SAZIMA_SE:
-            subprocess.run(["brotli", "--best", "--force", "--no-copy-stat", f"--output={f}.br", "--", str(f)],
-                           check=True)
-            with open(f"{f}.gz", "wb") as izlaz:
-                izlaz.write(gzip.compress(f.read_bytes(), 9, mtime=0))
+        if not f.is_file() or f.suffix not in SAZIMA_SE:
+            continue
+        vreme = f.stat().st_mtime_ns
+        for nastavak in (".br", ".gz"):
+            kopija = pathlib.Path(f"{f}{nastavak}")
+            if kopija.exists():
+                continue
+            if nastavak == ".br":
+                subprocess.run(["brotli", "--best", "--force", f"--output={kopija}", "--", str(f)],
+                               check=True)
+            else:
+                kopija.write_bytes(gzip.compress(f.read_bytes(), 9, mtime=0))
+            os.utime(kopija, ns=(vreme, vreme))
+
+
+def zameni(a: pathlib.Path, b: pathlib.Path) -> None:
+    """The two folders exchanged in one step (Linux's renameat2), so that the name is never
+    without a whole site behind it."""
+    libc = ctypes.CDLL(None, use_errno=True)
+    at_fdcwd, rename_exchange = -100, 2
+    if libc.renameat2(at_fdcwd, os.fsencode(a), at_fdcwd, os.fsencode(b), rename_exchange) != 0:
+        greska = ctypes.get_errno()
+        raise OSError(greska, os.strerror(greska), str(a))
+
+
+def objavi(nova: pathlib.Path, sajt: pathlib.Path) -> None:
+    """The new site in the served one's place, the old one gone."""
+    if not sajt.exists():
+        os.rename(nova, sajt)
+        return
+    try:
+        zameni(nova, sajt)
+    except (OSError, AttributeError) as e:
+        # A file system without the exchange: two renames, a moment without a site.
+        if isinstance(e, OSError) and e.errno not in (errno.EINVAL, errno.ENOSYS, errno.EPERM):
+            raise
+        stara = sajt.with_name(sajt.name + ".stara")
+        shutil.rmtree(stara, ignore_errors=True)
+        os.rename(sajt, stara)
+        os.rename(nova, sajt)
+        nova = stara
+    shutil.rmtree(nova)
 
 
 def main() -> None:
+    global prethodni
     koren = pathlib.Path(sys.argv[1])
     opisi = json.loads(pathlib.Path(sys.argv[2]).read_text(encoding="utf-8"))
-    sajt = pathlib.Path(sys.argv[3])
+    cilj = pathlib.Path(sys.argv[3])
     modul = pathlib.Path(sys.argv[4])
     web = koren / "web"
-    (sajt / "slike").mkdir(parents=True, exist_ok=True)
-    (sajt / "ikone").mkdir(exist_ok=True)
+    # The new site beside the one served, and published whole at the end.
+    sajt = cilj.with_name(cilj.name + ".nova")
+    shutil.rmtree(sajt, ignore_errors=True)
+    prethodni = cilj if (cilj / "index.html").is_file() else None
+    (sajt / "slike").mkdir(parents=True)
+    (sajt / "ikone").mkdir()
     # Each file the pages load under the name its contents give it: the module first, as the
     # script names its wasm and the page's script the module.
     imena = {"inverzija.wasm": po_sadrzaju(sajt, "inverzija.wasm",
@@ -171,25 +247,8 @@ def main() -> None:
     (sajt / "manifest.webmanifest").write_text(json.dumps(MANIFEST, ensure_ascii=False, indent=1),
                                                encoding="utf-8")
 
-    # Only what this build makes: a page or a module of an earlier one would be kept offline.
-    stranice = set(indeksi) | {f"{o['ime']}.html" for o in opisi}
-    slike = {f"slike/{o['ime']}.png" for o in opisi
-             if (koren / "docs" / "images" / f"{o['ime']}.png").exists()}
-    ostaju = set(imena.values()) | {"posrednik.js"}
-    for f in sajt.iterdir():
-        if f.is_file() and ((f.suffix in (".js", ".wasm", ".css", ".mo") and f.name not in ostaju)
-                            or (f.suffix == ".html" and f.name not in stranice)
-                            or f.suffix in (".br", ".gz")):
-            f.unlink()
-    for f in (sajt / "ikone").iterdir():
-        if f.suffix in (".br", ".gz"):
-            f.unlink()
-    for f in (sajt / "slike").iterdir():
-        if f"slike/{f.name}" not in slike:
-            f.unlink()
-
     datoteke = sorted(str(f.relative_to(sajt)) for f in sajt.rglob("*")
-                      if f.is_file() and f.name != "posrednik.js")
+                      if f.is_file() and f.name != "posrednik.js" and f.suffix not in (".br", ".gz"))
     verzija = hashlib.sha256()
     for d in datoteke:
         verzija.update(d.encode() + b"\0" + (sajt / d).read_bytes())
@@ -197,7 +256,15 @@ def main() -> None:
     posrednik = posrednik.replace("@VERZIJA@", verzija.hexdigest()[:16])
     posrednik = posrednik.replace("@DATOTEKE@", json.dumps(["./"] + datoteke))
     (sajt / "posrednik.js").write_text(posrednik, encoding="utf-8")
+    (sajt / VLASTITE).write_text("".join(d + "\n" for d in datoteke), encoding="utf-8")
+    # The files named by contents of the build served now, for its pages still open: not this
+    # build's own, so not kept offline, and gone with the next build.
+    if prethodni is not None and (prethodni / VLASTITE).is_file():
+        for d in (prethodni / VLASTITE).read_text(encoding="utf-8").split():
+            if PO_SADRZAJU.search(d) and "/" not in d and not (sajt / d).exists():
+                preuzmi(sajt, d)
     sazmi(sajt)
+    objavi(sajt, cilj)
 
 
 if __name__ == "__main__":

@@ -11,7 +11,9 @@ a request it cannot read is answered 400 with the usual log line and nothing mor
 go out compressed to a browser that takes it: the build's brotli copy (NAME.br) where it takes
 br, else its gzip copy (NAME.gz, or gzipped here where there is none). A file named by its
 contents (NAME.HASH.js) may be kept for good; any other answer may be kept, but is checked
-against the file's time before it is reused, so that a new build is seen at once.
+against the file's time before it is reused, so that a new build is seen at once. A file is read
+whole before it is sent, and sent with the length read: one that changes meanwhile is an error
+(503), never a short answer to keep.
 
 A classroom at once, and no crowd can stall it: one thread takes every connection at once and
 reads each request's head as its bytes come, so a slow client costs a socket, not a thread. Up to
@@ -188,8 +190,14 @@ class Rukovalac(http.server.SimpleHTTPRequestHandler):
         self.send_error(404, "File not found")
         return None
 
+    def send_response(self, code, message=None):
+        self.status = code
+        super().send_response(code, message)
+
     def end_headers(self):
-        trajno = PO_SADRZAJU.search(getattr(self, "path", "").split("?", 1)[0])
+        # Kept for good: a whole file named by its contents, never an error in its place.
+        trajno = (getattr(self, "status", 0) == 200
+                  and PO_SADRZAJU.search(getattr(self, "path", "").split("?", 1)[0]))
         self.send_header("Cache-Control", TRAJNO if trajno else "no-cache")
         if self.sazima_se:  # compressed or not by the request's Accept-Encoding
             self.send_header("Vary", "Accept-Encoding")
@@ -219,7 +227,7 @@ class Rukovalac(http.server.SimpleHTTPRequestHandler):
                 self.send_error(404, "File not found")
                 return None
             if os.path.splitext(putanja)[1] not in SAZIMA_SE:
-                return super().send_head()
+                return self.posalji_celu(putanja)
             self.sazima_se = True
             prihvata = self.headers.get("Accept-Encoding", "")
             for kodiranje, nastavak in (("br", ".br"), ("gzip", ".gz")):
@@ -227,7 +235,7 @@ class Rukovalac(http.server.SimpleHTTPRequestHandler):
                     return self.posalji_sazeto(putanja, kodiranje, putanja + nastavak)
             if prima(prihvata, "gzip"):
                 return self.posalji_sazeto(putanja, "gzip")
-            return super().send_head()
+            return self.posalji_celu(putanja)
         except (ValueError, UnicodeError):
             # A NUL or a bad escape in the path: nothing of the site.
             self.send_error(400, "Bad request")
@@ -242,25 +250,60 @@ class Rukovalac(http.server.SimpleHTTPRequestHandler):
         except OSError:
             return False
 
+    def procitaj_celu(self, putanja):
+        """The file's bytes, all that its size says; None (and the answer said) for a file that
+        changed while it was read, which is no whole file to keep."""
+        with open(putanja, "rb") as f:
+            velicina = os.fstat(f.fileno()).st_size
+            telo = f.read()
+        if len(telo) != velicina:
+            self.send_error(503, "The file changed while it was read")
+            return None
+        return telo
+
+    def nije_menjan(self, vreme):
+        """The browser's copy is this file's: answered 304, nothing sent again."""
+        if self.headers.get("If-Modified-Since") != vreme:
+            return False
+        self.send_response(304)
+        self.send_header("Last-Modified", vreme)
+        self.end_headers()
+        return True
+
+    def posalji_celu(self, putanja):
+        """The file as it was read, whole, its length the bytes sent."""
+        vreme = email.utils.formatdate(os.stat(putanja).st_mtime, usegmt=True)
+        if self.nije_menjan(vreme):
+            return None
+        telo = self.procitaj_celu(putanja)
+        if telo is None:
+            return None
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(putanja))
+        self.send_header("Content-Length", str(len(telo)))
+        self.send_header("Last-Modified", vreme)
+        self.end_headers()
+        return io.BytesIO(telo)
+
     def posalji_sazeto(self, putanja, kodiranje, kopija=None):
         """The file compressed: its copy as the build made it, or gzipped here (and kept)."""
         stanje = os.stat(putanja)
         vreme = email.utils.formatdate(stanje.st_mtime, usegmt=True)
-        if self.headers.get("If-Modified-Since") == vreme:
-            self.send_response(304)
-            self.send_header("Last-Modified", vreme)
-            self.end_headers()
+        if self.nije_menjan(vreme):
             return None
         if kopija is not None:
-            with open(kopija, "rb") as f:
-                telo = f.read()
+            telo = self.procitaj_celu(kopija)
+            if telo is None:
+                return None
         else:
             kljuc = (putanja, stanje.st_mtime_ns, stanje.st_size)
             with self.brava:
                 telo = self.sazeto.get(kljuc)
             if telo is None:
-                with open(putanja, "rb") as f:
-                    telo = gzip.compress(f.read(), 9, mtime=0)
+                celo = self.procitaj_celu(putanja)
+                if celo is None:
+                    return None
+                telo = gzip.compress(celo, 9, mtime=0)
                 with self.brava:
                     self.sazeto[kljuc] = telo
         self.send_response(200)

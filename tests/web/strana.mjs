@@ -4,7 +4,8 @@
 
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
-import { existsSync, readFileSync } from "node:fs";
+import { cpSync, existsSync, readFileSync, symlinkSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 
 import { pokreniPregledac, procitajPng } from "./cdp.mjs";
@@ -46,6 +47,29 @@ export async function pokreniServer(sajt) {
     }
   });
   return { adresa: `http://127.0.0.1:${port}/`, zaustavi: () => server.kill(), zahtevi };
+}
+
+// The site built again, into sajt, from the sources of izvor (its web/ copied into folder, a line
+// with the id oznaka at the top of its pages) and the web build's module in modul, as the build
+// writes it: published whole, in one step.
+export async function napraviSajt({ izvor, folder, sajt, modul, oznaka }) {
+  cpSync(join(sajt, "programi.json"), join(folder, "programi.json"));
+  const koren = join(folder, "izvor-" + oznaka);
+  if (!existsSync(koren)) {
+    cpSync(join(izvor, "web"), join(koren, "web"), { recursive: true });
+    for (const d of ["docs", "po", "LICENSE"]) symlinkSync(join(izvor, d), join(koren, d));
+    for (const f of ["stranica.html", "indeks.html"]) {
+      const sablon = join(koren, "web", f);
+      writeFileSync(sablon, readFileSync(sablon, "utf8").replace("<main", `<p id="${oznaka}">${oznaka}</p>\n<main`));
+    }
+  }
+  // Beside the test, not in its way: what loads pages meanwhile goes on.
+  const gradnja = spawn("python3", [join(koren, "web", "napravi_sajt.py"), koren, join(folder, "programi.json"),
+                                    sajt, modul], { stdio: ["ignore", "ignore", "pipe"] });
+  let greske = "";
+  gradnja.stderr.on("data", (d) => { greske += d; });
+  const status = await new Promise((gotovo) => gradnja.on("close", gotovo));
+  assert.equal(status, 0, greske);
 }
 
 export const LAPTOP = { width: 1100, height: 900, deviceScaleFactor: 1, mobile: false };
