@@ -1,6 +1,6 @@
 // What every page of the site does about the network: it has the service worker keep the
 // site for offline use, says in a line when it runs without a network, and shows a new build
-// when that interrupts nothing.
+// when that interrupts nothing, or when the student asks for it.
 (function() {
   "use strict";
   function prikaziMrezu() {
@@ -26,14 +26,18 @@
     var sw = navigator.serviceWorker;
     var bilo = !!sw.controller, trazeno = false, zastarelo = false, posle = null;
     // A new build takes over at a safe moment only: before the student has done anything on
-    // this page, when the page has been still for a while, at the next page opened by a link,
-    // or when the line that offers it is taken. Then this page is the new build as a whole.
+    // this page, at the next page opened by a link, or when the line that offers it is taken;
+    // a page with the student's work on it never reloads by itself. Then this page is the new
+    // build as a whole.
     sw.addEventListener("controllerchange", function() {
       if (!bilo) { bilo = true; return; }
       if (trazeno) {
         if (posle) posle(); else location.reload();
+      } else if (!bioUnos) {
+        location.reload();  // another tab took it, and nothing here is lost
       } else {
-        zastarelo = true;  // another tab took it: this one follows at its next still moment
+        zastarelo = true;  // another tab took it: this one offers it, and waits
+        ponudi();
       }
     });
     var cekajuci = null;
@@ -84,24 +88,12 @@
       if (zastarelo) { e.preventDefault(); location.href = u.href; return; }
       if (cekajuci && preuzmi(function() { location.href = u.href; })) e.preventDefault();
     }, true);
-    // Still: no button held and nothing done for MIRNO_MS.
-    var MIRNO_MS = 30000;
-    setInterval(function() {
-      if ((!cekajuci && !zastarelo) || drzi > 0 || performance.now() - poslednjiUnos < MIRNO_MS) return;
-      if (zastarelo) location.reload(); else preuzmi();
-    }, 2000);
   };
 
-  // What the student does, for the safe moments above.
-  var bioUnos = false, poslednjiUnos = 0, drzi = 0;
-  function unos() { bioUnos = true; poslednjiUnos = performance.now(); }
-  ["keydown", "wheel"].forEach(function(d) {
+  // Whether the student has done anything on this page, for the safe moments above.
+  var bioUnos = false;
+  function unos() { bioUnos = true; }
+  ["keydown", "wheel", "pointerdown"].forEach(function(d) {
     window.addEventListener(d, unos, {capture: true, passive: true});
   });
-  window.addEventListener("pointerdown", function() { unos(); ++drzi; }, {capture: true, passive: true});
-  ["pointerup", "pointercancel"].forEach(function(d) {
-    window.addEventListener(d, function() { unos(); drzi = Math.max(0, drzi - 1); },
-                            {capture: true, passive: true});
-  });
-  window.addEventListener("pointermove", function(e) { if (e.buttons) unos(); }, {capture: true, passive: true});
 })();

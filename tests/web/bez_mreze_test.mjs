@@ -1,19 +1,19 @@
 // The site without a network: after a visit to the index alone, the service worker has kept
 // the whole site, so that with the network gone every page opens and draws its start picture,
 // the same as online, and says that it runs offline; a new build of the site replaces the kept
-// one on the next visit. Served from a copy of SAJT, which the last test builds anew.
+// one on the next visit, waits through a drag, and on a page with a student's work is only
+// offered, never taken by itself. Served from a copy of SAJT, which the tests build anew.
 
 import assert from "node:assert/strict";
-import { cpSync, mkdtempSync, readFileSync, rmSync, symlinkSync, writeFileSync } from "node:fs";
-import { spawnSync } from "node:child_process";
+import { cpSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import test from "node:test";
 import { fileURLToPath } from "node:url";
 
 import {
-  ceka, izracunaj, LAPTOP, mirnaSlika, mis, okviri, otvoriPregledac, otvoriStranu, pauza, platno, pokreniServer,
-  postaviUredjaj, rok
+  ceka, izracunaj, LAPTOP, mirnaSlika, mis, napraviSajt, okviri, otvoriPregledac, otvoriStranu, pauza, platno,
+  pokreniServer, postaviUredjaj, rok, taster
 } from "./strana.mjs";
 
 const SAJT = process.env.SAJT;
@@ -139,7 +139,7 @@ test("a new build replaces the kept site on the next visit", async () => {
   await otvoriStranu(p, `${server.adresa}tacka_u_krugu.html`);
   const [staro] = await sacuvano(p);
   // The site built again from sources whose page template has one line more.
-  gradiSajt("novo");
+  await gradiSajt("novo");
 
   await p.posalji("Page.navigate", { url: `${server.adresa}tacka_u_krugu.html` });
   assert.ok(await stize(p, "!!document.getElementById('novo')"), "the page of the new build did not come");
@@ -160,21 +160,7 @@ async function stize(p, izraz) {
 
 // The site built again from this test's sources, a line marking the build in the pages.
 function gradiSajt(oznaka) {
-  cpSync(join(sajt, "programi.json"), join(folder, "programi.json"));
-  const koren = join(folder, "izvor-" + oznaka);
-  cpSync(join(izvor, "web"), join(koren, "web"), { recursive: true });
-  symlinkSync(join(izvor, "docs"), join(koren, "docs"));
-  symlinkSync(join(izvor, "po"), join(koren, "po"));
-  symlinkSync(join(izvor, "LICENSE"), join(koren, "LICENSE"));
-  for (const f of ["stranica.html", "indeks.html"]) {
-    const sablon = join(koren, "web", f);
-    writeFileSync(sablon, readFileSync(sablon, "utf8").replace("<main", `<p id="${oznaka}">${oznaka}</p>\n<main`));
-  }
-  // The module as the web build made it, beside its site.
-  const gradnja = spawnSync("python3", [join(koren, "web", "napravi_sajt.py"), koren, join(folder, "programi.json"), sajt,
-                                        join(SAJT, "..", "modul_sajta")],
-                            { encoding: "utf8" });
-  assert.equal(gradnja.status, 0, gradnja.stderr);
+  return napraviSajt({ izvor, folder, sajt, modul: join(SAJT, "..", "modul_sajta"), oznaka });
 }
 
 test("an update that comes in the middle of a drag waits: the drag ends, the next page is the new build", async () => {
@@ -188,7 +174,7 @@ test("an update that comes in the middle of a drag waits: the drag ends, the nex
   await mis(p, "mousePressed", 100, 600, 1, true, c);
   for (let i = 1; i <= 10; ++i) await mis(p, "mouseMoved", 100 + 10 * i, 600 - 4 * i, 1, true, c);
   // The new build, found while the button is held, and ready.
-  gradiSajt("trecaGradnja");
+  await gradiSajt("trecaGradnja");
   await izracunaj(p, "navigator.serviceWorker.getRegistration().then((r) => r.update())");
   for (const ima = rok(); ima();) {
     if (await izracunaj(p, "navigator.serviceWorker.getRegistration().then((r) => !!r.waiting)")) break;
@@ -211,4 +197,44 @@ test("an update that comes in the middle of a drag waits: the drag ends, the nex
   const [ime] = await sacuvano(p);
   assert.notEqual(ime, staro);
   assert.deepEqual(p.greske, []);
+});
+
+// Its own browser: the page's time is made to run two minutes at once.
+test("an exercise at round 4 keeps its work while an update waits: offered, nothing taken in two idle minutes but at a press", async () => {
+  const p = await otvoriPregledac();
+  try {
+    await otvoriStranu(p, `${server.adresa}vezbe_inverzije.html?platno=1024x700&seme=5&nivo=1`);
+    await sacuvano(p);
+    await izracunaj(p, "document.getElementById('platno').focus()");
+    for (let i = 0; i < 3; ++i) {
+      await taster(p, "Enter", "Enter", 13);
+      await taster(p, " ", "Space", 32);
+    }
+    const runda = "document.getElementById('opis').textContent";
+    assert.match(await ceka(p, (t) => /^Runda 4 od 10/.test(t), runda), /^Runda 4 od 10/);
+    await izracunaj(p, "window.__ovaStrana = true");
+    await gradiSajt("cetvrta");
+    await izracunaj(p, "navigator.serviceWorker.getRegistration().then((r) => r.update())");
+    assert.match(await ceka(p, (v) => v.length > 0, "document.querySelector('.nova-gradnja')?.textContent ?? ''"),
+                 /nova verzija/);
+    // What the page asks of the waiting worker: "preuzmi" is its taking over.
+    await izracunaj(p, `window.__trazeno = [];
+      const posalji = ServiceWorker.prototype.postMessage;
+      ServiceWorker.prototype.postMessage = function(m) { window.__trazeno.push(m); return posalji.apply(this, arguments); };
+      0`);
+    // Two minutes of the page's own time, nothing done.
+    const isteklo = new Promise((u) => p.slusaj((m) => { if (m === "Emulation.virtualTimeBudgetExpired") u(); }));
+    await p.posalji("Emulation.setVirtualTimePolicy", { policy: "advance", budget: 120000 });
+    await isteklo;
+    assert.ok(await izracunaj(p, "performance.now() > 120000"), "the page's time did not run");
+    assert.equal(await izracunaj(p, "window.__ovaStrana === true && !document.getElementById('cetvrta')"), true,
+                 "the page reloaded by itself");
+    assert.deepEqual(await izracunaj(p, "window.__trazeno"), [], "the page asked for the new build by itself");
+    assert.match(await izracunaj(p, runda), /^Runda 4 od 10/);
+    // The student's press asks for it (the reload that follows is the worker's, in real time).
+    await izracunaj(p, "document.querySelector('.nova-gradnja button').click()");
+    assert.deepEqual(await izracunaj(p, "window.__trazeno"), ["preuzmi"], "the press did not ask for the new build");
+  } finally {
+    await p.zatvori();
+  }
 });
