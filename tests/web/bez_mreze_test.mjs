@@ -231,10 +231,24 @@ test("an exercise at round 4 keeps its work while an update waits: offered, noth
                  "the page reloaded by itself");
     assert.deepEqual(await izracunaj(p, "window.__trazeno"), [], "the page asked for the new build by itself");
     assert.match(await izracunaj(p, runda), /^Runda 4 od 10/);
-    // The student's press asks for it (the reload that follows is the worker's, in real time).
-    await izracunaj(p, "document.querySelector('.nova-gradnja button').click()");
-    assert.deepEqual(await izracunaj(p, "window.__trazeno"), ["preuzmi"], "the press did not ask for the new build");
   } finally {
     await p.zatvori();
+  }
+  // In a browser whose time runs as ours: the student's press on the line takes the new build.
+  const q = await otvoriPregledac();
+  try {
+    await otvoriStranu(q, `${server.adresa}vezbe_inverzije.html?platno=1024x700&seme=5&nivo=1`);
+    await sacuvano(q);
+    await izracunaj(q, "document.getElementById('platno').focus()");
+    await taster(q, "Enter", "Enter", 13);
+    await gradiSajt("peta");
+    await izracunaj(q, "navigator.serviceWorker.getRegistration().then((r) => r.update())");
+    assert.match(await ceka(q, (v) => v.length > 0, "document.querySelector('.nova-gradnja')?.textContent ?? ''"),
+                 /nova verzija/);
+    assert.equal(await izracunaj(q, "!!document.getElementById('peta')"), false, "taken before the press");
+    await izracunaj(q, "document.querySelector('.nova-gradnja button').click()");
+    assert.ok(await stize(q, "!!document.getElementById('peta')"), "the press did not take the new build");
+  } finally {
+    await q.zatvori();
   }
 });
