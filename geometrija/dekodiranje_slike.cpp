@@ -186,11 +186,10 @@ DekodiranaSlika dekodirajJpeg(const unsigned char* b, std::size_t n) {
     j.greske.output_message = bezIspisaJpeg;
     j.napredak.progress_monitor = napredakJpeg;
     long w = 0, h = 0;
+    // (A header of no pixels is an error of the library's own.)
     if (zaglavljeJpeg(j, b, n, w, h)) {
-        if (w <= 0 || h <= 0) {
-            // A picture of no pixels is no picture.
-        } else if (velikaPremaNajvise(static_cast<unsigned long long>(w),
-                                      static_cast<unsigned long long>(h))) {
+        if (velikaPremaNajvise(static_cast<unsigned long long>(w),
+                               static_cast<unsigned long long>(h))) {
             d.ishod = DekodiranaSlika::Ishod::PREVELIKA;
             d.sirina = w;
             d.visina = h;

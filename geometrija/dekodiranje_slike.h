@@ -20,7 +20,7 @@ struct DekodiranaSlika {
     enum class Ishod {
         SLIKA,        // raster holds it
         DRUGA_VRSTA,  // not PNG or JPEG (vrsta says what, where known)
-        PREVELIKA,    // more than NAJVISE_PIKSELA_SLIKE pixels, or none (sirina x visina)
+        PREVELIKA,    // more than NAJVISE_PIKSELA_SLIKE pixels (sirina x visina)
         OSTECENA,     // PNG or JPEG by its signature, but cut short or damaged
     };
     Ishod ishod = Ishod::DRUGA_VRSTA;

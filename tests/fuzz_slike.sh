@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The picture decoder under libFuzzer, AddressSanitizer and UBSan, for a bounded time, from the
-# pictures of tests/slike: no input may crash it, read past its bytes, take more than a few seconds
-# or more than the memory a picture may have. Built here with Debian's clang (the suite's own build
+# pictures the build writes for the tests (napravi_slike.cpp): no input may crash it, read past
+# its bytes, take more than a few seconds or more than the memory a picture may have. Built here with Debian's clang (the suite's own build
 # is gcc's); the decoders are the system's libpng and libjpeg-turbo, as the programs link them.
 #   fuzz_slike.sh SOURCE_DIR BUILD_DIR [SECONDS]
 set -euo pipefail
@@ -19,9 +19,9 @@ if [ ! -x "$cilj" ] || [ -n "$(find "$izvor/geometrija/dekodiranje_slike.cpp" "$
 fi
 korpus=$(mktemp -d)
 trap 'rm -rf "$korpus"' EXIT
-# New inputs go to a corpus of this run's own; the pictures of the tree are only read.
+# New inputs go to a corpus of this run's own; the build's pictures are only read.
 "$cilj" -max_total_time="$sekundi" -timeout=10 -rss_limit_mb=2048 -max_len=8192 \
-    -artifact_prefix="$korpus/" -print_final_stats=1 "$korpus" "$izvor/tests/slike" 2>"$korpus/izvestaj" || {
+    -artifact_prefix="$korpus/" -print_final_stats=1 "$korpus" "$2/tests/slike" 2>"$korpus/izvestaj" || {
     tail -n 60 "$korpus/izvestaj"
     for f in "$korpus"/crash-* "$korpus"/timeout-* "$korpus"/oom-* "$korpus"/leak-*; do
         [ -e "$f" ] && { echo "input that failed ($f):"; od -A d -t x1 "$f" | head -n 20; }

@@ -273,10 +273,11 @@ TEST_F(DatotekaSlike, CitaPngIJpegIOdbijaOstalo) {
     }
 }
 
-// The pictures of tests/slike: PNG and JPEG of every kind read as their pixels, whatever their
-// colours are kept in (a palette, 16 bits of grey, CMYK, interlaced, progressive); every other
-// kind refused by name before any decoder sees it, a PNG or JPEG cut short or damaged refused as
-// such, and a name that is no regular file (a FIFO without a writer, a device) refused at once.
+// The pictures the build writes for these tests (napravi_slike.cpp): PNG and JPEG of every kind
+// read as their pixels, whatever their colours are kept in (a palette, 16 bits of grey, CMYK,
+// interlaced, progressive); every other kind refused by name before any decoder sees it, a PNG or
+// JPEG cut short or damaged refused as such, and a name that is no regular file (a FIFO without a
+// writer, a device) refused at once.
 TEST_F(DatotekaSlike, SlikeSvakeVrste) {
     const std::string slike = SLIKE_DIR;
     std::shared_ptr<const Raster> r;

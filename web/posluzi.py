@@ -74,8 +74,8 @@ def prima(zaglavlje, kodiranje_odgovora):
 
 
 class Citanje:
-    """A request's bytes: first those already read with its head, then the socket's, until a
-    deadline, however slowly they trickle in. What is left after the request is the next one's."""
+    """A request's lines (all a GET or a HEAD has): first from the bytes read with its head, then
+    from the socket, until a deadline, however slowly they trickle in."""
 
     def __init__(self, veza, pocetak, rok):
         self.veza = veza
@@ -107,16 +107,6 @@ class Citanje:
         del self.bafer[:kraj]
         return red
 
-    def read(self, n=-1):
-        while (n < 0 or len(self.bafer) < n) and self._dopuni():
-            pass
-        n = len(self.bafer) if n < 0 else min(n, len(self.bafer))
-        deo = bytes(self.bafer[:n])
-        del self.bafer[:n]
-        return deo
-
-    def close(self):
-        pass
 
 
 class Pisanje:
@@ -130,9 +120,6 @@ class Pisanje:
         return len(b)
 
     def flush(self):
-        pass
-
-    def close(self):
         pass
 
 
@@ -319,10 +306,10 @@ class Cekanje:
     """A connection between the accept and a worker: its socket, its client's address, the bytes
     of its request read so far and when its head must be whole."""
 
-    def __init__(self, veza, adresa, bafer, rok):
+    def __init__(self, veza, adresa, rok):
         self.veza = veza
         self.adresa = adresa
-        self.bafer = bytearray(bafer)
+        self.bafer = bytearray()
         self.rok = rok
 
 
@@ -419,7 +406,7 @@ class Server:
                         continue
                 return
             veza.setblocking(False)
-            self.cekaj(Cekanje(veza, adresa[0], b"", time.monotonic() + Rukovalac.rok))
+            self.cekaj(Cekanje(veza, adresa[0], time.monotonic() + Rukovalac.rok))
 
     def radnik(self):
         while True:

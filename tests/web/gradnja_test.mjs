@@ -8,14 +8,13 @@
 import assert from "node:assert/strict";
 import { createHash } from "node:crypto";
 import { cpSync, mkdtempSync, readFileSync, rmSync, statSync } from "node:fs";
-import { get } from "node:http";
 import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import test from "node:test";
 import { fileURLToPath } from "node:url";
 import { brotliDecompressSync, gunzipSync } from "node:zlib";
 
-import { izracunaj, napraviSajt, otvoriPregledac, pauza, pokreniServer, rok } from "./strana.mjs";
+import { izracunaj, napraviSajt, otvoriPregledac, pauza, pokreniServer, rok, trazi } from "./strana.mjs";
 
 const SAJT = process.env.SAJT;
 assert.ok(SAJT, "set SAJT (ctest does)");
@@ -49,25 +48,16 @@ async function ucitaj(p, strana, oznaka = null) {
   return `${strana}: no first frame`;
 }
 
-// A file as the server sends it to a browser that takes the encoding: its status and bytes,
-// decoded (null where they cannot be).
-const trazi = (ime, kodiranje) => new Promise((uspeh, neuspeh) => {
-  get(server.adresa + ime, { headers: { "Accept-Encoding": kodiranje } }, (o) => {
-    const delovi = [];
-    o.on("data", (d) => delovi.push(d));
-    o.on("end", () => {
-      let telo = Buffer.concat(delovi);
-      try {
-        if (o.headers["content-encoding"] === "br") telo = brotliDecompressSync(telo);
-        if (o.headers["content-encoding"] === "gzip") telo = gunzipSync(telo);
-      } catch {
-        telo = null;
-      }
-      uspeh({ status: o.statusCode, telo });
-    });
-    o.on("error", neuspeh);
-  }).on("error", neuspeh);
-});
+// A file's bytes as a client that takes the encoding gets them, decoded (null where they cannot
+// be).
+async function dekodirano(ime, kodiranja) {
+  const { status, kodiranje, telo } = await trazi(server.adresa + ime, kodiranja);
+  try {
+    return { status, telo: kodiranje === "br" ? brotliDecompressSync(telo) : kodiranje === "gzip" ? gunzipSync(telo) : telo };
+  } catch {
+    return { status, telo: null };
+  }
+}
 
 test("pages load whole while the site is built anew, and show the newest build after it", async () => {
   for (let i = 0; i < 8; ++i) {
@@ -96,7 +86,7 @@ test("pages load whole while the site is built anew, and show the newest build a
     while (gradi) {
       for (const ime of poSadrzaju) {
         for (const kodiranje of ["br", "gzip", "identity"]) {
-          const { status, telo } = await trazi(ime, kodiranje);
+          const { status, telo } = await dekodirano(ime, kodiranje);
           const hes = telo && createHash("sha256").update(telo).digest("hex").slice(0, 12);
           if (status !== 200 || !ime.includes(`.${hes}.`))
             neuspeli.push(`${ime} (${kodiranje}): ${status}, ${telo ? telo.length + " bytes" : "not decoded"}`);

@@ -5,12 +5,11 @@
 
 import assert from "node:assert/strict";
 import { readFileSync, readdirSync } from "node:fs";
-import { get } from "node:http";
 import { dirname, join } from "node:path";
 import test from "node:test";
 import { fileURLToPath } from "node:url";
 
-import { izracunaj, otvoriPregledac, otvoriStranu, pauza, pokreniServer, prevuci, rok } from "./strana.mjs";
+import { izracunaj, otvoriPregledac, otvoriStranu, pauza, pokreniServer, prevuci, rok, trazi } from "./strana.mjs";
 
 const SAJT = process.env.SAJT;
 const REFERENCA = process.env.REFERENCA;
@@ -100,24 +99,15 @@ test("the index prints on A4 in a few pages, each card whole, every picture ther
   assert.deepEqual(p.greske, []);
 });
 
-// A file as the server sends it to a browser that takes these encodings: its encoding and bytes.
-const trazi = (putanja, kodiranja) => new Promise((uspeh, neuspeh) => {
-  get(server.adresa + putanja, { headers: { "Accept-Encoding": kodiranja } }, (o) => {
-    const delovi = [];
-    o.on("data", (d) => delovi.push(d));
-    o.on("end", () => uspeh({ kodiranje: o.headers["content-encoding"], telo: Buffer.concat(delovi) }));
-  }).on("error", neuspeh);
-});
-
 test("a browser that takes brotli gets the build's brotli copy of every file that has one, and the gzip one else", async () => {
   const kopije = readdirSync(SAJT, { recursive: true }).filter((f) => f.endsWith(".br"));
   assert.ok(kopije.length > 20, `${kopije.length} brotli copies`);
   for (const br of kopije) {
     const ime = br.slice(0, -3);
-    const s = await trazi(ime, "gzip, deflate, br, zstd");
+    const s = await trazi(server.adresa + ime, "gzip, deflate, br, zstd");
     assert.equal(s.kodiranje, "br", ime);
     assert.deepEqual(s.telo, readFileSync(join(SAJT, br)), ime);
-    assert.equal((await trazi(ime, "gzip, deflate")).kodiranje, "gzip", ime);
+    assert.equal((await trazi(server.adresa + ime, "gzip, deflate")).kodiranje, "gzip", ime);
   }
 });
 

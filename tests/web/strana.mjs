@@ -5,6 +5,7 @@
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import { cpSync, existsSync, readFileSync, symlinkSync, writeFileSync } from "node:fs";
+import { get } from "node:http";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 
@@ -70,6 +71,20 @@ export async function napraviSajt({ izvor, folder, sajt, modul, oznaka }) {
   gradnja.stderr.on("data", (d) => { greske += d; });
   const status = await new Promise((gotovo) => gradnja.on("close", gotovo));
   assert.equal(status, 0, greske);
+}
+
+// A file as the server sends it to a client that takes the encodings named: its status, its
+// Content-Encoding and its bytes as they came.
+export function trazi(adresa, kodiranja) {
+  return new Promise((uspeh, neuspeh) => {
+    get(adresa, { headers: { "Accept-Encoding": kodiranja } }, (o) => {
+      const delovi = [];
+      o.on("data", (d) => delovi.push(d));
+      o.on("end", () => uspeh({ status: o.statusCode, kodiranje: o.headers["content-encoding"],
+                                telo: Buffer.concat(delovi) }));
+      o.on("error", neuspeh);
+    }).on("error", neuspeh);
+  });
 }
 
 export const LAPTOP = { width: 1100, height: 900, deviceScaleFactor: 1, mobile: false };
