@@ -93,6 +93,9 @@ struct Crtez {
     std::vector<TackaCrteza> tacke;
     std::vector<RuckaCrteza> rucke;
     std::string opis;  // the numbers: drawn in the corner, printed when a handle comes to rest
+    // The figure in words for a reader who cannot see it, where the program says it itself (an
+    // exercise tells the answer from the image); empty: told from the pieces (opis_crteza.h).
+    std::string zaCitaca;
     // Points the start view must show besides the figure's (where a motion will take it).
     std::vector<Tacka> uPogledu;
     // What only a view can decide: circles and arcs as many as its pixels tell apart (a gasket,

@@ -101,6 +101,12 @@ std::vector<Runda> rundeVezbe(std::uint64_t seme, int nivo) {
     return runde;
 }
 
+std::uint64_t semeSeta(std::uint64_t seme, int set) {
+    if (set <= 1) return seme;
+    SlucajniBrojevi g{seme ^ (static_cast<std::uint64_t>(set) << 32)};
+    return sledeci(g) % 1000000000u;
+}
+
 TacnaTacka podnozjeCentra(const TacnaPrava& p, const KrugInverzije& k) {
     const double t = (k.x - p.x) * p.ux + (k.y - p.y) * p.uy;
     return {p.x + t * p.ux, p.y + t * p.uy};
@@ -145,15 +151,68 @@ SlikaKrive slikaRunde(const Runda& r) {
                                                   : slikaKruga(r.krug, r.k);
 }
 
-double poeniZaUdeo(double udeo) {
-    if (!(udeo > PUN_POGODAK)) return udeo >= 0 ? POENA_ZA_RUNDU : 0;
+double punPogodak(const KrugInverzije& k, double piksel) {
+    const double pun = piksel > 0 ? std::fmax(PUN_POGODAK, PUN_PIKSELA * piksel / k.r) : PUN_POGODAK;
+    return std::fmin(pun, PROMASAJ / 2);
+}
+
+namespace {
+
+// The farthest from O that the round's object and image reach, for the view.
+double dokle(const Runda& r) {
+    const TacnaTacka o{r.k.x, r.k.y};
+    double d = 0;
+    const auto tacka = [&](double x, double y) { d = std::fmax(d, std::hypot(x - o.x, y - o.y)); };
+    const auto prava = [&](const TacnaPrava& p) {
+        const TacnaTacka f = podnozjeCentra(p, r.k);
+        tacka(f.x, f.y);
+    };
+    const auto krug = [&](const TacanKrug& k) {
+        d = std::fmax(d, std::hypot(k.x - o.x, k.y - o.y) + std::fabs(k.r));
+    };
+    if (oblikPredmeta(r.vrsta) == Oblik::TACKA) {
+        const TacnaTacka s = slikaTackeRunde(r);
+        tacka(r.tacka.x, r.tacka.y);
+        tacka(s.x, s.y);
+        return d;
+    }
+    if (oblikPredmeta(r.vrsta) == Oblik::PRAVA)
+        prava(r.prava);
+    else
+        krug(r.krug);
+    const SlikaKrive s = slikaRunde(r);
+    if (s.vrsta == VrstaSlike::PRAVA) prava(s.prava);
+    if (s.vrsta == VrstaSlike::KRUG) krug(s.krug);
+    return d;
+}
+
+}  // namespace
+
+double polaPogledaVezbe(const Runda& r) { return std::fmax(1.3 * r.k.r, 1.1 * dokle(r)); }
+
+TacnaTacka pocetakOdgovora(const Runda& r) {
+    const double d = POCETAK_ODGOVORA * polaPogledaVezbe(r);
+    return {r.k.x - d, r.k.y - d};
+}
+
+Odgovor odgovorNaPocetku(const Runda& r, Oblik oblik) {
+    const TacnaTacka m = pocetakOdgovora(r);
+    if (oblik == Oblik::TACKA) return {oblik, m, m};
+    if (oblik == Oblik::KRUG) return {oblik, m, {m.x + r.k.r / 2, m.y}};
+    const double d = 0.15 * polaPogledaVezbe(r);
+    return {oblik, {m.x - d, m.y + d}, {m.x + d, m.y - d}};
+}
+
+double poeniZaUdeo(double udeo, double pun) {
+    if (!(udeo > pun)) return udeo >= 0 ? POENA_ZA_RUNDU : 0;
     if (udeo >= PROMASAJ) return 0;
-    const double x = (udeo - PUN_POGODAK) / (PROMASAJ - PUN_POGODAK);
+    const double x = (udeo - pun) / (PROMASAJ - pun);
     return POENA_ZA_RUNDU * (1 - x * x * (3 - 2 * x));
 }
 
-Ocena oceni(const Runda& r, const Odgovor& o) {
+Ocena oceni(const Runda& r, const Odgovor& o, double pun, bool dirnut) {
     Ocena c;
+    c.dirnut = dirnut;
     c.dobarOblik = o.oblik == oblikSlike(r.vrsta);
     const TacnaTacka &a = o.prva, &b = o.druga;
     const double ab = std::hypot(b.x - a.x, b.y - a.y);
@@ -177,6 +236,6 @@ Ocena oceni(const Runda& r, const Odgovor& o) {
         }
     }
     c.udeo = c.greska / r.k.r;
-    c.poeni = poeniZaUdeo(c.udeo);
+    c.poeni = dirnut ? poeniZaUdeo(c.udeo, pun) : 0;
     return c;
 }

@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr int LEVO = 1;
@@ -60,13 +62,31 @@ protected:
         const Slika prva = slikaj();
         ekran->zatvori(prozor);
         EXPECT_EQ(0, program->cekajKraj(60));
-        std::vector<std::string> argumenti;
-        for (std::size_t k = 0, j; k < naredba.size(); k = j + 1) {
-            j = std::min(naredba.find(' ', k), naredba.size());
-            argumenti.push_back(naredba.substr(k, j - k));
-        }
-        ASSERT_NO_FATAL_FAILURE(otvoriIstrazivaca(ime, pogled, argumenti));
+        ASSERT_NO_FATAL_FAILURE(otvoriIstrazivaca(ime, pogled, kaoLjuska(naredba)));
         EXPECT_EQ(0, slikaj().razlika(prva)) << naredba;
+    }
+
+    // The words a shell makes of the arguments of a command line pasted into it: its quotes
+    // read as a shell reads them.
+    static std::vector<std::string> kaoLjuska(const std::string& argumenti) {
+        std::vector<std::string> reci;
+        char ime[] = "/tmp/ljuskaXXXXXX";
+        const int fd = mkstemp(ime);
+        if (fd < 0) return reci;
+        const std::string skripta = "printf '%s\\n' " + argumenti + "\n";
+        const bool upisano = write(fd, skripta.data(), skripta.size()) ==
+                             static_cast<ssize_t>(skripta.size());
+        close(fd);
+        FILE* c = upisano ? popen(("sh " + std::string(ime)).c_str(), "r") : nullptr;
+        char red[4096];
+        while (c != nullptr && std::fgets(red, sizeof red, c) != nullptr) {
+            std::string r = red;
+            if (!r.empty() && r.back() == '\n') r.pop_back();
+            reci.push_back(r);
+        }
+        if (c != nullptr) pclose(c);
+        std::remove(ime);
+        return reci;
     }
 
     // Drags with the left button from scene point a to scene point b, in 20 steps, and waits
@@ -592,7 +612,7 @@ TEST(IstrazivaciArgumenti, PomocIspisujeArgumente) {
         << steiner.izlaz();
 }
 
-// A whole set of exercises played with the keys: in each round Tab takes A' (on A at the start)
+// A whole set of exercises played with the keys: in each round Tab takes A' (at its marked start)
 // and the arrows take it to the point of the tenths' grid nearest the true image, Enter checks
 // it; each printed line has the points that answer earns, and the set's the sum of them. A
 // round answered with the wrong kind of image earns none, and says so. The keys go in a row,
@@ -625,38 +645,83 @@ TEST_F(Istrazivaci, VezbeOdigraneTasterima) {
                               veliki);
             }
         }
-        const OcenaTacke c = oceniTacku(11, 1, i, a[0], a[1]);
-        zbir += c.poeni;
         ekran->taster("Return");
-        char ocekivano[96];
-        std::snprintf(ocekivano, sizeof ocekivano,
-                      " odgovor=tacka greska=%.4f udeo=%.4f poeni=%.1f\n", c.greska, c.udeo,
-                      c.poeni);
         const std::string runda = red("vezba: runda=" + std::to_string(i + 1) + " ");
         EXPECT_EQ(0u, runda.find("vezba: runda=" + std::to_string(i + 1) + " vrsta=tacka_"))
             << runda;
+        // Full marks within 2% of the radius, or 3 of the screen's pixels where that is more.
+        const std::size_t p = runda.find(" pun=");
+        ASSERT_NE(std::string::npos, p) << runda;
+        const double pun = std::atof(runda.c_str() + p + 5);
+        if (i == 0) {
+            const double piksel = 2 * pogled.udaljenost * std::tan(M_PI / 6) / 700;
+            EXPECT_NEAR(std::fmax(0.02, 3 * piksel / r.r), pun, 5e-5) << runda;
+        }
+        const OcenaTacke c = oceniTacku(11, 1, i, a[0], a[1], pun);
+        zbir += c.poeni;
+        char ocekivano[128];
+        std::snprintf(ocekivano, sizeof ocekivano,
+                      " odgovor=tacka pomeren=1 greska=%.4f udeo=%.4f pun=%.4f poeni=%.1f\n",
+                      c.greska, c.udeo, pun, c.poeni);
         EXPECT_NE(std::string::npos, runda.find(ocekivano)) << runda;
         EXPECT_GE(c.poeni, 9) << "the tenths' grid is that near the image";
         ekran->taster("space");
     }
     const std::string ocekivano =
-        "vezba: kraj seme=11 nivo=1 rezultat=" + std::to_string(std::lround(zbir)) + " vreme=";
+        "vezba: kraj seme=11 nivo=1 set=1 rezultat=" + std::to_string(std::lround(zbir)) +
+        " vreme=";
     EXPECT_EQ(ocekivano, red("vezba: kraj ").substr(0, ocekivano.size()));
 
-    // Level 2, its first round: the answer of the other kind than the image.
-    const bool krug = rundeZaTest(11, 2).front().slikaJeKrug;
+    // Level 2: its first round checked as it starts, untouched, and the second answered with
+    // the other kind than the image.
+    const bool krug = rundeZaTest(11, 2)[1].slikaJeKrug;
     ekran->zatvori(prozor);
     ASSERT_EQ(0, program->cekajKraj(60));
     ASSERT_NO_FATAL_FAILURE(otvoriIstrazivaca("vezbe_inverzije", pogled, {"SEME=11", "NIVO=2"}));
     ekran->mis(prozor, 1000, 690);
-    if (krug) ekran->taster("l");  // a line, where the image is a circle
     ekran->taster("Return");
-    EXPECT_NE(std::string::npos, red("vezba: runda=1 ")
-                                     .find(std::string(" odgovor=") + (krug ? "prava" : "krug") +
-                                           " greska=- udeo=- poeni=0.0\n"));
-    EXPECT_NE(std::string::npos, red(krug ? "Slika je krug, a ne prava: 0 poena."
-                                          : "Slika je prava, a ne krug: 0 poena.")
-                                     .find("0 poena"));
+    const std::string prva = red("vezba: runda=1 ");
+    EXPECT_NE(std::string::npos, prva.find(" odgovor=krug pomeren=0 ")) << prva;
+    EXPECT_NE(std::string::npos, prva.find(" poeni=0.0\n")) << prva;
+    EXPECT_FALSE(red("Odgovor nije pomeren sa pocetnog mesta: 0 poena.").empty());
+    ekran->taster("space");
+    if (krug) ekran->taster("l");  // a line, where the image is a circle
+    ekran->taster("Tab");
+    ekran->taster("Right");
+    ekran->taster("Return");
+    const std::string druga = red("vezba: runda=2 ");
+    EXPECT_NE(std::string::npos, druga.find(std::string(" odgovor=") + (krug ? "prava" : "krug") +
+                                            " pomeren=1 greska=- udeo=- pun="))
+        << druga;
+    EXPECT_NE(std::string::npos, druga.find(" poeni=0.0\n")) << druga;
+    EXPECT_FALSE(
+        red(krug ? "Slika je krug, a ne prava: 0 poena." : "Slika je prava, a ne krug: 0 poena.")
+            .empty());
+}
+
+// The command line an exercise prints at round 4, a line answer placed and not yet checked, is
+// one a shell reads back (A' quoted): started with it, the program is at round 4 with the three
+// rounds' points and the line where it was, pixel for pixel, and its check is of that line.
+TEST_F(Istrazivaci, VezbaSeVracaIzNaredbe) {
+    ASSERT_NO_FATAL_FAILURE(otvoriIstrazivaca("vezbe_inverzije", pogled, {"SEME=11", "NIVO=2"}));
+    for (int i = 0; i < 3; ++i) {
+        const std::size_t bilo = izlaz().size();
+        for (const char* t : {"Escape", "Tab", "Right", "Return"}) pritisni(t);
+        EXPECT_NE(std::string::npos, cekajIzlaz(bilo).find("vezba: runda=" + std::to_string(i + 1)));
+        pritisni("space");
+    }
+    for (const char* t : {"l", "Escape", "Tab", "Right", "Up"}) pritisni(t);
+    const std::string pre = zadnjiRed();
+    ASSERT_NO_FATAL_FAILURE(ponovoIzNaredbe("vezbe_inverzije", "v", " VEZBA=1_4_"));
+    const std::string posle = pritisni("Return");
+    EXPECT_NE(std::string::npos, posle.find("vezba: runda=4 vrsta=")) << posle;
+    EXPECT_NE(std::string::npos, posle.find(" odgovor=prava pomeren=1 ")) << posle;
+    // Its words as they were, the line's points the same.
+    const std::size_t p = pre.find("Vas odgovor: prava kroz P(");
+    ASSERT_NE(std::string::npos, p) << pre;
+    EXPECT_NE(std::string::npos, posle.find(pre.substr(p, pre.find(").", p) + 1 - p)))
+        << pre << posle;
+    EXPECT_NE(std::string::npos, posle.find("Runda 4 od 10")) << posle;
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // The exercises' rounds and scores: the project's own generator gives the reference numbers, a
-// seed the same set every time, each level its kinds, and an answer its points by its error.
+// seed the same set every time, each level its kinds, and an answer its points by its error;
+// an answer where it starts is none; a set's progress written and read back is the same set.
 
 #include "vezbe.h"
+#include "primitivi.h"
 #include "slucajni_brojevi.h"
+#include "zapis_vezbe.h"
 
 #include <gtest/gtest.h>
 
@@ -166,4 +169,171 @@ TEST(Vezbe, OcenaPoGresci) {
     for (double u = 0; u < 0.3; u += 0.01) EXPECT_GE(poeniZaUdeo(u), poeniZaUdeo(u + 0.01)) << u;
 }
 
+// Where the answer starts is no answer: in every kind of round of many seeds, a point, a circle
+// or a line left there, as the program places them, earns nothing even as moved; and an answer
+// that was never moved earns nothing even on the true image.
+TEST(Vezbe, PocetakOdgovoraNijeOdgovor) {
+    std::set<VrstaRunde> vrste;
+    for (std::uint64_t seme = 1; seme <= 60; ++seme)
+        for (int nivo = 1; nivo <= NAJVISI_NIVO; ++nivo)
+            for (const Runda& r : rundeVezbe(seme, nivo)) {
+                vrste.insert(r.vrsta);
+                for (const Oblik o : {Oblik::TACKA, Oblik::KRUG, Oblik::PRAVA}) {
+                    Odgovor n = odgovorNaPocetku(r, o);
+                    const Tacka a = zaokruzena(n.prva), b = zaokruzena(n.druga);
+                    n.prva = {a.x, a.y};
+                    n.druga = {b.x, b.y};
+                    const Ocena c = oceni(r, n, PROMASAJ / 2);
+                    EXPECT_EQ(0, c.poeni) << seme << " " << nivo << " " << static_cast<int>(r.vrsta);
+                }
+                // The true image point, never moved there.
+                if (oblikSlike(r.vrsta) == Oblik::TACKA) {
+                    const TacnaTacka s = slikaTackeRunde(r);
+                    EXPECT_EQ(POENA_ZA_RUNDU, oceni(r, {Oblik::TACKA, s, s}).poeni);
+                    const Ocena c = oceni(r, {Oblik::TACKA, s, s}, PUN_POGODAK, false);
+                    EXPECT_FALSE(c.dirnut);
+                    EXPECT_EQ(0, c.poeni);
+                }
+            }
+    EXPECT_EQ(9u, vrste.size());
+}
+
+// Full marks within 2% of the radius, or 3 screen pixels where those are more, never beyond
+// half the share that earns nothing; within it full, beyond it fewer.
+TEST(Vezbe, PunPogodakPoPikselima) {
+    const KrugInverzije k{0, 0, 5};
+    const struct {
+        double piksel, pun;
+    } slucajevi[] = {
+        {0, PUN_POGODAK},                 // no view known
+        {0.01, PUN_POGODAK},              // 3 pixels are 0.6% of r
+        {0.05, 3 * 0.05 / 5},             // 3%: a circle drawn 200 pixels wide
+        {1, PROMASAJ / 2},                // a circle of 10 pixels: half of PROMASAJ at most
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.piksel);
+        EXPECT_EQ(s.pun, punPogodak(k, s.piksel));
+        EXPECT_EQ(POENA_ZA_RUNDU, poeniZaUdeo(s.pun, s.pun));
+        EXPECT_LT(poeniZaUdeo(s.pun * 1.01, s.pun), POENA_ZA_RUNDU);
+    }
+}
+
+// Set 1 of a seed is the seed's rounds; each next set has rounds of its own, the same for all.
+TEST(Vezbe, SvakiSetSvojeRunde) {
+    EXPECT_EQ(42u, semeSeta(42, 1));
+    std::set<std::uint64_t> semena;
+    for (int set = 1; set <= 20; ++set) semena.insert(semeSeta(42, set));
+    EXPECT_EQ(20u, semena.size());
+    EXPECT_EQ(semeSeta(42, 2), semeSeta(42, 2));
+    EXPECT_NE(semeSeta(42, 2), semeSeta(43, 2));
+    EXPECT_LT(semeSeta(42, 7), 1000000000u);
+}
+
+// A set in progress, as the program keeps it: the seed's third set at level 3, four rounds
+// checked (a point moved, a circle, a line, an untouched answer) and the fifth's answer moved.
+Vezba uToku() {
+    Vezba v;
+    v.seme = 42;
+    v.zadato = true;
+    v.nivo = 3;
+    v.set = 3;
+    napraviRunde(v);
+    for (int i = 0; i < 4; ++i) {
+        const Runda& r = v.runde[static_cast<std::size_t>(i)];
+        Provera p;
+        p.odgovor.oblik = oblikPredmeta(r.vrsta) == Oblik::TACKA ? Oblik::TACKA
+                          : i % 2 != 0                         ? Oblik::KRUG
+                                                               : Oblik::PRAVA;
+        p.odgovor.prva = {0.1f * static_cast<float>(i) + 1.3f, -2.71828f};
+        p.odgovor.druga = p.odgovor.oblik == Oblik::TACKA ? p.odgovor.prva : TacnaTacka{4.5f, 1e-7f};
+        p.dirnut = i != 3;
+        p.pun = i == 1 ? 0.031234567890123 : PUN_POGODAK;
+        v.provere.push_back(p);
+        v.ocene.push_back(oceni(r, p.odgovor, p.pun, p.dirnut));
+    }
+    v.runda = 4;
+    v.odgovor = oblikPredmeta(v.runde[4].vrsta) == Oblik::TACKA ? Oblik::TACKA : Oblik::PRAVA;
+    v.dirnut = true;
+    v.proteklo = 73.4;
+    return v;
+}
+
+// Written and read back into a fresh exercise of the same seed and level: the same set, round,
+// answer and scores, bit for bit, and the same text again; checked or over, too.
+TEST(Vezbe, ZapisVracaIstiSet) {
+    Vezba v = uToku();
+    for (const int stanje : {0, 1, 2}) {
+        SCOPED_TRACE(stanje);
+        if (stanje == 1) {  // the fifth round checked
+            const Runda& r = v.runde[4];
+            v.provere.push_back({{v.odgovor, {-3, 2}, {-1, 2}}, true, PUN_POGODAK});
+            v.ocene.push_back(oceni(r, v.provere.back().odgovor));
+            v.provereno = true;
+        }
+        if (stanje == 2) {  // the set over
+            while (v.provere.size() < RUNDI_U_SETU) {
+                const Runda& r = v.runde[v.provere.size()];
+                const Oblik o = oblikPredmeta(r.vrsta) == Oblik::TACKA ? Oblik::TACKA : Oblik::KRUG;
+                v.provere.push_back({{o, {1, 1}, {2, 1}}, true, PUN_POGODAK});
+                v.ocene.push_back(oceni(r, v.provere.back().odgovor));
+            }
+            v.runda = RUNDI_U_SETU;
+            v.provereno = false;
+            v.trajanje = 301.6;
+        }
+        const std::string z = zapisVezbe(v);
+        Vezba n;
+        n.seme = 42;
+        n.zadato = true;
+        n.nivo = 3;
+        ASSERT_TRUE(procitajZapisVezbe(z, n)) << z;
+        EXPECT_EQ(z, zapisVezbe(n));
+        EXPECT_EQ(v.set, n.set);
+        EXPECT_EQ(v.runda, n.runda);
+        EXPECT_EQ(v.provereno, n.provereno);
+        EXPECT_EQ(v.odgovor, n.odgovor);
+        EXPECT_EQ(v.dirnut, n.dirnut);
+        EXPECT_EQ(rezultat(v), rezultat(n));
+        ASSERT_EQ(v.ocene.size(), n.ocene.size());
+        for (std::size_t i = 0; i < v.ocene.size(); ++i) {
+            EXPECT_EQ(v.ocene[i].poeni, n.ocene[i].poeni) << i;
+            EXPECT_EQ(v.ocene[i].greska, n.ocene[i].greska) << i;
+            EXPECT_EQ(v.ocene[i].dirnut, n.ocene[i].dirnut) << i;
+        }
+        EXPECT_EQ(v.runde[0].k.r, n.runde[0].k.r);  // the third set's rounds, not the first's
+    }
+    EXPECT_EQ(0, uToku().ocene[3].poeni);  // untouched
+    EXPECT_NE(rundeVezbe(42, 3)[0].k.r, uToku().runde[0].k.r);
+}
+
+// What is no progress of this set is refused, and the exercise stays as it was.
+TEST(Vezbe, ZapisKojiNeVaziSeOdbija) {
+    const std::string dobar = zapisVezbe(uToku());
+    const std::string provere = dobar.substr(dobar.find('_', dobar.find('_', dobar.find('_') + 1) + 1) + 4);
+    const std::string losi[] = {
+        "",
+        "1",
+        "0_1_0_t0",                      // no set 0
+        "1_12_0_t0",                     // no round 12
+        "1_1_-5_t0",                     // time below 0
+        "1_1_0_x0",                      // no such kind
+        "1_1_0_t2",                      // moved is 0 or 1
+        "3_5_73_p1",                     // round 5 with no checks before it
+        "3_2_73_p1" + provere,           // more checks than rounds
+        "3_11_0_t0" + provere,           // over with four checks
+        "3_5_73_t1" + provere,           // a point answer to a round of a line or circle
+        dobar + "x",                     // a number that is not one
+        "3_5_73_p1_t1,0.02,1,2_k1,0.02,1,2,3,4_p1,0.02,1,2,3,4_t0,0.02,nan,2",
+        "3_5_73_p1_t1,0.5,1,2_k1,0.02,1,2,3,4_p1,0.02,1,2,3,4_t0,0.02,1,2",  // full marks at 50%
+        "3_5_73_p1_t1,0.02,1e9,2_k1,0.02,1,2,3,4_p1,0.02,1,2,3,4_t0,0.02,1,2",
+        "3_5_73_p1_t1,0.02,0.1,2_k1,0.02,1,2,3,4_p1,0.02,1,2,3,4_t0,0.02,1,2",  // 0.1 no float
+    };
+    for (const std::string& z : losi) {
+        Vezba v = uToku();
+        EXPECT_FALSE(procitajZapisVezbe(z, v)) << z;
+        EXPECT_EQ(dobar, zapisVezbe(v)) << z;
+    }
+}
+
 }  // namespace
+

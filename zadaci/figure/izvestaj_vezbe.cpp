@@ -41,13 +41,15 @@ void javiRundu(const Vezba& v, const Odgovor& o, const Ocena& c) {
     const std::string greska = ima ? decimalno(c.greska, 4) : "-";
     const std::string udeo = ima ? decimalno(c.udeo, 4) : "-";
     const std::string poeni = decimalno(c.poeni, 1);
+    const std::string pun = decimalno(v.provere.back().pun, 4);
     javiRezultat("vezba: runda=" + std::to_string(v.runda + 1) + " vrsta=" + imeVrste(r.vrsta) +
-                     " odgovor=" + imeOblika(o.oblik) + " greska=" + greska + " udeo=" + udeo +
-                     " poeni=" + poeni,
+                     " odgovor=" + imeOblika(o.oblik) + " pomeren=" + (c.dirnut ? "1" : "0") +
+                     " greska=" + greska + " udeo=" + udeo + " pun=" + pun + " poeni=" + poeni,
                  std::string("{\"vrsta\": \"runda\", \"runda\": ") + std::to_string(v.runda + 1) +
                      ", \"zadatak\": \"" + imeVrste(r.vrsta) + "\", \"odgovor\": \"" +
-                     imeOblika(o.oblik) + "\", \"greska\": " + (ima ? greska : "null") +
-                     ", \"udeo\": " + (ima ? udeo : "null") + ", \"poeni\": " + poeni + "}");
+                     imeOblika(o.oblik) + "\", \"pomeren\": " + (c.dirnut ? "true" : "false") +
+                     ", \"greska\": " + (ima ? greska : "null") + ", \"udeo\": " +
+                     (ima ? udeo : "null") + ", \"pun\": " + pun + ", \"poeni\": " + poeni + "}");
 }
 
 void javiKraj(const Vezba& v) {
@@ -60,9 +62,9 @@ void javiKraj(const Vezba& v) {
     const std::string vreme = std::to_string(std::lround(v.trajanje));
     javiRezultat(
         "vezba: kraj seme=" + std::to_string(v.seme) + " nivo=" + std::to_string(v.nivo) +
-            " rezultat=" + std::to_string(rezultat(v)) + " vreme=" + vreme + " udeli=" + red,
+            " set=" + std::to_string(v.set) + " rezultat=" + std::to_string(rezultat(v)) + " vreme=" + vreme + " udeli=" + red,
         "{\"vrsta\": \"kraj\", \"seme\": " + std::to_string(v.seme) + ", \"nivo\": " +
-            std::to_string(v.nivo) + ", \"rezultat\": " + std::to_string(rezultat(v)) +
+            std::to_string(v.nivo) + ", \"set\": " + std::to_string(v.set) + ", \"rezultat\": " + std::to_string(rezultat(v)) +
             ", \"najvise\": " + std::to_string(RUNDI_U_SETU * static_cast<int>(POENA_ZA_RUNDU)) +
             ", \"vreme\": " + vreme + ", \"udeli\": [" + udeli + "]}");
 }

@@ -56,20 +56,42 @@ std::string savet(const Runda& r) {
     }
 }
 
+std::string tacka(const TacnaTacka& t) { return tackaZaIspis(t.x, t.y); }
+std::string poluprecnik(const TacnaTacka& a, const TacnaTacka& b) {
+    return brojZaIspis(std::hypot(b.x - a.x, b.y - a.y));
+}
+
 }  // namespace
 
-// What the round's words say: the task, and once checked, how near the answer was and why.
-std::string opisRunde(const Vezba& v, const Runda& r) {
+std::string opisOdgovora(const Vezba& v, const Odgovor& o) {
+    if (!v.dirnut && !v.provereno) return prevedi("Vas odgovor je na pocetnom mestu, dole levo.");
+    switch (o.oblik) {
+        case Oblik::TACKA:
+            return oblikuj(prevedi("Vas odgovor: A'%s."), {tacka(o.prva)});
+        case Oblik::KRUG:
+            return oblikuj(prevedi("Vas odgovor: krug sa centrom S%1$s i poluprecnikom %2$s."),
+                           {tacka(o.prva), poluprecnik(o.prva, o.druga)});
+        default:
+            return oblikuj(prevedi("Vas odgovor: prava kroz P%1$s i Q%2$s."),
+                           {tacka(o.prva), tacka(o.druga)});
+    }
+}
+
+// What the round's words say: the task, the answer as it stands, and once checked, how near it
+// was and why.
+std::string opisRunde(const Vezba& v, const Runda& r, const Odgovor& o) {
     std::string s =
         oblikuj(prevedi("Runda %1$s od %2$s: %3$s; postavite sliku."),
                 {std::to_string(v.runda + 1), std::to_string(RUNDI_U_SETU), zadatak(r)});
     if (v.odgovor != Oblik::TACKA && !v.provereno)
         s += prevedi(" Slika kao krug: centar S i tacka T (k); kao prava: tacke P i Q (l).");
-    s += prevedi(" Enter: proveri.");
+    s += " " + opisOdgovora(v, o) + prevedi(" Enter: proveri.");
     if (!v.provereno) return s;
     const Ocena& c = v.ocene.back();
     const std::string poeni = decimalno(c.poeni, 1);
-    if (!c.dobarOblik)
+    if (!c.dirnut)
+        s += " " + std::string(prevedi("Odgovor nije pomeren sa pocetnog mesta: 0 poena."));
+    else if (!c.dobarOblik)
         s += " " + std::string(oblikSlike(r.vrsta) == Oblik::KRUG
                                    ? prevedi("Slika je krug, a ne prava: 0 poena.")
                                    : prevedi("Slika je prava, a ne krug: 0 poena."));
@@ -96,4 +118,34 @@ std::string opisKraja(const Vezba& v) {
                    {std::to_string(rezultat(v)),
                     std::to_string(RUNDI_U_SETU * static_cast<int>(POENA_ZA_RUNDU)),
                     std::to_string(std::lround(v.trajanje)), greske});
+}
+
+std::string reciZaCitaca(const Vezba& v, const Runda& r, const Odgovor& o) {
+    std::string s = oblikuj(prevedi("Krug inverzije: centar %1$s%2$s, poluprečnik %3$s."),
+                            {"O", tackaZaIspis(r.k.x, r.k.y), brojZaIspis(r.k.r)});
+    const auto prava = [&](const char* tekst, const TacnaPrava& p) {
+        return oblikuj(tekst, {tacka(podnozjeCentra(p, r.k)), tackaZaIspis(p.ux, p.uy)});
+    };
+    const auto krug = [&](const char* tekst, const TacanKrug& k) {
+        return oblikuj(tekst, {tackaZaIspis(k.x, k.y), brojZaIspis(k.r)});
+    };
+    switch (oblikPredmeta(r.vrsta)) {
+        case Oblik::TACKA:
+            s += " " + oblikuj(prevedi("Predmet: tačka A%s."), {tacka(r.tacka)});
+            break;
+        case Oblik::PRAVA:
+            s += " " + prava(prevedi("Predmet: prava kroz %1$s sa pravcem %2$s."), r.prava);
+            break;
+        case Oblik::KRUG:
+            s += " " + krug(prevedi("Predmet: krug K sa centrom %1$s i poluprečnikom %2$s."), r.krug);
+            break;
+    }
+    s += " " + opisOdgovora(v, o);
+    if (!v.provereno) return s;
+    if (oblikSlike(r.vrsta) == Oblik::TACKA)
+        return s + " " + oblikuj(prevedi("Slika: tačka A'%s."), {tacka(slikaTackeRunde(r))});
+    const SlikaKrive k = slikaRunde(r);
+    if (k.vrsta == VrstaSlike::KRUG)
+        return s + " " + krug(prevedi("Slika: krug sa centrom %1$s i poluprečnikom %2$s."), k.krug);
+    return s + " " + prava(prevedi("Slika: prava kroz %1$s sa pravcem %2$s."), k.prava);
 }

@@ -16,3 +16,5 @@ std::string decimalno(double v, int decimala) {
     std::snprintf(t, sizeof t, "%.*f", decimala, v);
     return t;
 }
+
+void napraviRunde(Vezba& v) { v.runde = rundeVezbe(semeSeta(static_cast<std::uint64_t>(v.seme), v.set), v.nivo); }

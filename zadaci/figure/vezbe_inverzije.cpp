@@ -5,6 +5,7 @@
 #include "koraci_inverzne_tacke.h"
 #include "reci_vezbe.h"
 #include "stanje_vezbe.h"
+#include "zapis_vezbe.h"
 
 #include <chrono>
 #include <cmath>
@@ -32,27 +33,22 @@ int novoSeme() {
 
 TacnaTacka tacka(const Tacka& t) { return {t.x, t.y}; }
 
-// Where the answer's handles start: A' on A, the others on the object's middle (a circle's
-// centre, the foot of O on a line), so that where they start says nothing of the image.
+// The answer's handles at their start (odgovorNaPocetku), rounded as handles are.
 void postaviOdgovor(Istrazivac& p) {
-    const Vezba& v = vezba(p);
+    Vezba& v = vezba(p);
+    v.dirnut = false;
     for (Tacka& t : p.rucke) t = Tacka(NAN, NAN);
     if (gotovo(v)) return;
-    const Runda& r = v.runde[static_cast<std::size_t>(v.runda)];
-    if (v.odgovor == Oblik::TACKA) {
-        p.rucke[SLIKA] = zaokruzena(r.tacka);
-        return;
-    }
-    const TacnaTacka s = oblikPredmeta(r.vrsta) == Oblik::PRAVA ? podnozjeCentra(r.prava, r.k)
-                                                                : TacnaTacka{r.krug.x, r.krug.y};
-    const TacnaTacka dalje{s.x + r.k.r / 2, s.y};
-    if (v.odgovor == Oblik::KRUG) {
-        p.rucke[CENTAR] = zaokruzena(s);
-        p.rucke[NA_KRUGU] = zaokruzena(dalje);
-    } else {
-        p.rucke[PRVA] = zaokruzena(s);
-        p.rucke[DRUGA] = zaokruzena(dalje);
-    }
+    const Odgovor o = odgovorNaPocetku(v.runde[static_cast<std::size_t>(v.runda)], v.odgovor);
+    const int prva = v.odgovor == Oblik::TACKA ? SLIKA : v.odgovor == Oblik::KRUG ? CENTAR : PRVA;
+    p.rucke[static_cast<std::size_t>(prva)] = zaokruzena(o.prva);
+    if (v.odgovor != Oblik::TACKA) p.rucke[static_cast<std::size_t>(prva + 1)] = zaokruzena(o.druga);
+}
+
+// A hand has moved the answer: from now on it answers.
+void pomeranje(Istrazivac& p, int i, Tacka t) {
+    p.rucke[static_cast<std::size_t>(i)] = t;
+    if (!vezba(p).provereno) vezba(p).dirnut = true;
 }
 
 void pocniRundu(Istrazivac& p) {
@@ -65,14 +61,17 @@ void pocniRundu(Istrazivac& p) {
     postaviOdgovor(p);
 }
 
-void pocniSet(Istrazivac& p) {
+// Set n of the seed (a teacher's), or a set of a new seed of its own.
+void pocniSet(Istrazivac& p, int set = 1) {
     Vezba& v = vezba(p);
     if (!v.zadato) v.seme = novoSeme();
-    v.runde = rundeVezbe(static_cast<std::uint64_t>(v.seme), v.nivo);
+    v.set = v.zadato ? set : 1;
+    napraviRunde(v);
     v.runda = 0;
+    v.provere.clear();
     v.ocene.clear();
     v.pocetak = sekunde();
-    v.trajanje = 0;
+    v.proteklo = v.trajanje = 0;
     pocniRundu(p);
 }
 
@@ -93,9 +92,13 @@ bool proveri(Istrazivac& p) {
     Vezba& v = vezba(p);
     if (gotovo(v) || v.provereno) return false;
     const Odgovor o = odgovor(p);
-    const Ocena c = oceni(v.runde[static_cast<std::size_t>(v.runda)], o);
+    const Runda& r = v.runde[static_cast<std::size_t>(v.runda)];
+    const Provera pr{o, v.dirnut, punPogodak(r.k, p.piksel)};
+    const Ocena c = oceni(r, o, pr.pun, pr.dirnut);
+    v.provere.push_back(pr);
     v.ocene.push_back(c);
     v.provereno = true;
+    v.proteklo = sekunde() - v.pocetak;
     javiRundu(v, o, c);
     return true;
 }
@@ -104,7 +107,7 @@ bool mozeProvera(const Istrazivac& p) { return !gotovo(vezba(p)) && !vezba(p).pr
 bool dalje(Istrazivac& p) {
     Vezba& v = vezba(p);
     if (gotovo(v)) {
-        pocniSet(p);
+        pocniSet(p, v.set + 1);
         return true;
     }
     if (!v.provereno) return false;
@@ -198,42 +201,20 @@ void konstrukcija(const Runda& r, Crtez& c) {
     }
 }
 
-// The farthest from O that the round's object and image reach, for the view.
-double dokle(const Runda& r) {
-    const TacnaTacka o{r.k.x, r.k.y};
-    double d = 0;
-    const auto tacka = [&](double x, double y) { d = std::fmax(d, std::hypot(x - o.x, y - o.y)); };
-    const auto prava = [&](const TacnaPrava& p) {
-        const TacnaTacka f = podnozjeCentra(p, r.k);
-        tacka(f.x, f.y);
-    };
-    const auto krug = [&](const TacanKrug& k) {
-        d = std::fmax(d, std::hypot(k.x - o.x, k.y - o.y) + std::fabs(k.r));
-    };
-    if (oblikPredmeta(r.vrsta) == Oblik::TACKA) {
-        const TacnaTacka s = slikaTackeRunde(r);
-        tacka(r.tacka.x, r.tacka.y);
-        tacka(s.x, s.y);
-        return d;
-    }
-    if (oblikPredmeta(r.vrsta) == Oblik::PRAVA)
-        prava(r.prava);
-    else
-        krug(r.krug);
-    const SlikaKrive s = slikaRunde(r);
-    if (s.vrsta == VrstaSlike::PRAVA) prava(s.prava);
-    if (s.vrsta == VrstaSlike::KRUG) krug(s.krug);
-    return d;
-}
-
 void gradnja(const Istrazivac& p, const KrugInverzije&, Crtez& c) {
     const Vezba& v = vezba(p);
     if (gotovo(v)) {
-        c.opis = opisKraja(v);
+        c.opis = c.zaCitaca = opisKraja(v);
         return;
     }
     const Runda& r = v.runde[static_cast<std::size_t>(v.runda)];
     c.krugovi.push_back({{r.k.x, r.k.y, r.k.r}, PLAVA});
+    // The answer's start, marked while it waits there.
+    const Odgovor o = odgovor(p);
+    if (!v.dirnut && !v.provereno) {
+        const TacnaTacka m = pocetakOdgovora(r);
+        c.krugovi.push_back({{m.x, m.y, 0.04 * polaPogledaVezbe(r)}, POMOCNA});
+    }
     c.tacke.push_back({zaokruzena({r.k.x, r.k.y}), CRNA, "O"});
     switch (oblikPredmeta(r.vrsta)) {
         case Oblik::TACKA:
@@ -266,18 +247,19 @@ void gradnja(const Istrazivac& p, const KrugInverzije&, Crtez& c) {
             if (s.vrsta == VrstaSlike::PRAVA) c.prave.push_back({s.prava, CRVENA});
         }
     }
-    // The view: a square about O as large as the round's figure needs (so that it says
-    // nothing of where the image is).
-    const double pola = std::fmax(1.3 * r.k.r, 1.1 * dokle(r));
+    // The view: the square about O.
+    const double pola = polaPogledaVezbe(r);
     for (const double z : {-1.0, 1.0})
         c.uPogledu.push_back(zaokruzena({r.k.x + z * pola, r.k.y + z * pola}));
-    c.opis = opisRunde(v, r);
+    c.opis = opisRunde(v, r, o);
+    c.zaCitaca = reciZaCitaca(v, r, o);
 }
 
 }  // namespace
 
 Istrazivac vezbeInverzije() {
-    Istrazivac i{std::vector<Tacka>(RUCKI, Tacka(NAN, NAN)), {"A'", "S", "T", "P", "Q"}, gradnja};
+    Istrazivac i{std::vector<Tacka>(RUCKI, Tacka(NAN, NAN)), {"A'", "S", "T", "P", "Q"}, gradnja,
+                 pomeranje};
     i.saKrugomInverzije = false;
     i.stalno = "SEME=1";
     i.vlastito = Vezba{};
@@ -306,5 +288,17 @@ Istrazivac vezbeInverzije() {
                   },
                   prevedi("NIVO je 1 (tacke), 2 (prave i krugovi) ili 3 (sve, krug inverzije "
                           "pomeren)")}};
+    // The progress, after the seed and the level that its rounds come from.
+    i.zapisi = {{"VEZBA", [](const Istrazivac& p) { return zapisVezbe(vezba(p)); },
+                 [](const std::string& z, Istrazivac& p) {
+                     if (!procitajZapisVezbe(z, vezba(p))) return false;
+                     vezba(p).pocetak = sekunde() - vezba(p).proteklo;
+                     const bool dirnut = vezba(p).dirnut;
+                     postaviOdgovor(p);
+                     vezba(p).dirnut = dirnut;
+                     return true;
+                 },
+                 prevedi("VEZBA je tok seta: set_runda_sekunde_odgovor i proverene runde, kako "
+                         "ih program ispisuje")}};
     return i;
 }

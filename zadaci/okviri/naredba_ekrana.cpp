@@ -7,6 +7,8 @@
 
 #include <GL/freeglut.h>
 
+#include <algorithm>
+
 namespace {
 
 // Long enough that a burst of wheel steps or keys is one change, short enough to seem at once.
@@ -28,6 +30,19 @@ void posleMira(int g) {
     if (naredbaEkrana() != poslednja) ispisiNaredbuEkrana();
 }
 
+// A word as a shell reads it back: as it stands where it has nothing the shell would take
+// (A'=1,2 has a quote), else in single quotes, each of its own quotes closed, escaped, reopened.
+std::string zaLjusku(const std::string& rec) {
+    bool obicna = !rec.empty();
+    for (const char c : rec)
+        obicna = obicna && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                            (c >= '0' && c <= '9') || std::string("_=.,:/+-@%").find(c) != std::string::npos);
+    if (obicna) return rec;
+    std::string s = "'";
+    for (const char c : rec) s += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return s + "'";
+}
+
 }  // namespace
 
 std::string naredbaEkrana() {
@@ -35,8 +50,13 @@ std::string naredbaEkrana() {
     // The language too, so that the command gives back the same words.
     const std::string jezikEkrana = jezik() == IZVORNI_JEZIK ? std::string() : " JEZIK=" + jezik();
     const std::string stanje = stanjeEkrana();
-    return (s.tece ? s.imePrograma : imeProgramaPrikaza()) + (stanje.empty() ? "" : " ") + stanje +
-           jezikEkrana;
+    std::string reci;
+    for (std::size_t i = 0; i < stanje.size();) {
+        const std::size_t j = std::min(stanje.find(' ', i), stanje.size());
+        if (j > i) reci += " " + zaLjusku(stanje.substr(i, j - i));
+        i = j + 1;
+    }
+    return (s.tece ? s.imePrograma : imeProgramaPrikaza()) + reci + jezikEkrana;
 }
 
 void ispisiNaredbuEkrana() {

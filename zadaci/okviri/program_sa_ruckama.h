@@ -106,6 +106,9 @@ struct Istrazivac {
     std::string stalno{};
     // What the program keeps beside its handles, in a struct of its own (stanjePrograma).
     std::any vlastito{};
+    // How long a screen pixel is in the plane, as the view stood at the last key of the
+    // program's own (0 before the first): handed for a key that judges what a hand has placed.
+    double piksel = 0;
 };
 
 // The program's own state, of the type it keeps there.

@@ -161,8 +161,10 @@ Ishod korakIzabrane(StanjeIstrazivaca& s, const Komanda& k) {
 
 // A key of the program's own changed the figure: a selected handle it took out of the figure
 // is let go, and the figure is rebuilt and its numbers printed.
-Ishod tasterPrograma(StanjeIstrazivaca& s, const Komanda& k) {
+Ishod tasterPrograma(StanjeIstrazivaca& s, const StanjePogleda& pogled, const Komanda& k) {
     const TasterPrograma& t = s.program.tasteri[k.taster];
+    const double piksel = velicinaPiksela(pogled) * gustinaPiksela();
+    s.program.piksel = piksel > 0 ? piksel : 0;
     if (t.radnja == nullptr || !t.radnja(s.program)) return {};
     if (s.izabrana >= 0 && !ruckaUCrtezu(s.program.rucke[static_cast<std::size_t>(s.izabrana)])) {
         s.izabrana = -1;
@@ -188,8 +190,10 @@ void sagradi(StanjeIstrazivaca& s) {
     s.crtez = sagradiCrtez(s);
     javiOpis(s.crtez.opis);
     const KrugInverzije k = krugInverzije(s.program, s.program.rucke);
-    javiOpisCrteza(
-        opisCrteza(s.crtez, s.program.saKrugomInverzije ? &k : nullptr, s.program.imeCentra));
+    javiOpisCrteza(!s.crtez.zaCitaca.empty()
+                       ? s.crtez.zaCitaca
+                       : opisCrteza(s.crtez, s.program.saKrugomInverzije ? &k : nullptr,
+                                    s.program.imeCentra));
     javiDugmad(stanjeDugmadi(s.program));
 }
 
@@ -224,7 +228,7 @@ Ishod primeni(StanjeIstrazivaca& s, const StanjePogleda& pogled, const Komanda& 
         case Komanda::Vrsta::KORAK_IZABRANE:
             return korakIzabrane(s, k);
         case Komanda::Vrsta::TASTER_PROGRAMA:
-            return tasterPrograma(s, k);
+            return tasterPrograma(s, pogled, k);
         case Komanda::Vrsta::KRENI_STANI:
             if (s.program.korak == nullptr) return {};
             if (!s.animacija) return pokreniAnimaciju(s);
