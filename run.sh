@@ -4,6 +4,8 @@
 # (GLUT takes options such as -display).
 #   ./run.sh --web [PORT] [--adresa IP]   builds the web pages and serves them on 127.0.0.1:PORT
 #                                         (8000), or on the IP address named (0.0.0.0: all)
+#   ./run.sh --scorm [SEME=N] [NIVO=n] [JEZIK=kod]   the exercises as a SCORM package for an LMS,
+#                                         with a teacher's task in its launch
 #   ./run.sh --help         says so
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -16,6 +18,9 @@ usage: ./run.sh [PROGRAM [ARGUMENT...]]   every program in turn, or the one name
        ./run.sh JEZIK=en [PROGRAM ...]    the same in English (JEZIK=sr, Serbian, is the default)
        ./run.sh --web [PORT]              the same programs as web pages on http://127.0.0.1:PORT/
        ./run.sh --web [PORT] --adresa IP  the same on an address of the school's network (0.0.0.0: all)
+       ./run.sh --scorm [SEME=N] [NIVO=n] [JEZIK=en]
+                                          the exercises as a SCORM 1.2 package for a school's LMS,
+                                          every student given that seed, level and language
        ./run.sh --help                    this
 It installs what is missing (as root, with apt-get) and builds what is not built yet.
 Close a program's window to go on to the next one; Ctrl-C in this terminal stops them all.
@@ -48,6 +53,14 @@ if [ "${1:-}" = --web ]; then
     izgradi_web
     # It says where the pages are once it listens, or that the port is taken.
     exec /usr/bin/python3 web/posluzi.py build-web/site "$port" "$adresa"
+fi
+
+if [ "${1:-}" = --scorm ]; then
+    shift
+    obezbedi_pakete run.sh "${PAKETI_WEBA[@]}"
+    izgradi_web
+    # It checks the task's values and says where the package is.
+    exec /usr/bin/python3 web/scorm/napravi_paket.py build-web/site build-web/ "$@"
 fi
 
 mapfile -t programi < zadaci/programi/programi.txt

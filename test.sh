@@ -8,6 +8,11 @@ cd "$(dirname "$0")"
 . scripts/paketi.sh
 . scripts/izgradnja.sh
 obezbedi_pakete test.sh "${PAKETI_PROGRAMA[@]}" "${PAKETI_WEBA[@]}" "${PAKETI_TESTOVA[@]}"
+# The page tests' one package from npm, a real SCORM 1.2 run-time (no LMS is in Debian): the
+# version its lock file names, checked against the hash there, no script of it run.
+if [ ! -f tests/web/node_modules/scorm-again/dist/scorm12.js ]; then
+    npm ci --prefix tests/web --no-audit --no-fund --ignore-scripts >&2
+fi
 
 izvori=(geometrija/*.h geometrija/*.cpp zadaci/*.h zadaci/*.cpp zadaci/*/*.h zadaci/*/*.cpp tests/*.h tests/*.cpp benchmarks/*.cpp
         web/*.h web/*.cpp web/include/GL/*.h)

@@ -52,6 +52,7 @@ function pokreni(ime, modul) {
   // plus and not a space; platno apart, once at most; the language the page's own (jezik.js),
   // which the program is given as its argument; an exercise's seme and nivo as its SEME and NIVO.
   var argumenti = [], platnoUAdresi = [], ugradjeno = false, projektor = false, komandnaLinija = null;
+  var roditeljUAdresi = null;
   location.search.slice(1).split("&").forEach(function(deo) {
     if (!deo) return;
     var a = deo;
@@ -59,6 +60,7 @@ function pokreni(ime, modul) {
     if (a.indexOf("platno=") === 0) platnoUAdresi.push(a.slice(7));
     else if (a === "ugradi=1") ugradjeno = true;
     else if (a === "projektor=1") projektor = true;
+    else if (a.indexOf("roditelj=") === 0) roditeljUAdresi = a.slice(9);
     else if (/^(jezik|JEZIK)=/.test(a)) return;
     else if (/^(seme|nivo)=/.test(a)) argumenti.push(a.slice(0, 4).toUpperCase() + a.slice(4));
     // GLUT's options and --help are the command line's: a page says so in its own terms.
@@ -69,6 +71,34 @@ function pokreni(ime, modul) {
     argumenti = [];
     napomeni(oblikuj(prevedi("Adresa ne važi (%s je deo komandne linije, a ne adrese; adresa prima položaje IME=x,y i jezik, platno, seme i nivo), pa je prikazan početni položaj."),
                      [komandnaLinija]));
+  }
+  // An exercise's progress where the address holds none: from the LMS where it resumes the
+  // student's attempt, else from this tab's session (a reload, an update, a frame opened anew).
+  var nastavljeno = false;
+  var kljucSesije = "geometrija:" + location.pathname;
+  var lms = window.sesijaLMS && !window.sesijaLMS.odbijena ? window.sesijaLMS : null;
+  function argument(spisak, ime) {
+    for (var i = 0; i < spisak.length; ++i)
+      if (spisak[i].indexOf(ime + "=") === 0) return spisak[i].slice(ime.length + 1);
+    return null;
+  }
+  if (argument(argumenti, "VEZBA") === null) {
+    var sacuvano = "";
+    if (lms) {
+      sacuvano = lms.nastavak || "";
+    } else {
+      try { sacuvano = sessionStorage.getItem(kljucSesije) || ""; } catch (e) { /* none here */ }
+    }
+    var nastavak = sacuvano.split(" ").filter(function(a) { return a && a.indexOf("POGLED=") !== 0; });
+    // The same seed and level as the address asks for, where it asks.
+    var isti = argument(nastavak, "VEZBA") !== null && ["SEME", "NIVO"].every(function(ime) {
+      var trazeno = argument(argumenti, ime);
+      return trazeno === null || trazeno === argument(nastavak, ime);
+    });
+    if (isti) {
+      argumenti = nastavak;
+      nastavljeno = true;
+    }
   }
   if (jezikStrane !== "sr") {
     argumenti.unshift("JEZIK=" + jezikStrane);
@@ -209,12 +239,44 @@ function pokreni(ime, modul) {
     if (!krece) najavi(opis.textContent);
   }
   // An exercise's result (a round checked, a set ended): posted to the page that embeds this
-  // one, and reported to a school's LMS where the page runs as its SCO (scorm.js).
+  // one, to its origin alone (a teacher's ?roditelj=ORIGIN, else the parent's own as the browser
+  // tells it), never to whatever page holds the frame; and reported to a school's LMS where the
+  // page runs as its SCO (scorm.js).
+  function poreklo(a) {
+    try {
+      var u = new URL(a);
+      return u.origin !== "null" && (u.protocol === "https:" || u.protocol === "http:") ? u.origin : null;
+    } catch (e) {
+      return null;
+    }
+  }
+  var roditelj = null;
+  if (roditeljUAdresi !== null) {
+    roditelj = poreklo(roditeljUAdresi) === roditeljUAdresi ? roditeljUAdresi : null;
+    if (!roditelj)
+      napomeni(oblikuj(prevedi("Poreklo u adresi (roditelj=%s) nije poreklo stranice, na primer https://skola.example, pa se rezultati ne šalju."),
+                       [roditeljUAdresi]));
+  } else if (window.parent !== window) {
+    roditelj = location.ancestorOrigins && location.ancestorOrigins.length
+                   ? poreklo(location.ancestorOrigins[0]) : poreklo(document.referrer);
+  }
   function javiRezultat(r) {
     var poruka = { izvor: "geometrija", program: ime };
     for (var k in r) poruka[k] = r[k];
-    if (window.parent !== window) window.parent.postMessage(poruka, "*");
+    if (roditelj && window.parent !== window) window.parent.postMessage(poruka, roditelj);
     if (window.scormRezultat) window.scormRezultat(poruka);
+  }
+  // An LMS that has stopped taking the results (a session it refused, a commit it failed): said.
+  window.napomeniLMS = function() {
+    napomeni(prevedi("Sistem za učenje više ne prima rezultate ove sesije, pa se ono što sada uradite ne beleži. Zatvorite lekciju i otvorite je ponovo iz sistema za učenje: nastavićete gde ste stali."));
+  };
+  if (window.sesijaLMS && window.sesijaLMS.odbijena) window.napomeniLMS();
+  // An exercise's progress, each time it changes: kept for this tab's session and the LMS.
+  function zapamtiNapredak(stanje) {
+    if (!/(^| )VEZBA=/.test(stanje)) return;
+    var bez = stanje.split(" ").filter(function(a) { return a.indexOf("POGLED=") !== 0; }).join(" ");
+    try { sessionStorage.setItem(kljucSesije, bez); } catch (e) { /* none here */ }
+    if (window.scormStanje) window.scormStanje(bez);
   }
   var dugmadPrograma = {};
   function postaviMogucnosti(t) {
@@ -273,6 +335,7 @@ function pokreni(ime, modul) {
     if (jezikStrane !== "sr") u.set("jezik", jezikStrane);
     if (fiksno) u.set("platno", fiksno[0] + "x" + fiksno[1]);
     if (ugradjeno) u.set("ugradi", "1");
+    if (roditeljUAdresi !== null) u.set("roditelj", roditeljUAdresi);
     if (projektor) u.set("projektor", "1");
     polozaji.split(" ").forEach(function(a) {
       var i = a.indexOf("=");
@@ -293,7 +356,7 @@ function pokreni(ime, modul) {
   var pocetniProjektor = projektor;
   var stanjePocetka = null;
   function adresaStanja(stanje) {
-    if (stanje === stanjePocetka && projektor === pocetniProjektor && !adresaOdbijena)
+    if (stanje === stanjePocetka && projektor === pocetniProjektor && !adresaOdbijena && !nastavljeno)
       return pocetnaAdresa;
     return adresaZa(stanje);
   }
@@ -388,6 +451,7 @@ function pokreni(ime, modul) {
         veza.setAttribute("href", adresaZa(t));
         if (sta === "polozaj") {
           zapamtiAdresu(adresaStanja(t));
+          zapamtiNapredak(t);
           // A handle come to rest: its numbers read out, not every step on the way.
           najavi(opis.textContent);
         }

@@ -29,6 +29,15 @@ std::string tacno(double x) {
     }
     return t;
 }
+// A handle's coordinate: the shortest decimal that reads back as the same float.
+std::string tacno(float x) {
+    char t[40];
+    for (int cifara = 1; cifara <= 9; ++cifara) {
+        std::snprintf(t, sizeof t, "%.*g", cifara, static_cast<double>(x));
+        if (std::strtof(t, nullptr) == x) break;
+    }
+    return t;
+}
 
 std::vector<std::string> podeli(const std::string& s, char znak) {
     std::vector<std::string> delovi;
@@ -56,12 +65,12 @@ bool broj(const std::string& s, double& x) {
     return *kraj == '\0' && std::fabs(x) <= NAJVECI_BROJ;
 }
 
-// A point of the plane as a handle holds it: the float that reads back.
+// A point of the plane as a handle holds it: each coordinate read as the float it writes.
 bool tacka(const std::string& x, const std::string& y, TacnaTacka& t) {
     double a = 0, b = 0;
     if (!broj(x, a) || !broj(y, b)) return false;
-    t = {static_cast<float>(a), static_cast<float>(b)};
-    return t.x == a && t.y == b;
+    t = {std::strtof(x.c_str(), nullptr), std::strtof(y.c_str(), nullptr)};
+    return true;
 }
 
 // The kinds an answer may be in that round: a point for a point, a circle or a line otherwise.
@@ -91,9 +100,11 @@ std::string zapisVezbe(const Vezba& v) {
                     slovo(v.odgovor) + (v.dirnut ? "1" : "0");
     for (const Provera& p : v.provere) {
         s += std::string("_") + slovo(p.odgovor.oblik) + (p.dirnut ? "1" : "0") + "," +
-             tacno(p.pun) + "," + tacno(p.odgovor.prva.x) + "," + tacno(p.odgovor.prva.y);
+             tacno(p.pun) + "," + tacno(static_cast<float>(p.odgovor.prva.x)) + "," +
+             tacno(static_cast<float>(p.odgovor.prva.y));
         if (p.odgovor.oblik != Oblik::TACKA)
-            s += "," + tacno(p.odgovor.druga.x) + "," + tacno(p.odgovor.druga.y);
+            s += "," + tacno(static_cast<float>(p.odgovor.druga.x)) + "," +
+                 tacno(static_cast<float>(p.odgovor.druga.y));
     }
     return s;
 }
