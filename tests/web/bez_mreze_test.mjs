@@ -234,13 +234,20 @@ test("an exercise at round 4 keeps its work while an update waits: offered, noth
   } finally {
     await p.zatvori();
   }
-  // In a browser whose time runs as ours: the student's press on the line takes the new build.
+  // In a browser whose time runs as ours: the student's press on the line takes the new build,
+  // and the exercise is at round 4 still, its three rounds checked.
   const q = await otvoriPregledac();
   try {
     await otvoriStranu(q, `${server.adresa}vezbe_inverzije.html?platno=1024x700&seme=5&nivo=1`);
     await sacuvano(q);
     await izracunaj(q, "document.getElementById('platno').focus()");
-    await taster(q, "Enter", "Enter", 13);
+    for (let i = 0; i < 3; ++i) {
+      await taster(q, "Enter", "Enter", 13);
+      await taster(q, " ", "Space", 32);
+    }
+    const runda = "document.getElementById('opis').textContent";
+    assert.match(await ceka(q, (t) => /^Runda 4 od 10/.test(t), runda), /^Runda 4 od 10/);
+    const napredak = (await izracunaj(q, "Module.stanjeEkrana()")).replace(/ POGLED=\S+/, "");
     await gradiSajt("peta");
     await izracunaj(q, "navigator.serviceWorker.getRegistration().then((r) => r.update())");
     assert.match(await ceka(q, (v) => v.length > 0, "document.querySelector('.nova-gradnja')?.textContent ?? ''"),
@@ -248,6 +255,9 @@ test("an exercise at round 4 keeps its work while an update waits: offered, noth
     assert.equal(await izracunaj(q, "!!document.getElementById('peta')"), false, "taken before the press");
     await izracunaj(q, "document.querySelector('.nova-gradnja button').click()");
     assert.ok(await stize(q, "!!document.getElementById('peta')"), "the press did not take the new build");
+    const posle = await ceka(q, (v) => v !== "", "window.Module && Module.calledRun ? Module.stanjeEkrana() : ''");
+    assert.equal(posle.replace(/ POGLED=\S+/, ""), napredak);
+    assert.match(await izracunaj(q, runda), /^Runda 4 od 10/);
   } finally {
     await q.zatvori();
   }
