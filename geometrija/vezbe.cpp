@@ -152,7 +152,8 @@ SlikaKrive slikaRunde(const Runda& r) {
 }
 
 double punPogodak(const KrugInverzije& k, double piksel) {
-    const double pun = piksel > 0 ? std::fmax(PUN_POGODAK, PUN_PIKSELA * piksel / k.r) : PUN_POGODAK;
+    const double pun =
+        piksel > 0 ? std::fmax(PUN_POGODAK, PUN_PIKSELA * piksel / k.r) : PUN_POGODAK;
     return std::fmin(pun, PROMASAJ / 2);
 }
 

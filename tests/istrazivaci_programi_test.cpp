@@ -74,8 +74,8 @@ protected:
         const int fd = mkstemp(ime);
         if (fd < 0) return reci;
         const std::string skripta = "printf '%s\\n' " + argumenti + "\n";
-        const bool upisano = write(fd, skripta.data(), skripta.size()) ==
-                             static_cast<ssize_t>(skripta.size());
+        const bool upisano =
+            write(fd, skripta.data(), skripta.size()) == static_cast<ssize_t>(skripta.size());
         close(fd);
         FILE* c = upisano ? popen(("sh " + std::string(ime)).c_str(), "r") : nullptr;
         char red[4096];
@@ -707,7 +707,8 @@ TEST_F(Istrazivaci, VezbaSeVracaIzNaredbe) {
     for (int i = 0; i < 3; ++i) {
         const std::size_t bilo = izlaz().size();
         for (const char* t : {"Escape", "Tab", "Right", "Return"}) pritisni(t);
-        EXPECT_NE(std::string::npos, cekajIzlaz(bilo).find("vezba: runda=" + std::to_string(i + 1)));
+        EXPECT_NE(std::string::npos,
+                  cekajIzlaz(bilo).find("vezba: runda=" + std::to_string(i + 1)));
         pritisni("space");
     }
     for (const char* t : {"l", "Escape", "Tab", "Right", "Up"}) pritisni(t);

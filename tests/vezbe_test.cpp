@@ -184,7 +184,8 @@ TEST(Vezbe, PocetakOdgovoraNijeOdgovor) {
                     n.prva = {a.x, a.y};
                     n.druga = {b.x, b.y};
                     const Ocena c = oceni(r, n, PROMASAJ / 2);
-                    EXPECT_EQ(0, c.poeni) << seme << " " << nivo << " " << static_cast<int>(r.vrsta);
+                    EXPECT_EQ(0, c.poeni)
+                        << seme << " " << nivo << " " << static_cast<int>(r.vrsta);
                 }
                 // The true image point, never moved there.
                 if (oblikSlike(r.vrsta) == Oblik::TACKA) {
@@ -205,10 +206,10 @@ TEST(Vezbe, PunPogodakPoPikselima) {
     const struct {
         double piksel, pun;
     } slucajevi[] = {
-        {0, PUN_POGODAK},                 // no view known
-        {0.01, PUN_POGODAK},              // 3 pixels are 0.6% of r
-        {0.05, 3 * 0.05 / 5},             // 3%: a circle drawn 200 pixels wide
-        {1, PROMASAJ / 2},                // a circle of 10 pixels: half of PROMASAJ at most
+        {0, PUN_POGODAK},      // no view known
+        {0.01, PUN_POGODAK},   // 3 pixels are 0.6% of r
+        {0.05, 3 * 0.05 / 5},  // 3%: a circle drawn 200 pixels wide
+        {1, PROMASAJ / 2},     // a circle of 10 pixels: half of PROMASAJ at most
     };
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.piksel);
@@ -242,10 +243,11 @@ Vezba uToku() {
         const Runda& r = v.runde[static_cast<std::size_t>(i)];
         Provera p;
         p.odgovor.oblik = oblikPredmeta(r.vrsta) == Oblik::TACKA ? Oblik::TACKA
-                          : i % 2 != 0                         ? Oblik::KRUG
-                                                               : Oblik::PRAVA;
+                          : i % 2 != 0                           ? Oblik::KRUG
+                                                                 : Oblik::PRAVA;
         p.odgovor.prva = {0.1f * static_cast<float>(i) + 1.3f, -2.71828f};
-        p.odgovor.druga = p.odgovor.oblik == Oblik::TACKA ? p.odgovor.prva : TacnaTacka{4.5f, 1e-7f};
+        p.odgovor.druga =
+            p.odgovor.oblik == Oblik::TACKA ? p.odgovor.prva : TacnaTacka{4.5f, 1e-7f};
         p.dirnut = i != 3;
         p.pun = i == 1 ? 0.031234567890123 : PUN_POGODAK;
         v.provere.push_back(p);
@@ -309,20 +311,21 @@ TEST(Vezbe, ZapisVracaIstiSet) {
 // What is no progress of this set is refused, and the exercise stays as it was.
 TEST(Vezbe, ZapisKojiNeVaziSeOdbija) {
     const std::string dobar = zapisVezbe(uToku());
-    const std::string provere = dobar.substr(dobar.find('_', dobar.find('_', dobar.find('_') + 1) + 1) + 4);
+    const std::string provere =
+        dobar.substr(dobar.find('_', dobar.find('_', dobar.find('_') + 1) + 1) + 4);
     const std::string losi[] = {
         "",
         "1",
-        "0_1_0_t0",                      // no set 0
-        "1_12_0_t0",                     // no round 12
-        "1_1_-5_t0",                     // time below 0
-        "1_1_0_x0",                      // no such kind
-        "1_1_0_t2",                      // moved is 0 or 1
-        "3_5_73_p1",                     // round 5 with no checks before it
-        "3_2_73_p1" + provere,           // more checks than rounds
-        "3_11_0_t0" + provere,           // over with four checks
-        "3_5_73_t1" + provere,           // a point answer to a round of a line or circle
-        dobar + "x",                     // a number that is not one
+        "0_1_0_t0",             // no set 0
+        "1_12_0_t0",            // no round 12
+        "1_1_-5_t0",            // time below 0
+        "1_1_0_x0",             // no such kind
+        "1_1_0_t2",             // moved is 0 or 1
+        "3_5_73_p1",            // round 5 with no checks before it
+        "3_2_73_p1" + provere,  // more checks than rounds
+        "3_11_0_t0" + provere,  // over with four checks
+        "3_5_73_t1" + provere,  // a point answer to a round of a line or circle
+        dobar + "x",            // a number that is not one
         "3_5_73_p1_t1,0.02,1,2_k1,0.02,1,2,3,4_p1,0.02,1,2,3,4_t0,0.02,nan,2",
         "3_5_73_p1_t1,0.5,1,2_k1,0.02,1,2,3,4_p1,0.02,1,2,3,4_t0,0.02,1,2",  // full marks at 50%
         "3_5_73_p1_t1,0.02,1e9,2_k1,0.02,1,2,3,4_p1,0.02,1,2,3,4_t0,0.02,1,2",
@@ -335,4 +338,3 @@ TEST(Vezbe, ZapisKojiNeVaziSeOdbija) {
 }
 
 }  // namespace
-

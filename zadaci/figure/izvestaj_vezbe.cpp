@@ -62,9 +62,11 @@ void javiKraj(const Vezba& v) {
     const std::string vreme = std::to_string(std::lround(v.trajanje));
     javiRezultat(
         "vezba: kraj seme=" + std::to_string(v.seme) + " nivo=" + std::to_string(v.nivo) +
-            " set=" + std::to_string(v.set) + " rezultat=" + std::to_string(rezultat(v)) + " vreme=" + vreme + " udeli=" + red,
-        "{\"vrsta\": \"kraj\", \"seme\": " + std::to_string(v.seme) + ", \"nivo\": " +
-            std::to_string(v.nivo) + ", \"set\": " + std::to_string(v.set) + ", \"rezultat\": " + std::to_string(rezultat(v)) +
+            " set=" + std::to_string(v.set) + " rezultat=" + std::to_string(rezultat(v)) +
+            " vreme=" + vreme + " udeli=" + red,
+        "{\"vrsta\": \"kraj\", \"seme\": " + std::to_string(v.seme) +
+            ", \"nivo\": " + std::to_string(v.nivo) + ", \"set\": " + std::to_string(v.set) +
+            ", \"rezultat\": " + std::to_string(rezultat(v)) +
             ", \"najvise\": " + std::to_string(RUNDI_U_SETU * static_cast<int>(POENA_ZA_RUNDU)) +
             ", \"vreme\": " + vreme + ", \"udeli\": [" + udeli + "]}");
 }

@@ -137,7 +137,8 @@ std::string reciZaCitaca(const Vezba& v, const Runda& r, const Odgovor& o) {
             s += " " + prava(prevedi("Predmet: prava kroz %1$s sa pravcem %2$s."), r.prava);
             break;
         case Oblik::KRUG:
-            s += " " + krug(prevedi("Predmet: krug K sa centrom %1$s i poluprečnikom %2$s."), r.krug);
+            s += " " +
+                 krug(prevedi("Predmet: krug K sa centrom %1$s i poluprečnikom %2$s."), r.krug);
             break;
     }
     s += " " + opisOdgovora(v, o);

@@ -17,4 +17,6 @@ std::string decimalno(double v, int decimala) {
     return t;
 }
 
-void napraviRunde(Vezba& v) { v.runde = rundeVezbe(semeSeta(static_cast<std::uint64_t>(v.seme), v.set), v.nivo); }
+void napraviRunde(Vezba& v) {
+    v.runde = rundeVezbe(semeSeta(static_cast<std::uint64_t>(v.seme), v.set), v.nivo);
+}

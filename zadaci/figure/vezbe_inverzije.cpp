@@ -42,7 +42,8 @@ void postaviOdgovor(Istrazivac& p) {
     const Odgovor o = odgovorNaPocetku(v.runde[static_cast<std::size_t>(v.runda)], v.odgovor);
     const int prva = v.odgovor == Oblik::TACKA ? SLIKA : v.odgovor == Oblik::KRUG ? CENTAR : PRVA;
     p.rucke[static_cast<std::size_t>(prva)] = zaokruzena(o.prva);
-    if (v.odgovor != Oblik::TACKA) p.rucke[static_cast<std::size_t>(prva + 1)] = zaokruzena(o.druga);
+    if (v.odgovor != Oblik::TACKA)
+        p.rucke[static_cast<std::size_t>(prva + 1)] = zaokruzena(o.druga);
 }
 
 // A hand has moved the answer: from now on it answers.
@@ -258,8 +259,8 @@ void gradnja(const Istrazivac& p, const KrugInverzije&, Crtez& c) {
 }  // namespace
 
 Istrazivac vezbeInverzije() {
-    Istrazivac i{std::vector<Tacka>(RUCKI, Tacka(NAN, NAN)), {"A'", "S", "T", "P", "Q"}, gradnja,
-                 pomeranje};
+    Istrazivac i{
+        std::vector<Tacka>(RUCKI, Tacka(NAN, NAN)), {"A'", "S", "T", "P", "Q"}, gradnja, pomeranje};
     i.saKrugomInverzije = false;
     i.stalno = "SEME=1";
     i.vlastito = Vezba{};

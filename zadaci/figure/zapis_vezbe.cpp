@@ -13,10 +13,14 @@ constexpr double NAJVISE_SEKUNDI = 1e7;
 
 char slovo(Oblik o) { return o == Oblik::TACKA ? 't' : o == Oblik::KRUG ? 'k' : 'p'; }
 bool oblikSlova(char c, Oblik& o) {
-    if (c == 't') o = Oblik::TACKA;
-    else if (c == 'k') o = Oblik::KRUG;
-    else if (c == 'p') o = Oblik::PRAVA;
-    else return false;
+    if (c == 't')
+        o = Oblik::TACKA;
+    else if (c == 'k')
+        o = Oblik::KRUG;
+    else if (c == 'p')
+        o = Oblik::PRAVA;
+    else
+        return false;
     return true;
 }
 
@@ -113,13 +117,15 @@ bool procitajZapisVezbe(const std::string& zapis, Vezba& v) {
     const std::vector<std::string> d = podeli(zapis, '_');
     long set = 0, runda = 0, sekundi = 0;
     Vezba n = v;
-    if (d.size() < 4 || !ceo(d[0], 1, NAJVISE_SETOVA, set) || !ceo(d[1], 1, RUNDI_U_SETU + 1, runda) ||
+    if (d.size() < 4 || !ceo(d[0], 1, NAJVISE_SETOVA, set) ||
+        !ceo(d[1], 1, RUNDI_U_SETU + 1, runda) ||
         !ceo(d[2], 0, static_cast<long>(NAJVISE_SEKUNDI), sekundi) || d[3].size() != 2 ||
         !oblikSlova(d[3][0], n.odgovor) || (d[3][1] != '0' && d[3][1] != '1'))
         return false;
     const std::size_t provera = d.size() - 4;
     // Each round before this one checked, and this one checked or not; all ten once it is over.
-    if (provera + 1 != static_cast<std::size_t>(runda) && provera != static_cast<std::size_t>(runda))
+    if (provera + 1 != static_cast<std::size_t>(runda) &&
+        provera != static_cast<std::size_t>(runda))
         return false;
     if (runda == RUNDI_U_SETU + 1 && provera != RUNDI_U_SETU) return false;
     n.set = static_cast<int>(set);

@@ -35,8 +35,9 @@ void posleMira(int g) {
 std::string zaLjusku(const std::string& rec) {
     bool obicna = !rec.empty();
     for (const char c : rec)
-        obicna = obicna && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                            (c >= '0' && c <= '9') || std::string("_=.,:/+-@%").find(c) != std::string::npos);
+        obicna =
+            obicna && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       std::string("_=.,:/+-@%").find(c) != std::string::npos);
     if (obicna) return rec;
     std::string s = "'";
     for (const char c : rec) s += c == '\'' ? std::string("'\\''") : std::string(1, c);

@@ -190,10 +190,10 @@ void sagradi(StanjeIstrazivaca& s) {
     s.crtez = sagradiCrtez(s);
     javiOpis(s.crtez.opis);
     const KrugInverzije k = krugInverzije(s.program, s.program.rucke);
-    javiOpisCrteza(!s.crtez.zaCitaca.empty()
-                       ? s.crtez.zaCitaca
-                       : opisCrteza(s.crtez, s.program.saKrugomInverzije ? &k : nullptr,
-                                    s.program.imeCentra));
+    javiOpisCrteza(
+        !s.crtez.zaCitaca.empty()
+            ? s.crtez.zaCitaca
+            : opisCrteza(s.crtez, s.program.saKrugomInverzije ? &k : nullptr, s.program.imeCentra));
     javiDugmad(stanjeDugmadi(s.program));
 }
 
