@@ -309,6 +309,23 @@ for i in zipfile.ZipFile(sys.argv[1]).infolist(): print(oct(i.external_attr >> 1
   }
 });
 
+test("a teacher's package launches in the LMS with its seed, level and language, and no link out", async () => {
+  const p = pregledac;
+  p.greske.length = 0;
+  const zip = join(folder, "zadat", "vezbe-scorm-seme-5-nivo-2-jezik-en.zip");
+  const u = spawnSync("python3", ["-m", "zipfile", "-e", zip, join(folder, "zadat", "pkg")], { encoding: "utf8" });
+  assert.equal(u.status, 0, u.stderr);
+  const manifest = readFileSync(join(folder, "zadat", "pkg", "imsmanifest.xml"), "utf8");
+  const [, href] = /<resource [^>]*href="([^"]+)"/.exec(manifest);
+  const [, parametri] = /parameters="([^"]+)"/.exec(manifest);
+  await otvoriStranu(p, `${drugi.adresa}lms.html`);
+  await pokreniUOkviru(p, { student_data: { mastery_score: "80" } }, `zadat/pkg/${href}${parametri.replace(/&amp;/g, "&")}`);
+  assert.match(await stanjeSco(p), / SEME=5 NIVO=2 VEZBA=1_1_0_k0/);
+  assert.match(await izracunaj(p, `${SCO}.document.getElementById('opis').textContent`), /^Round 1 of 10: /);
+  assert.deepEqual(await izracunaj(p, `["sviZadaci", "veza", "ugradi"].map((id) => ${SCO}.document.getElementById(id).getClientRects().length)`), [0, 0, 0]);
+  assert.deepEqual(p.greske, []);
+});
+
 test("the LMS keeps the best set, resumes a set left at round 4, and a refused session is said", async () => {
   const p = pregledac;
   p.greske.length = 0;
@@ -370,11 +387,35 @@ test("the LMS keeps the best set, resumes a set left at round 4, and a refused s
   assert.deepEqual(kraj.udeli.slice(0, 3), tri.map((r) => r.udeo));
   assert.equal(kraj.rezultat, Math.round(tri.reduce((z, r) => z + r.poeni, 0)));
 
-  // The frame reloaded after the session has finished: the LMS refuses a second initialise,
-  // and the page says that nothing more is recorded.
+  // The frame reloaded: going, the page finished the session, and the LMS refuses the new
+  // page's initialise; the page says that nothing more is recorded.
   await izracunaj(p, `${SCO}.location.reload(); 0`);
   const reci = await ceka(p, (v) => /ne beleži/.test(v), `(() => { try { return ${SCO}.document.getElementById('poruka').textContent; } catch (e) { return ""; } })()`);
   assert.match(reci, /Sistem za učenje više ne prima rezultate ove sesije/);
+  assert.deepEqual(p.greske, []);
+});
+
+// What a reader hears: "your answer" apart from "the image", each with its numbers, and the
+// answer's moves by the arrows said once, where the burst of them ended.
+test("a screen reader tells the answer from the image, and hears where the answer came to rest", async () => {
+  const p = pregledac;
+  p.greske.length = 0;
+  await otvoriStranu(p, `${server.adresa}vezbe_inverzije.html?jezik=sr&seme=12&nivo=2`);
+  const citac = "document.getElementById('opisCrteza').textContent";
+  assert.match(await izracunaj(p, citac), /Predmet: (krug K sa centrom|prava kroz) .*Vas odgovor je na pocetnom mestu, dole levo\.$/);
+  await izracunaj(p, `window.__najave = [];
+    new MutationObserver(() => window.__najave.push(document.getElementById('najava').textContent))
+      .observe(document.getElementById('najava'), { childList: true, characterData: true, subtree: true }); 0`);
+  await izracunaj(p, "document.getElementById('platno').focus()");
+  await taster(p, "Tab", "Tab", 9);
+  const pre = await izracunaj(p, "Module.stanjeEkrana()");
+  for (let i = 0; i < 4; ++i) await taster(p, "ArrowRight", "ArrowRight", 39);
+  await ceka(p, (v) => v !== pre, "Module.stanjeEkrana()");
+  const najave = await ceka(p, (v) => v.some((t) => /Vas odgovor: krug sa centrom S\(/.test(t)), "window.__najave");
+  assert.equal(najave.filter((t) => /Vas odgovor/.test(t)).length, 1, JSON.stringify(najave));
+  await taster(p, "Enter", "Enter", 13);
+  const posle = await ceka(p, (v) => /Slika: /.test(v), citac);
+  assert.match(posle, /Vas odgovor: krug sa centrom S\(-?[\d.]+, -?[\d.]+\) i poluprecnikom [\d.]+\. Slika: (krug sa centrom|prava kroz) /);
   assert.deepEqual(p.greske, []);
 });
 
