@@ -40,10 +40,11 @@ void postaviOdgovor(Istrazivac& p) {
     for (Tacka& t : p.rucke) t = Tacka(NAN, NAN);
     if (gotovo(v)) return;
     const Odgovor o = odgovorNaPocetku(v.runde[static_cast<std::size_t>(v.runda)], v.odgovor);
-    const int prva = v.odgovor == Oblik::TACKA ? SLIKA : v.odgovor == Oblik::KRUG ? CENTAR : PRVA;
-    p.rucke[static_cast<std::size_t>(prva)] = zaokruzena(o.prva);
-    if (v.odgovor != Oblik::TACKA)
-        p.rucke[static_cast<std::size_t>(prva + 1)] = zaokruzena(o.druga);
+    const std::size_t prva = v.odgovor == Oblik::TACKA  ? SLIKA
+                             : v.odgovor == Oblik::KRUG ? CENTAR
+                                                        : PRVA;
+    p.rucke[prva] = zaokruzena(o.prva);
+    if (v.odgovor != Oblik::TACKA) p.rucke[prva + 1] = zaokruzena(o.druga);
 }
 
 // A hand has moved the answer: from now on it answers.
