@@ -173,7 +173,12 @@ TEST(DveInverzije, DrugaSlikaJeImenovanoPreslikavanje) {
         {{Tacka(-1, 1), Tacka(0, 0), Tacka(2, 0), Tacka(5, 0), Tacka(8, 0)}, "parabolicko"},
         {{Tacka(-1, 1), Tacka(0, 0), Tacka(2, 0), Tacka(7, 1), Tacka(7, 4)}, "hiperbolicko"},
         {{Tacka(1, 1), Tacka(0, 0), Tacka(5, 0), Tacka(1, 1), Tacka(1, 3)}, "hiperbolicko"},
-        {{Tacka(1, 1), Tacka(2, 2), Tacka(2, 5), Tacka(2, 2), Tacka(5, 2)}, "identitet"},
+        {{Tacka(1, 1), Tacka(2, 2), Tacka(2, 5), Tacka(2, 2), Tacka(5, 2)},
+         "k1 i k2 su isti krug: identitet"},
+        // One line twice, its handles apart: the same line, not a circle.
+        {{Tacka(1, 1), Tacka(0, 0), Tacka(1, 0), Tacka(3, 0), Tacka(-2, 0)},
+         "p1 i p2 su ista prava: identitet",
+         true},
         {{Tacka(1, 1), Tacka(0, 0), Tacka(4, 0), Tacka(0, 3), Tacka(4, 3)},
          "translacija za 6.00",
          true},

@@ -100,4 +100,80 @@ TEST(Fojerbah, ProgramKorakPoKorak) {
     EXPECT_NE(std::string::npos, c.opis.find("nema trougla"));
 }
 
+// The degenerate triangles say what holds there: isosceles (b = c), no circle to invert in
+// from the third step, and no inversion's words; equilateral, the nine-point circle is the
+// incircle, said so, no point of contact marked for it and its distance of centres 0.00, not a
+// rounding's digits.
+TEST(Fojerbah, IzrodjeniTrouglovi) {
+    const struct {
+        const char* ime;
+        std::vector<Tacka> rucke;
+        int korak;
+        const char* ima;
+        const char* nema;
+        std::size_t tacaka;
+    } slucajevi[] = {
+        {"isosceles 2",
+         {Tacka(0, 5), Tacka(-3, 0), Tacka(3, 0)},
+         2,
+         "Ovde je b = c: D i E su u M",
+         "nema u cemu",
+         3},
+        {"isosceles 3",
+         {Tacka(0, 5), Tacka(-3, 0), Tacka(3, 0)},
+         3,
+         "nema u cemu invertovati",
+         "ortogonalan",
+         3},
+        {"isosceles 4",
+         {Tacka(0, 5), Tacka(-3, 0), Tacka(3, 0)},
+         4,
+         "u M dodiruje BC",
+         "slika prava",
+         3},
+        {"isosceles 5",
+         {Tacka(0, 5), Tacka(-3, 0), Tacka(3, 0)},
+         5,
+         "dodiruje oba kruga u M, bez inverzije",
+         "Ta prava",
+         7},
+        {"equilateral 1",
+         {Tacka(0, 5.196152423f), Tacka(-3, 0), Tacka(3, 0)},
+         1,
+         "k9 je sam upisani krug",
+         "e-1",
+         0},
+        {"equilateral 5",
+         {Tacka(0, 5.196152423f), Tacka(-3, 0), Tacka(3, 0)},
+         5,
+         "svaki spolja upisani krug dodiruje u sredini njegove stranice",
+         "dodiruje oba kruga u M",
+         6},
+        {"equilateral 5: |NI|",
+         {Tacka(0, 5.196152423f), Tacka(-3, 0), Tacka(3, 0)},
+         5,
+         "|NI| = 0.00 = R/2 - r",
+         "e-",
+         6},
+        {"scalene 5",
+         {Tacka(-2, 4), Tacka(-4, -2), Tacka(6, -2)},
+         5,
+         "Ta prava dodiruje",
+         "jednakostranican",
+         7},
+    };
+    for (const auto& t : slucajevi) {
+        SCOPED_TRACE(t.ime);
+        Istrazivac i = istrazivacFojerbaha();
+        ASSERT_TRUE(i.brojevi.at(0).postavi(t.korak, i));
+        i.rucke = t.rucke;
+        Crtez c;
+        i.gradnja(i, KrugInverzije{}, c);
+        EXPECT_NE(std::string::npos, c.opis.find(t.ima)) << c.opis;
+        EXPECT_EQ(std::string::npos, c.opis.find(t.nema)) << c.opis;
+        EXPECT_EQ(t.tacaka, c.tacke.size());
+        EXPECT_EQ(t.korak >= 3 && t.ime[0] == 's' ? 6u : 5u, c.krugovi.size());
+    }
+}
+
 }  // namespace

@@ -254,7 +254,7 @@ function pokreni(ime, modul) {
   if (roditeljUAdresi !== null) {
     roditelj = poreklo(roditeljUAdresi) === roditeljUAdresi ? roditeljUAdresi : null;
     if (!roditelj)
-      napomeni(oblikuj(prevedi("Poreklo u adresi (roditelj=%s) nije poreklo stranice, na primer https://skola.example, pa se rezultati ne šalju."),
+      napomeni(oblikuj(prevedi("Poreklo u adresi (roditelj=%s) nije poreklo stranice, kao https://skola.rs, pa se rezultati ne šalju."),
                        [roditeljUAdresi]));
   } else if (window.parent !== window) {
     roditelj = location.ancestorOrigins && location.ancestorOrigins.length

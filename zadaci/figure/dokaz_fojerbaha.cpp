@@ -14,6 +14,12 @@ double rastojanje(const TacanKrug& p, const TacanKrug& q) {
     return std::hypot(p.x - q.x, p.y - q.y);
 }
 
+// A distance of centres that the computation cannot tell from 0 (within TOLERANCIJA of the
+// nine-point circle's radius) is written 0.00: its own digits there would be rounding's.
+std::string rastojanjeZaIspis(double d, const TacanKrug& k9) {
+    return d <= TOLERANCIJA * k9.r ? brojSaDecimalama(0, 2) : broj(d);
+}
+
 void gradnja(const Istrazivac& program, const KrugInverzije&, Crtez& c) {
     const std::vector<Tacka>& r = program.rucke;
     const int n = korak(program);
@@ -28,6 +34,12 @@ void gradnja(const Istrazivac& program, const KrugInverzije&, Crtez& c) {
     for (const TacanKrug& s : k.spolja) c.krugovi.push_back({s, ZELENA});
     c.krugovi.push_back({k.devetTacaka, BOJA_PREDMETA, "k9"});
     const DokazFojerbaha f = dokazFojerbaha(a, b, cc);
+    const TacanKrug& k9 = k.devetTacaka;
+    // An equilateral triangle: the nine-point circle is the incircle itself, the touching a
+    // coincidence. b = c: D = E = M, no circle to invert in (f.imaSliku false).
+    const bool jednakostranican = rastojanje(k9, k.upisani) <= TOLERANCIJA * k9.r &&
+                                  std::fabs(k9.r - k.upisani.r) <= TOLERANCIJA * k9.r;
+    const bool jednakokraki = !f.imaSliku;
     if (n >= 2) {
         c.tacke.push_back({zaokruzena(f.m), NARANDZASTA, "M"});
         c.tacke.push_back({zaokruzena(f.d), NARANDZASTA, "D"});
@@ -38,7 +50,7 @@ void gradnja(const Istrazivac& program, const KrugInverzije&, Crtez& c) {
     if (n >= 4 && f.imaSliku) c.prave.push_back({f.slika, CRVENA});
     if (n >= 5) {
         TacnaTacka t;
-        if (tackaDodira(k.devetTacaka, k.upisani, t))
+        if (!jednakostranican && tackaDodira(k.devetTacaka, k.upisani, t))
             c.tacke.push_back({zaokruzena(t), CRVENA, "T"});
         for (int i = 0; i < 3; ++i)
             if (tackaDodira(k.devetTacaka, k.spolja[i], t))
@@ -71,14 +83,36 @@ void gradnja(const Istrazivac& program, const KrugInverzije&, Crtez& c) {
                 "Ta prava dodiruje oba kruga, pa k9 dodiruje oba; isto za druge "
                 "stranice: k9 dodiruje sva cetiri kruga.");
     }
-    if (n >= 2 && !f.imaSliku)
+    // Where b = c the steps from the third show no inversion: what holds there instead.
+    if (jednakokraki && n == 2)
         natpis += prevedi(" Ovde je b = c: D i E su u M, gde se krugovi dodiruju.");
-    const TacanKrug& k9 = k.devetTacaka;
+    if (jednakokraki && n == 3)
+        natpis = prevedi(
+            "Ovde je b = c: D i E su u M, pa kruga oko M kroz D i E nema i nema u cemu "
+            "invertovati.");
+    if (jednakokraki && n == 4)
+        natpis = prevedi(
+            "k9 prolazi kroz M i, simetrican oko simetrale ugla A, u M dodiruje BC, kao i "
+            "upisani i spolja upisani krug naspram A.");
+    if (jednakokraki && n >= 5)
+        natpis = prevedi(
+            "Zato k9 dodiruje oba kruga u M, bez inverzije; za druge dve stranice dokaz ide kao "
+            "inace: k9 dodiruje sva cetiri kruga.");
+    if (jednakostranican && n == 1)
+        natpis += prevedi(
+            " Trougao je jednakostranican: k9 je sam upisani krug, pa ga ne dodiruje u tacki "
+            "nego se s njim poklapa.");
+    if (jednakostranican && n >= 5)
+        natpis = prevedi(
+            "Trougao je jednakostranican: k9 je sam upisani krug (poklapaju se, ne dodiruju u "
+            "tacki); svaki spolja upisani krug dodiruje u sredini njegove stranice.");
     c.opis = natpisKoraka(program, natpis) +
              oblikuj(prevedi(" |NI| = %s = R/2 - r; |NIa| = %s, |NIb| = %s, |NIc| = %s = R/2 + "
                              "ra, rb, rc"),
-                     {broj(rastojanje(k9, k.upisani)), broj(rastojanje(k9, k.spolja[0])),
-                      broj(rastojanje(k9, k.spolja[1])), broj(rastojanje(k9, k.spolja[2]))});
+                     {rastojanjeZaIspis(rastojanje(k9, k.upisani), k9),
+                      rastojanjeZaIspis(rastojanje(k9, k.spolja[0]), k9),
+                      rastojanjeZaIspis(rastojanje(k9, k.spolja[1]), k9),
+                      rastojanjeZaIspis(rastojanje(k9, k.spolja[2]), k9)});
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ bool prava(const std::vector<Tacka>& r, std::size_t o, TacnaPrava& p) {
     return true;
 }
 
-std::string opisSlaganja(const Slaganje& s) {
+std::string opisSlaganja(const Slaganje& s, bool prave) {
     switch (s.vrsta) {
         case VrstaSlaganja::TRANSLACIJA:
             return oblikuj(prevedi("p1 i p2 su paralelne: translacija za %s, dvostruko "
@@ -42,7 +42,8 @@ std::string opisSlaganja(const Slaganje& s) {
                                    "dvostruki ugao izmedju pravih"),
                            {tacka(s.a), brojZaIspis(s.ugao * 180 / M_PI)});
         case VrstaSlaganja::ISTO:
-            return prevedi("k1 i k2 su isti krug: identitet, svaka tacka ostaje na mestu");
+            return prave ? prevedi("p1 i p2 su ista prava: identitet, svaka tacka ostaje na mestu")
+                         : prevedi("k1 i k2 su isti krug: identitet, svaka tacka ostaje na mestu");
         case VrstaSlaganja::HOMOTETIJA:
             return oblikuj(prevedi("koncentricni krugovi: homotetija sa centrom %s i "
                                    "koeficijentom (r2/r1)^2 = %s"),
@@ -91,7 +92,7 @@ void gradnjaSPravama(const Istrazivac& program, Crtez& c) {
                            },
                            0, 1, 1, CRVENA});
     }
-    c.opis = "F -> F' (p1) -> F'' (p2): " + opisSlaganja(slaganjeOdraza(p1, p2));
+    c.opis = "F -> F' (p1) -> F'' (p2): " + opisSlaganja(slaganjeOdraza(p1, p2), true);
 }
 
 void gradnja(const Istrazivac& program, const KrugInverzije&, Crtez& c) {
@@ -114,7 +115,7 @@ void gradnja(const Istrazivac& program, const KrugInverzije&, Crtez& c) {
         // The second image, each point the inverse in k2 of the first's.
         c.krive.push_back({slikaKrive(tackeSlikeDuzi(a, b, k1), k2), 0, 1, KORAK_DUZI, CRVENA});
     }
-    c.opis = "F -> F' (k1) -> F'' (k2): " + opisSlaganja(slaganjeInverzija(k1, k2));
+    c.opis = "F -> F' (k1) -> F'' (k2): " + opisSlaganja(slaganjeInverzija(k1, k2), false);
 }
 
 // O takes its circle along; R sets the radius, never below NAJMANJI_POLUPRECNIK.
