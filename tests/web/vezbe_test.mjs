@@ -294,7 +294,7 @@ test("the SCORM package: every file listed and readable, no link out, and a teac
 for i in zipfile.ZipFile(sys.argv[1]).infolist(): print(oct(i.external_attr >> 16), i.filename)`, PAKET], { encoding: "utf8" });
   for (const red of modovi.stdout.trim().split("\n")) assert.match(red, /^(0o100644 [^/]+(\/[^/]+)*[^/]|0o40755 .*\/)$/, red);
   const strana = readFileSync(join(folder, "scorm", "vezbe_inverzije.html"), "utf8");
-  for (const id of ["sviZadaci", "veza", "ugradi"]) assert.match(strana, new RegExp(`<a id="${id}" hidden`));
+  for (const id of ["sviZadaci", "veza", "ugradi", "jezici"]) assert.match(strana, new RegExp(`<(a|span) id="${id}" hidden`));
   // A teacher's task: the launch with its seed, level and language; a value it cannot take refused.
   const zadat = join(folder, "zadat/");
   const n = spawnSync("python3", [NAPRAVI_PAKET, SAJT, zadat, "SEME=5", "NIVO=2", "JEZIK=en"], { encoding: "utf8" });
@@ -322,7 +322,7 @@ test("a teacher's package launches in the LMS with its seed, level and language,
   await pokreniUOkviru(p, { student_data: { mastery_score: "80" } }, `zadat/pkg/${href}${parametri.replace(/&amp;/g, "&")}`);
   assert.match(await stanjeSco(p), / SEME=5 NIVO=2 VEZBA=1_1_0_k0/);
   assert.match(await izracunaj(p, `${SCO}.document.getElementById('opis').textContent`), /^Round 1 of 10: /);
-  assert.deepEqual(await izracunaj(p, `["sviZadaci", "veza", "ugradi"].map((id) => ${SCO}.document.getElementById(id).getClientRects().length)`), [0, 0, 0]);
+  assert.deepEqual(await izracunaj(p, `["sviZadaci", "veza", "ugradi", "jezici"].map((id) => ${SCO}.document.getElementById(id).getClientRects().length)`), [0, 0, 0, 0]);
   assert.deepEqual(p.greske, []);
 });
 

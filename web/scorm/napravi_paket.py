@@ -44,9 +44,10 @@ def zadatak(argumenti, jezici):
 
 def bez_veza_napolje(strana):
     """The page as a package holds it: no link out of the package (the site's index, a link to
-    copy, an iframe to embed), which in an LMS would lead nowhere or out of the session."""
-    for ime in ("sviZadaci", "veza", "ugradi"):
-        strana, n = re.subn(rf'<a id="{ime}"', f'<a id="{ime}" hidden', strana)
+    copy, an iframe to embed), which in an LMS would lead nowhere or out of the session, and no
+    switch of language, whose reload would end the LMS's session (a package is made for one)."""
+    for ime in ("sviZadaci", "veza", "ugradi", "jezici"):
+        strana, n = re.subn(rf'<(a|span) id="{ime}"', rf'<\1 id="{ime}" hidden', strana)
         if n != 1:
             raise SystemExit(f"{STRANA}: no link {ime}")
     return strana
