@@ -89,7 +89,11 @@ function pokreni(ime, modul) {
     } else {
       try { sacuvano = sessionStorage.getItem(kljucSesije) || ""; } catch (e) { /* none here */ }
     }
-    var nastavak = sacuvano.split(" ").filter(function(a) { return a && a.indexOf("POGLED=") !== 0; });
+    // Only the program's own NAME=value words, as an address gives them (never a command
+    // line's option), and not the view: the round's own fits this canvas.
+    var nastavak = sacuvano.split(" ").filter(function(a) {
+      return /^[A-Za-z][A-Za-z0-9']*=/.test(a) && a.indexOf("POGLED=") !== 0 && !/^(JEZIK|jezik)=/.test(a);
+    });
     // The same seed and level as the address asks for, where it asks.
     var isti = argument(nastavak, "VEZBA") !== null && ["SEME", "NIVO"].every(function(ime) {
       var trazeno = argument(argumenti, ime);
