@@ -153,7 +153,7 @@ TEST(Fojerbah, IzrodjeniTrouglovi) {
          {Tacka(0, 5.196152423f), Tacka(-3, 0), Tacka(3, 0)},
          5,
          "|NI| = 0.00 = R/2 - r",
-         "e-",
+         "e-1",
          6},
         {"scalene 5",
          {Tacka(-2, 4), Tacka(-4, -2), Tacka(6, -2)},

@@ -3,6 +3,8 @@
 #include "fojerbah.h"
 #include "jezik.h"
 #include "koraci.h"
+#include "skoro.h"
+#include "tacne_provere.h"
 
 #include <cmath>
 
@@ -40,6 +42,9 @@ void gradnja(const Istrazivac& program, const KrugInverzije&, Crtez& c) {
     const bool jednakostranican = rastojanje(k9, k.upisani) <= TOLERANCIJA * k9.r &&
                                   std::fabs(k9.r - k.upisani.r) <= TOLERANCIJA * k9.r;
     const bool jednakokraki = !f.imaSliku;
+    // As the tolerance found it, or exactly so: |AB| = |CA| (and = |BC|).
+    const bool tacno = (!jednakokraki || tacnoJednakeDuzi(r[0], r[1], r[2], r[0])) &&
+                       (!jednakostranican || tacnoJednakeDuzi(r[0], r[1], r[1], r[2]));
     if (n >= 2) {
         c.tacke.push_back({zaokruzena(f.m), NARANDZASTA, "M"});
         c.tacke.push_back({zaokruzena(f.d), NARANDZASTA, "D"});
@@ -106,6 +111,8 @@ void gradnja(const Istrazivac& program, const KrugInverzije&, Crtez& c) {
         natpis = prevedi(
             "Trougao je jednakostranican: k9 je sam upisani krug (poklapaju se, ne dodiruju u "
             "tacki); svaki spolja upisani krug dodiruje u sredini njegove stranice.");
+    if ((jednakokraki && n >= 2) || (jednakostranican && (n == 1 || n >= 5)))
+        natpis += skoro(tacno);
     c.opis = natpisKoraka(program, natpis) +
              oblikuj(prevedi(" |NI| = %s = R/2 - r; |NIa| = %s, |NIb| = %s, |NIc| = %s = R/2 + "
                              "ra, rb, rc"),

@@ -4,6 +4,8 @@
 #include "jezik.h"
 #include "koraci.h"
 #include "koraci_inverzne_tacke.h"
+#include "skoro.h"
+#include "tacne_provere.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,20 +21,36 @@ double duzina(const Tacka& a, const Tacka& b) {
 }
 std::string broj(double v) { return brojZaIspis(v); }
 
-// What the numbers say of the two sides: equal, where the points lie so, or less, written
-// with the digits it takes to show it.
-std::string straneZaIspis(double leva, double desna, PolozajPtolomeja polozaj) {
+// Whether the points lie exactly as the tolerance found them: on one circle, on one line, two
+// neighbours one point.
+bool tacnoTako(const Tacka& a, const Tacka& b, const Tacka& c, const Tacka& d,
+               PolozajPtolomeja polozaj) {
+    switch (polozaj) {
+        case PolozajPtolomeja::NA_KRUGU:
+            return tacnoNaKrugu(a, b, c, d);
+        case PolozajPtolomeja::NA_PRAVOJ:
+            return tacnoNaPravoj(a, b, c, d);
+        case PolozajPtolomeja::SUSEDNE_U_TACKI:
+            return tacnoIste(a, b) || tacnoIste(b, c) || tacnoIste(c, d) || tacnoIste(d, a);
+        default:
+            return true;
+    }
+}
+
+// What the numbers say of the two sides: equal, where the points lie so (nearly, where only
+// the tolerance says so), or less, written with the digits it takes to show it.
+std::string straneZaIspis(double leva, double desna, PolozajPtolomeja polozaj, bool tacno) {
     const bool manje = polozaj == PolozajPtolomeja::OPSTI && leva < desna;
     const int k = manje ? dodatnihZaRazliku(leva, desna) : 0;
     std::string s = " |AC| |BD| = " + brojZaIspis(leva, k) +
                     ", |AB| |CD| + |AD| |BC| = " + brojZaIspis(desna, k) + ": ";
     switch (manje ? PolozajPtolomeja::OPSTI : polozaj) {
         case PolozajPtolomeja::NA_KRUGU:
-            return s + prevedi("jednakost, A, B, C i D leze tim redom na krugu");
+            return s + prevedi("jednakost, A, B, C i D leze tim redom na krugu") + skoro(tacno);
         case PolozajPtolomeja::NA_PRAVOJ:
-            return s + prevedi("jednakost, A, B, C i D leze tim redom na pravoj");
+            return s + prevedi("jednakost, A, B, C i D leze tim redom na pravoj") + skoro(tacno);
         case PolozajPtolomeja::SUSEDNE_U_TACKI:
-            return s + prevedi("jednakost, dve susedne tacke se poklapaju");
+            return s + prevedi("jednakost, dve susedne tacke se poklapaju") + skoro(tacno);
         default:
             return s + (manje ? prevedi("manje") : prevedi("jednakost"));
     }
@@ -61,7 +79,8 @@ void gradnjaPtolomeja(const Istrazivac& program, const KrugInverzije&, Crtez& c)
     const PolozajPtolomeja polozaj = polozajPtolomeja(a, b, cc, d);
     // One rule for the words and the picture.
     const bool jednakost = polozaj != PolozajPtolomeja::OPSTI || !(leva < desna);
-    const std::string brojevi = straneZaIspis(leva, desna, polozaj);
+    const std::string brojevi =
+        straneZaIspis(leva, desna, polozaj, tacnoTako(a, b, cc, d, polozaj));
     // About A: the images of B, C and D.
     const KrugInverzije okoA{a.x, a.y, POLUPRECNIK_PTOLOMEJA};
     const Tacka* tacke[3] = {&b, &cc, &d};

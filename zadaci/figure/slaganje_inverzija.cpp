@@ -2,7 +2,9 @@
 
 #include "jezik.h"
 #include "polarne_krive.h"
+#include "skoro.h"
 #include "slika_duzi.h"
+#include "tacne_provere.h"
 
 #include <cmath>
 
@@ -29,6 +31,25 @@ bool prava(const std::vector<Tacka>& r, std::size_t o, TacnaPrava& p) {
     if (!(d > TOLERANCIJA)) return false;
     p = {r[o].x, r[o].y, ux / d, uy / d};
     return true;
+}
+
+// Whether the circles (or the lines) through the handles are exactly as the tolerance found
+// them: one, concentric, touching, parallel.
+bool tacnoTako(const Slaganje& s, const std::vector<Tacka>& r, bool prave) {
+    switch (s.vrsta) {
+        case VrstaSlaganja::ISTO:
+            return prave ? tacnoParalelne(r[O1], r[R1], r[O2], r[R2]) &&
+                               tacnoNaPravoj(r[O1], r[R1], r[O2], r[R2])
+                         : tacnoIste(r[O1], r[O2]) && tacnoJednakeDuzi(r[O1], r[R1], r[O2], r[R2]);
+        case VrstaSlaganja::TRANSLACIJA:
+            return tacnoParalelne(r[O1], r[R1], r[O2], r[R2]);
+        case VrstaSlaganja::HOMOTETIJA:
+            return tacnoIste(r[O1], r[O2]);
+        case VrstaSlaganja::PARABOLICKO:
+            return tacnoSeDodiruju(r[O1], r[R1], r[O2], r[R2]);
+        default:
+            return true;
+    }
 }
 
 std::string opisSlaganja(const Slaganje& s, bool prave) {
@@ -92,7 +113,8 @@ void gradnjaSPravama(const Istrazivac& program, Crtez& c) {
                            },
                            0, 1, 1, CRVENA});
     }
-    c.opis = "F -> F' (p1) -> F'' (p2): " + opisSlaganja(slaganjeOdraza(p1, p2), true);
+    const Slaganje s = slaganjeOdraza(p1, p2);
+    c.opis = "F -> F' (p1) -> F'' (p2): " + opisSlaganja(s, true) + skoro(tacnoTako(s, r, true));
 }
 
 void gradnja(const Istrazivac& program, const KrugInverzije&, Crtez& c) {
@@ -115,7 +137,8 @@ void gradnja(const Istrazivac& program, const KrugInverzije&, Crtez& c) {
         // The second image, each point the inverse in k2 of the first's.
         c.krive.push_back({slikaKrive(tackeSlikeDuzi(a, b, k1), k2), 0, 1, KORAK_DUZI, CRVENA});
     }
-    c.opis = "F -> F' (k1) -> F'' (k2): " + opisSlaganja(slaganjeInverzija(k1, k2), false);
+    const Slaganje s = slaganjeInverzija(k1, k2);
+    c.opis = "F -> F' (k1) -> F'' (k2): " + opisSlaganja(s, false) + skoro(tacnoTako(s, r, false));
 }
 
 // O takes its circle along; R sets the radius, never below NAJMANJI_POLUPRECNIK.
