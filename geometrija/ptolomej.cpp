@@ -6,16 +6,20 @@
 
 namespace {
 
-double duzina(const Tacka& a, const Tacka& b) {
-    return std::hypot(double(b.x) - a.x, double(b.y) - a.y);
-}
+double duzina(const TacnaTacka& a, const TacnaTacka& b) { return std::hypot(b.x - a.x, b.y - a.y); }
+TacnaTacka tacna(const Tacka& t) { return {t.x, t.y}; }
 
 }  // namespace
 
-void straneNejednakosti(const Tacka& a, const Tacka& b, const Tacka& c, const Tacka& d,
-                        double& leva, double& desna) {
+void straneNejednakosti(const TacnaTacka& a, const TacnaTacka& b, const TacnaTacka& c,
+                        const TacnaTacka& d, double& leva, double& desna) {
     leva = duzina(a, c) * duzina(b, d);
     desna = duzina(a, b) * duzina(c, d) + duzina(a, d) * duzina(b, c);
+}
+
+void straneNejednakosti(const Tacka& a, const Tacka& b, const Tacka& c, const Tacka& d,
+                        double& leva, double& desna) {
+    straneNejednakosti(tacna(a), tacna(b), tacna(c), tacna(d), leva, desna);
 }
 
 PolozajPtolomeja polozajPtolomeja(const Tacka& a, const Tacka& b, const Tacka& c, const Tacka& d) {

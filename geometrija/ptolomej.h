@@ -5,7 +5,9 @@
 
 #include "tacna_inverzija.h"
 
-// Ptolemy's two sides: |AC| |BD| and |AB| |CD| + |AD| |BC|.
+// Ptolemy's two sides: |AC| |BD| and |AB| |CD| + |AD| |BC|, in double from the points given.
+void straneNejednakosti(const TacnaTacka& a, const TacnaTacka& b, const TacnaTacka& c,
+                        const TacnaTacka& d, double& leva, double& desna);
 void straneNejednakosti(const Tacka& a, const Tacka& b, const Tacka& c, const Tacka& d,
                         double& leva, double& desna);
 

@@ -46,6 +46,15 @@ TEST(Argumenti, ProcitaniSuZaokruzeniJednom) {
     std::vector<int> iz;
     ASSERT_TRUE(procitajPolozaje({"T=1,2"}, IMENA, r, greska, &iz));
     EXPECT_EQ((std::vector<int>{-1, 0}), iz);
+    // And each given position as its decimals name it, in double; none for one not given.
+    std::vector<TacnaTacka> tacni;
+    ASSERT_TRUE(
+        procitajPolozaje({"T=4.00012,-3.00009"}, IMENA, r, greska, nullptr, nullptr, &tacni));
+    ASSERT_EQ(2u, tacni.size());
+    EXPECT_TRUE(std::isnan(tacni[0].x));
+    EXPECT_EQ(4.00012, tacni[1].x);
+    EXPECT_EQ(-3.00009, tacni[1].y);
+    EXPECT_BITS(jednostruko(4.00012), r[1].x);
 }
 
 // A refusal is one line whatever the argument holds; a program without positions says so.

@@ -211,7 +211,10 @@ std::string zapisPosle(const std::string& opis, const std::string& oznaka) {
 void ocekujZaokruzeno(long double tacno, const std::string& zapis) {
     const std::size_t tacka = zapis.find('.');
     ASSERT_NE(std::string::npos, tacka) << zapis;
-    const int decimala = static_cast<int>(zapis.size() - tacka - 1);
+    // With an exponent (8.854510264e+05) the last digit's place moves by it.
+    const std::size_t e = zapis.find('e');
+    const int decimala = static_cast<int>((e == std::string::npos ? zapis.size() : e) - tacka - 1) -
+                         (e == std::string::npos ? 0 : std::atoi(zapis.c_str() + e + 1));
     const long double jedinica = std::pow(10.0L, -decimala);
     EXPECT_LE(std::fabs(std::strtold(zapis.c_str(), nullptr) - tacno), jedinica / 2 * (1 + 1e-9L))
         << zapis << " for " << static_cast<double>(tacno);
@@ -219,6 +222,45 @@ void ocekujZaokruzeno(long double tacno, const std::string& zapis) {
 
 long double duzinaTacno(const Tacka& a, const Tacka& b) {
     return std::hypot(static_cast<long double>(b.x) - a.x, static_cast<long double>(b.y) - a.y);
+}
+
+// Positions given as decimals: the numbers from the decimals themselves, every digit so (the
+// handles' floats would make the seventh on false), until a handle moves.
+TEST(Ptolomej, CifreIzZadatihDecimala) {
+    const struct {
+        std::vector<TacnaTacka> zadate;
+    } SLUCAJEVI[] = {
+        {{{-5, 0}, {-3, 4}, {3, 4}, {4.00012, -3.00009}}},
+        {{{-500, 0}, {-300, 400}, {300, 400}, {400.012, -300.009}}},
+    };
+    for (const auto& q : SLUCAJEVI) {
+        Istrazivac p = dokazPtolomeja();
+        p.zadate = q.zadate;
+        for (std::size_t i = 0; i < 4; ++i) p.rucke[i] = zaokruzena(q.zadate[i]);
+        ASSERT_TRUE(p.brojevi[0].postavi(4, p));
+        Crtez c;
+        p.gradnja(p, KrugInverzije{}, c);
+        SCOPED_TRACE(c.opis);
+        const auto duz = [&](std::size_t i, std::size_t j) {
+            return std::hypot(static_cast<long double>(q.zadate[j].x) - q.zadate[i].x,
+                              static_cast<long double>(q.zadate[j].y) - q.zadate[i].y);
+        };
+        const long double l = duz(0, 2) * duz(1, 3),
+                          d = duz(0, 1) * duz(2, 3) + duz(0, 3) * duz(1, 2);
+        ocekujZaokruzeno(l, zapisPosle(c.opis, "|AC| |BD| = "));
+        ocekujZaokruzeno(d, zapisPosle(c.opis, "|AB| |CD| + |AD| |BC| = "));
+        EXPECT_GE(zapisPosle(c.opis, "|AC| |BD| = ").size(),
+                  10u);  // digits enough to tell them apart
+        const long double k2 = 25;
+        ocekujZaokruzeno(k2 * duz(2, 3) / (duz(0, 2) * duz(0, 3)), zapisPosle(c.opis, "|C'D'| = "));
+        ocekujZaokruzeno(k2 * duz(1, 3) / (duz(0, 1) * duz(0, 3)), zapisPosle(c.opis, "|B'D'| = "));
+        // D moved: its float, not the decimals, from now on.
+        p.rucke[3].x = std::nextafter(p.rucke[3].x, 0.0f);
+        zaboraviPomereneZadate(p);
+        EXPECT_TRUE(std::isnan(p.zadate[3].x));
+        EXPECT_EQ(q.zadate[0].x, p.zadate[0].x);
+        EXPECT_EQ(static_cast<double>(p.rucke[3].x), tacnaRucka(p, 3).x);
+    }
 }
 
 TEST(Ptolomej, RecIBrojeviPremaTacnomRacunu) {

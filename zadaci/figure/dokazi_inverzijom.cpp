@@ -74,8 +74,11 @@ void gradnjaPtolomeja(const Istrazivac& program, const KrugInverzije&, Crtez& c)
     c.potezi.push_back({{a, b, cc, d, a}, BOJA_PREDMETA});
     c.duzi.push_back({a.x, a.y, cc.x, cc.y, POMOCNA});
     c.duzi.push_back({b.x, b.y, d.x, d.y, POMOCNA});
+    // The numbers from the positions as given, where the command line gave them.
+    const TacnaTacka ta = tacnaRucka(program, 0), tb = tacnaRucka(program, 1),
+                     tc = tacnaRucka(program, 2), td = tacnaRucka(program, 3);
     double leva, desna;
-    straneNejednakosti(a, b, cc, d, leva, desna);
+    straneNejednakosti(ta, tb, tc, td, leva, desna);
     const PolozajPtolomeja polozaj = polozajPtolomeja(a, b, cc, d);
     // One rule for the words and the picture.
     const bool jednakost = polozaj != PolozajPtolomeja::OPSTI || !(leva < desna);
@@ -106,9 +109,12 @@ void gradnjaPtolomeja(const Istrazivac& program, const KrugInverzije&, Crtez& c)
                              zaokruzena(slike[0])},
                             CRVENA});
     const double k2 = POLUPRECNIK_PTOLOMEJA * POLUPRECNIK_PTOLOMEJA;
-    const double bc = k2 * duzina(b, cc) / (duzina(a, b) * duzina(a, cc));
-    const double cd = k2 * duzina(cc, d) / (duzina(a, cc) * duzina(a, d));
-    const double bd = k2 * duzina(b, d) / (duzina(a, b) * duzina(a, d));
+    const auto tacnaDuzina = [](const TacnaTacka& p, const TacnaTacka& q) {
+        return std::hypot(q.x - p.x, q.y - p.y);
+    };
+    const double bc = k2 * tacnaDuzina(tb, tc) / (tacnaDuzina(ta, tb) * tacnaDuzina(ta, tc));
+    const double cd = k2 * tacnaDuzina(tc, td) / (tacnaDuzina(ta, tc) * tacnaDuzina(ta, td));
+    const double bd = k2 * tacnaDuzina(tb, td) / (tacnaDuzina(ta, tb) * tacnaDuzina(ta, td));
     if (n >= 4 && jednakost) {
         // The circle (or the line) through A, B, C, D, and its image, the line B'D'.
         TacnaPrava p;

@@ -131,16 +131,20 @@ int pokreniIstrazivanje(int argc, char** argv, const char* tekst, NapraviIstrazi
     std::vector<bool> jedanBroj(istrazivac.imena.size(), false);
     if (istrazivac.krugURuci) jedanBroj.back() = true;
     // Natively a bad argument ends the program here; a page keeps the start positions.
-    const bool procitano =
-        greska.empty() &&
-        procitajPolozaje(nasi, zadat.imena, zadat.rucke, greska, &izArgumenta, &jedanBroj) &&
-        poluprecnikUOpsegu(pocetni, nasi, zadat.rucke, izArgumenta, greska) &&
-        polozajiUOpsegu(pocetni, nasi, zadat.rucke, izArgumenta, greska);
+    std::vector<TacnaTacka> tacni;
+    const bool procitano = greska.empty() &&
+                           procitajPolozaje(nasi, zadat.imena, zadat.rucke, greska, &izArgumenta,
+                                            &jedanBroj, &tacni) &&
+                           poluprecnikUOpsegu(pocetni, nasi, zadat.rucke, izArgumenta, greska) &&
+                           polozajiUOpsegu(pocetni, nasi, zadat.rucke, izArgumenta, greska);
     if (!procitano) {
         odbijArgumente(program + ": " + greska);
         zadat = istrazivac;
-    } else if (imaPogled) {
-        zadajPogled(pogled);
+    } else {
+        // Kept for the numbers while each handle stays where its decimals put it.
+        zadat.zadate = tacni;
+        zaboraviPomereneZadate(zadat);
+        if (imaPogled) zadajPogled(pogled);
     }
     tekuceStanje().imePrograma = program;
     pripremiIstrazivanje(tekst, zadat);

@@ -148,3 +148,23 @@ bool polozajiUOpsegu(const Istrazivac& istrazivac, const std::vector<std::string
     rucke = p.rucke;
     return true;
 }
+
+namespace {
+
+bool naZadatoj(const Istrazivac& p, std::size_t i) {
+    if (i >= p.zadate.size() || !std::isfinite(p.zadate[i].x)) return false;
+    const Tacka z = zaokruzena(p.zadate[i]);
+    return z.x == p.rucke[i].x && z.y == p.rucke[i].y;
+}
+
+}  // namespace
+
+TacnaTacka tacnaRucka(const Istrazivac& p, std::size_t i) {
+    if (naZadatoj(p, i)) return p.zadate[i];
+    return {p.rucke[i].x, p.rucke[i].y};
+}
+
+void zaboraviPomereneZadate(Istrazivac& p) {
+    for (std::size_t i = 0; i < p.zadate.size(); ++i)
+        if (!naZadatoj(p, i)) p.zadate[i] = TacnaTacka{NAN, NAN};
+}

@@ -109,7 +109,17 @@ struct Istrazivac {
     // How long a screen pixel is in the plane, as the view stood at the last key of the
     // program's own (0 before the first): handed for a key that judges what a hand has placed.
     double piksel = 0;
+    // The handles' positions as the command line (or the page's address) gave them, in double,
+    // while each stands where that put it (not a number otherwise): see tacnaRucka.
+    std::vector<TacnaTacka> zadate{};
 };
+
+// Handle i's position for the numbers: as the command line gave it, its decimals exactly, while
+// the handle stands where that put it; otherwise as the handle holds it. A number printed with
+// more digits than a float carries is then so for the decimals the user typed.
+TacnaTacka tacnaRucka(const Istrazivac& p, std::size_t i);
+// Forgets each given position whose handle has moved from it.
+void zaboraviPomereneZadate(Istrazivac& p);
 
 // The program's own state, of the type it keeps there.
 template <typename T>

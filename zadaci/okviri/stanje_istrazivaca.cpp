@@ -187,6 +187,7 @@ Ishod vreme(StanjeIstrazivaca& s, const Komanda& k) {
 }  // namespace
 
 void sagradi(StanjeIstrazivaca& s) {
+    zaboraviPomereneZadate(s.program);
     s.crtez = sagradiCrtez(s);
     javiOpis(s.crtez.opis);
     const KrugInverzije k = krugInverzije(s.program, s.program.rucke);

@@ -188,8 +188,9 @@ std::string odbijenArgument(const std::string& argument, const std::string& zast
 bool procitajPolozaje(const std::vector<std::string>& argumenti,
                       const std::vector<std::string>& imena, std::vector<Tacka>& rucke,
                       std::string& greska, std::vector<int>* izArgumenta,
-                      const std::vector<bool>* jedanBroj) {
+                      const std::vector<bool>* jedanBroj, std::vector<TacnaTacka>* tacni) {
     std::vector<Tacka> novi = rucke;
+    std::vector<TacnaTacka> tacno(imena.size(), TacnaTacka{NAN, NAN});
     std::vector<int> zadat(imena.size(), -1);
     for (std::size_t j = 0; j < argumenti.size(); ++j) {
         const std::string& a = argumenti[j];
@@ -232,10 +233,12 @@ bool procitajPolozaje(const std::vector<std::string>& argumenti,
                                      {delovi[k]}));
         }
         novi[i] = Tacka(jednostruko(xy[0]), jednostruko(xy[1]));
+        tacno[i] = {xy[0], xy[1]};
         zadat[i] = static_cast<int>(j);
     }
     rucke = novi;
     if (izArgumenta != nullptr) *izArgumenta = zadat;
+    if (tacni != nullptr) *tacni = tacno;
     return true;
 }
 

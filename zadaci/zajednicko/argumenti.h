@@ -34,10 +34,13 @@ PodeljeniArgumenti podeliArgumente(int argc, char** argv);
 // were and greska says in one line which argument and what is allowed. izArgumenta, when given,
 // receives for each handle the index of the argument that set it, -1 for none.
 // A handle that jedanBroj marks also takes one number, NAME=r, read as the point (r, 0).
+// tacni, when given, receives each given position as its decimals name it, in double (not a
+// number for a handle not given).
 bool procitajPolozaje(const std::vector<std::string>& argumenti,
                       const std::vector<std::string>& imena, std::vector<Tacka>& rucke,
                       std::string& greska, std::vector<int>* izArgumenta = nullptr,
-                      const std::vector<bool>* jedanBroj = nullptr);
+                      const std::vector<bool>* jedanBroj = nullptr,
+                      std::vector<TacnaTacka>* tacni = nullptr);
 
 // Takes the argument NAME=value out of the list: true, with its value and its whole text, when it
 // is there; a second one is an error (greska, and false with argument set).
