@@ -16,13 +16,17 @@ bool slikaTacke(double x, double y, const KrugInverzije& k, double& sx, double& 
     return std::isfinite(sx) && std::isfinite(sy);
 }
 
-bool pravaKroz(Tacka p, Tacka q, const KrugInverzije& k, TacnaPrava& prava) {
-    const double dx = static_cast<double>(q.x) - p.x;
-    const double dy = static_cast<double>(q.y) - p.y;
+bool pravaKroz(const TacnaTacka& p, const TacnaTacka& q, const KrugInverzije& k,
+               TacnaPrava& prava) {
+    const double dx = q.x - p.x, dy = q.y - p.y;
     const double d = std::hypot(dx, dy);
     if (!(d > TOLERANCIJA * std::fabs(k.r))) return false;
     prava = {p.x, p.y, dx / d, dy / d};
     return true;
+}
+
+bool pravaKroz(Tacka p, Tacka q, const KrugInverzije& k, TacnaPrava& prava) {
+    return pravaKroz(TacnaTacka{p.x, p.y}, TacnaTacka{q.x, q.y}, k, prava);
 }
 
 double rastojanjeOdCentra(const TacnaPrava& p, const KrugInverzije& k) {

@@ -42,6 +42,7 @@ bool slikaTacke(double x, double y, const KrugInverzije& k, double& sx, double& 
 
 // The line through p and q; false when they lie within TOLERANCIJA * r of each other.
 bool pravaKroz(Tacka p, Tacka q, const KrugInverzije& k, TacnaPrava& prava);
+bool pravaKroz(const TacnaTacka& p, const TacnaTacka& q, const KrugInverzije& k, TacnaPrava& prava);
 
 // Distance of the centre of inversion from the line, and from the circle.
 double rastojanjeOdCentra(const TacnaPrava& prava, const KrugInverzije& k);

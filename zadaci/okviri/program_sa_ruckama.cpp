@@ -168,3 +168,10 @@ void zaboraviPomereneZadate(Istrazivac& p) {
     for (std::size_t i = 0; i < p.zadate.size(); ++i)
         if (!naZadatoj(p, i)) p.zadate[i] = TacnaTacka{NAN, NAN};
 }
+
+KrugInverzije tacanKrugInverzije(const Istrazivac& p) {
+    const std::size_t n = p.rucke.size();
+    if (!p.krugURuci || n < 2) return krugInverzije(p, p.rucke);
+    const TacnaTacka o = tacnaRucka(p, n - 2), r = tacnaRucka(p, n - 1);
+    return {o.x, o.y, std::hypot(r.x - o.x, r.y - o.y)};
+}

@@ -118,6 +118,8 @@ struct Istrazivac {
 // the handle stands where that put it; otherwise as the handle holds it. A number printed with
 // more digits than a float carries is then so for the decimals the user typed.
 TacnaTacka tacnaRucka(const Istrazivac& p, std::size_t i);
+// The circle of inversion as its handles' tacnaRucka give it.
+KrugInverzije tacanKrugInverzije(const Istrazivac& p);
 // Forgets each given position whose handle has moved from it.
 void zaboraviPomereneZadate(Istrazivac& p);
 
