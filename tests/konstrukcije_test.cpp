@@ -9,6 +9,7 @@
 #include "ispis_brojeva.h"
 #include "konstrukcije_inverzije.h"
 #include "koraci.h"
+#include "zapis_brojeva.h"
 
 #include <gtest/gtest.h>
 
@@ -220,8 +221,11 @@ void ocekujZaokruzeno(long double tacno, const std::string& zapis) {
         << zapis << " for " << static_cast<double>(tacno);
 }
 
+// A length exactly, between the positions as the command line writes the handles (the decimals
+// the numbers come from).
 long double duzinaTacno(const Tacka& a, const Tacka& b) {
-    return std::hypot(static_cast<long double>(b.x) - a.x, static_cast<long double>(b.y) - a.y);
+    const auto zapisano = [](float v) { return std::strtold(kratakZapis(v).c_str(), nullptr); };
+    return std::hypot(zapisano(b.x) - zapisano(a.x), zapisano(b.y) - zapisano(a.y));
 }
 
 // Positions given as decimals: the numbers from the decimals themselves, every digit so (the
@@ -259,7 +263,8 @@ TEST(Ptolomej, CifreIzZadatihDecimala) {
         zaboraviPomereneZadate(p);
         EXPECT_TRUE(std::isnan(p.zadate[3].x));
         EXPECT_EQ(q.zadate[0].x, p.zadate[0].x);
-        EXPECT_EQ(static_cast<double>(p.rucke[3].x), tacnaRucka(p, 3).x);
+        // As the printed command line writes it, so that the line gives the same numbers back.
+        EXPECT_EQ(vrednostDecimalnog(kratakZapis(p.rucke[3].x)), tacnaRucka(p, 3).x);
     }
 }
 

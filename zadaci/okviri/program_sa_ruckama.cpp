@@ -3,6 +3,7 @@
 #include "argumenti.h"
 #include "jezik.h"
 #include "scena.h"
+#include "zapis_brojeva.h"
 
 #include <algorithm>
 #include <cmath>
@@ -161,7 +162,10 @@ bool naZadatoj(const Istrazivac& p, std::size_t i) {
 
 TacnaTacka tacnaRucka(const Istrazivac& p, std::size_t i) {
     if (naZadatoj(p, i)) return p.zadate[i];
-    return {p.rucke[i].x, p.rucke[i].y};
+    // The decimals the command line writes for the handle, so that the line, run again, gives
+    // the same numbers.
+    return {vrednostDecimalnog(kratakZapis(p.rucke[i].x)),
+            vrednostDecimalnog(kratakZapis(p.rucke[i].y))};
 }
 
 void zaboraviPomereneZadate(Istrazivac& p) {

@@ -115,8 +115,9 @@ struct Istrazivac {
 };
 
 // Handle i's position for the numbers: as the command line gave it, its decimals exactly, while
-// the handle stands where that put it; otherwise as the handle holds it. A number printed with
-// more digits than a float carries is then so for the decimals the user typed.
+// the handle stands where that put it; otherwise the decimals that the printed command line
+// writes for it (the shortest that name its float). A number printed with more digits than a
+// float carries is then so for the decimals typed, and the command line gives it back.
 TacnaTacka tacnaRucka(const Istrazivac& p, std::size_t i);
 // The circle of inversion as its handles' tacnaRucka give it.
 KrugInverzije tacanKrugInverzije(const Istrazivac& p);
