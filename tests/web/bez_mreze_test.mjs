@@ -199,19 +199,24 @@ test("an update that comes in the middle of a drag waits: the drag ends, the nex
   assert.deepEqual(p.greske, []);
 });
 
+// The exercise's words, and three rounds checked and gone past from its canvas: round 4.
+const runda = "document.getElementById('opis').textContent";
+async function doRunde4(p) {
+  await izracunaj(p, "document.getElementById('platno').focus()");
+  for (let i = 0; i < 3; ++i) {
+    await taster(p, "Enter", "Enter", 13);
+    await taster(p, " ", "Space", 32);
+  }
+  assert.match(await ceka(p, (t) => /^Runda 4 od 10/.test(t), runda), /^Runda 4 od 10/);
+}
+
 // Its own browser: the page's time is made to run two minutes at once.
 test("an exercise at round 4 keeps its work while an update waits: offered, nothing taken in two idle minutes but at a press", async () => {
   const p = await otvoriPregledac();
   try {
     await otvoriStranu(p, `${server.adresa}vezbe_inverzije.html?platno=1024x700&seme=5&nivo=1`);
     await sacuvano(p);
-    await izracunaj(p, "document.getElementById('platno').focus()");
-    for (let i = 0; i < 3; ++i) {
-      await taster(p, "Enter", "Enter", 13);
-      await taster(p, " ", "Space", 32);
-    }
-    const runda = "document.getElementById('opis').textContent";
-    assert.match(await ceka(p, (t) => /^Runda 4 od 10/.test(t), runda), /^Runda 4 od 10/);
+    await doRunde4(p);
     await izracunaj(p, "window.__ovaStrana = true");
     await gradiSajt("cetvrta");
     await izracunaj(p, "navigator.serviceWorker.getRegistration().then((r) => r.update())");
@@ -240,13 +245,7 @@ test("an exercise at round 4 keeps its work while an update waits: offered, noth
   try {
     await otvoriStranu(q, `${server.adresa}vezbe_inverzije.html?platno=1024x700&seme=5&nivo=1`);
     await sacuvano(q);
-    await izracunaj(q, "document.getElementById('platno').focus()");
-    for (let i = 0; i < 3; ++i) {
-      await taster(q, "Enter", "Enter", 13);
-      await taster(q, " ", "Space", 32);
-    }
-    const runda = "document.getElementById('opis').textContent";
-    assert.match(await ceka(q, (t) => /^Runda 4 od 10/.test(t), runda), /^Runda 4 od 10/);
+    await doRunde4(q);
     const napredak = (await izracunaj(q, "Module.stanjeEkrana()")).replace(/ POGLED=\S+/, "");
     await gradiSajt("peta");
     await izracunaj(q, "navigator.serviceWorker.getRegistration().then((r) => r.update())");

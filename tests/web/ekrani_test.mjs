@@ -327,7 +327,11 @@ async function dugmadNaTelefonu(pregledac) {
              [[c.bafer[0] / 2.5, c.bafer[1] / 2], [c.bafer[0] / 1.8, c.bafer[1] / 2]]);
   await gest(p, [[100, 100]], [[160, 140]]);
   assert.notEqual(Buffer.compare(Buffer.from((await mirnaSlika(p)).pikseli), Buffer.from(pocetna.pikseli)), 0);
+  // The tap's frame drawn before the picture is read: on a busy machine two pictures in a row
+  // can agree before it comes.
+  const preTapa = await izracunaj(p, "window.__slika");
   await tapni(p, "pocetni");
+  await posleSlike(p, preTapa);
   assert.equal(Buffer.compare(Buffer.from((await mirnaSlika(p)).pikseli), Buffer.from(pocetna.pikseli)), 0,
                "the start view button did not bring the start picture back");
   // The help names what a phone has: fingers and the buttons, no keys.

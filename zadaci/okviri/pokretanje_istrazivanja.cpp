@@ -141,9 +141,9 @@ int pokreniIstrazivanje(int argc, char** argv, const char* tekst, NapraviIstrazi
         odbijArgumente(program + ": " + greska);
         zadat = istrazivac;
     } else {
-        // Kept for the numbers while each handle stays where its decimals put it.
+        // Kept for the numbers while each handle stays where its decimals put it (the first
+        // figure's build forgets those that the range put elsewhere).
         zadat.zadate = tacni;
-        zaboraviPomereneZadate(zadat);
         if (imaPogled) zadajPogled(pogled);
     }
     tekuceStanje().imePrograma = program;
