@@ -82,9 +82,10 @@ void gradnja(const Istrazivac& program, const KrugInverzije&, Crtez& c) {
             crtez.duzi.insert(crtez.duzi.begin(), ivice.duzi.begin(), ivice.duzi.end());
         };
         dodajPlocu(ploca, BOJA_PREDMETA, c);
-        opis = oblikuj(prevedi("poplocavanje {%s, %s}: stranica %s, oko C%s"),
-                       {std::to_string(s.p), std::to_string(s.q),
-                        brojZaIspis(stranicaPoplocavanja(s.p, s.q)), tacka(centar)});
+        opis =
+            oblikuj(prevedi("poplocavanje {%s, %s}: stranica %s, oko C%s"),
+                    {std::to_string(s.p), std::to_string(s.q),
+                     brojZaIspis(stranicaPoplocavanja(s.p, s.q)), tacka(tacnaRucka(program, C))});
     } else {
         opis = oblikuj(
             prevedi("{%s, %s} ne poplocava hiperbolicku ravan: (p - 2)(q - 2) nije vece od 4"),
@@ -106,14 +107,18 @@ void gradnja(const Istrazivac& program, const KrugInverzije&, Crtez& c) {
     dodajPlocu(odraz, CRVENA, c);
     const TacnaTacka t = tacna(r[T]), t2 = odrazUPravoj(ab, t);
     c.tacke.push_back({zaokruzena(t2), CRVENA, "T'"});
-    const double d = hiperbolickoRastojanje(DISK, t, t2);
+    // The numbers from the positions as typed, while the handles stay there.
+    const TacnaTacka at = tacnaRucka(program, A), bt = tacnaRucka(program, B);
+    HiperbolickaPrava abt;
+    if (!hiperbolickaPrava(DISK, at, bt, abt) || abt.precnik != ab.precnik) abt = ab;
+    const TacnaTacka tt = tacnaRucka(program, T), tt2 = odrazUPravoj(abt, tt);
     opis += prevedi("; odraz u pravoj AB je inverzija u njenom krugu");
-    opis += ab.precnik ? std::string(prevedi(" (precnik)"))
-                       : oblikuj(prevedi(" (centar %s, poluprecnik %s)"),
-                                 {tackaZaIspis(ab.krug.x, ab.krug.y), brojZaIspis(ab.krug.r)});
+    opis += abt.precnik ? std::string(prevedi(" (precnik)"))
+                        : oblikuj(prevedi(" (centar %s, poluprecnik %s)"),
+                                  {tackaZaIspis(abt.krug.x, abt.krug.y), brojZaIspis(abt.krug.r)});
     opis += oblikuj(prevedi(": T%s -> T'%s, d(T, T') = 2 d(T, AB) = %s, d(A, B) = %s"),
-                    {tacka(t), tacka(t2), brojZaIspis(d),
-                     brojZaIspis(hiperbolickoRastojanje(DISK, tacna(r[A]), tacna(r[B])))});
+                    {tacka(tt), tacka(tt2), brojZaIspis(hiperbolickoRastojanje(DISK, tt, tt2)),
+                     brojZaIspis(hiperbolickoRastojanje(DISK, at, bt))});
     c.opis = opis;
 }
 

@@ -20,7 +20,7 @@ struct Kriva {
 // The circle of inversion is the suite's, about O: its radius, before the frame sets R.
 constexpr double POLUPRECNIK = KrugInverzije{}.r;
 
-std::string tacka(const Tacka& t) { return tackaZaIspis(t.x, t.y); }
+std::string tacka(const TacnaTacka& t) { return tackaZaIspis(t.x, t.y); }
 std::string broj(double v) { return brojZaIspis(v); }
 
 // The object from t od to dokle, and its image, the inverse of each of its points.
@@ -31,14 +31,15 @@ void dodajKrivu(Crtez& c, const KrugInverzije& k, const TackaKrive& predmet, dou
 }
 
 // The spirals' parameters from their handles.
-double parametarA(const Tacka& h) { return double(h.x) / (2 * M_PI); }
-double parametarB(const Tacka& kk) { return 2 / M_PI * std::log(double(kk.y) / POLUPRECNIK); }
+double parametarA(const TacnaTacka& h) { return h.x / (2 * M_PI); }
+double parametarB(const TacnaTacka& kk) { return 2 / M_PI * std::log(kk.y / POLUPRECNIK); }
 
-void gradnja(const Istrazivac& program, const KrugInverzije& k, Crtez& c) {
-    const std::vector<Tacka>& r = program.rucke;
+// The curve of the handles at rucka(i), and its words.
+template <typename Rucka>
+void gradnjaIz(const Istrazivac& program, const KrugInverzije& k, Crtez& c, Rucka rucka) {
     const double q = k.r * k.r;
-    const Tacka& v = r[V];
-    const double ov = std::hypot(double(v.x), double(v.y)), fi = std::atan2(double(v.y), v.x);
+    const TacnaTacka v = rucka(V);
+    const double ov = std::hypot(v.x, v.y), fi = std::atan2(v.y, v.x);
     const std::string osa = fi == 0  ? std::string("(t)")
                             : fi > 0 ? "(t - " + broj(fi) + ")"
                                      : "(t + " + broj(-fi) + ")";
@@ -68,7 +69,8 @@ void gradnja(const Istrazivac& program, const KrugInverzije& k, Crtez& c) {
             return;
         }
         case 3: {
-            const double vd = std::hypot(double(r[D].x) - v.x, double(r[D].y) - v.y);
+            const TacnaTacka d = rucka(D);
+            const double vd = std::hypot(d.x - v.x, d.y - v.y);
             const double e = ov / vd, l = e * (ov + vd);
             dodajKrivu(c, k, konikaOkoZize(l, e, fi), fi - M_PI, fi + M_PI);
             c.uPogledu.emplace_back(jednostruko(q / ov * std::cos(fi)),
@@ -79,19 +81,21 @@ void gradnja(const Istrazivac& program, const KrugInverzije& k, Crtez& c) {
             c.opis = oblikuj(prevedi("%1$s sa zizom u O, ekscentricitet e = %2$s, teme V%3$s, "
                                      "direktrisa kroz D%4$s: r = %5$s / (1 + %2$s cos%6$s) -> "
                                      "Paskalov puz: r = %7$s (1 + %2$s cos%6$s)"),
-                             {ime, broj(e), tacka(v), tacka(r[D]), broj(l), osa, broj(q / l)});
+                             {ime, broj(e), tacka(v), tacka(d), broj(l), osa, broj(q / l)});
             return;
         }
         case 4: {
-            const double a = parametarA(r[H]);
+            const TacnaTacka h = rucka(H);
+            const double a = parametarA(h);
             dodajKrivu(c, k, arhimedovaSpirala(a), 0, 6 * M_PI);
             c.opis = oblikuj(prevedi("Arhimedova spirala r = %s t, tacka H%s za t = 2 pi -> "
                                      "hiperbolicka spirala r = %s / t"),
-                             {broj(a), tacka(r[H]), broj(q / a)});
+                             {broj(a), tacka(h), broj(q / a)});
             return;
         }
         default: {
-            const double b = parametarB(r[K]);
+            const TacnaTacka kk = rucka(K);
+            const double b = parametarB(kk);
             double od = 0, dokle = 2 * M_PI;
             if (b != 0) {
                 // From where it is far below a pixel to far beyond the view, at most 100 turns.
@@ -103,10 +107,23 @@ void gradnja(const Istrazivac& program, const KrugInverzije& k, Crtez& c) {
             dodajKrivu(c, k, logaritamskaSpirala(k.r, b), od, dokle);
             c.opis = oblikuj(prevedi("logaritamska spirala r = %s e^(%s t), tacka K%s za t = pi/2 "
                                      "-> logaritamska spirala r = %s e^(%s t), njen odraz u osi x"),
-                             {broj(k.r), broj(b), tacka(r[K]), broj(q / k.r), broj(-b)});
+                             {broj(k.r), broj(b), tacka(kk), broj(q / k.r), broj(-b)});
             return;
         }
     }
+}
+
+// The curve from the handles; its numbers from the positions as typed, while the handles stay
+// there.
+void gradnja(const Istrazivac& program, const KrugInverzije& k, Crtez& c) {
+    gradnjaIz(program, k, c, [&](int i) {
+        const Tacka& t = program.rucke[static_cast<std::size_t>(i)];
+        return TacnaTacka{t.x, t.y};
+    });
+    Crtez reci;
+    gradnjaIz(program, k, reci,
+              [&](int i) { return tacnaRucka(program, static_cast<std::size_t>(i)); });
+    c.opis = reci.opis;
 }
 
 void postaviKrivu(int n, Istrazivac& program) {

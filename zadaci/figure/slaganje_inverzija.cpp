@@ -18,6 +18,23 @@ KrugInverzije krug(const std::vector<Tacka>& r, std::size_t o) {
     return {r[o].x, r[o].y, std::hypot(double(r[o + 1].x) - r[o].x, double(r[o + 1].y) - r[o].y)};
 }
 
+// The same from the positions as typed, while the handles stay there: for the numbers.
+KrugInverzije tacanKrug(const Istrazivac& p, std::size_t o) {
+    const TacnaTacka c = tacnaRucka(p, o), t = tacnaRucka(p, o + 1);
+    return {c.x, c.y, std::hypot(t.x - c.x, t.y - c.y)};
+}
+bool tacnaPrava(const Istrazivac& p, std::size_t o, TacnaPrava& prava) {
+    const TacnaTacka c = tacnaRucka(p, o), t = tacnaRucka(p, o + 1);
+    const double ux = t.x - c.x, uy = t.y - c.y, d = std::sqrt(ux * ux + uy * uy);
+    if (!(d > TOLERANCIJA)) return false;
+    prava = {c.x, c.y, ux / d, uy / d};
+    return true;
+}
+// The numbers of the typed positions where they are of the same kind as the handles'.
+Slaganje zaBrojeve(const Slaganje& s, const Slaganje& tacno) {
+    return tacno.vrsta == s.vrsta ? tacno : s;
+}
+
 // Whether k1 and k2 are lines (circles through infinity), each through its two handles.
 struct StanjeSlaganja {
     bool prave = false;
@@ -114,7 +131,12 @@ void gradnjaSPravama(const Istrazivac& program, Crtez& c) {
                            0, 1, 1, CRVENA});
     }
     const Slaganje s = slaganjeOdraza(p1, p2);
-    c.opis = "F -> F' (p1) -> F'' (p2): " + opisSlaganja(s, true) + skoro(tacnoTako(s, r, true));
+    TacnaPrava t1, t2;
+    const Slaganje brojevi = tacnaPrava(program, O1, t1) && tacnaPrava(program, O2, t2)
+                                 ? zaBrojeve(s, slaganjeOdraza(t1, t2))
+                                 : s;
+    c.opis =
+        "F -> F' (p1) -> F'' (p2): " + opisSlaganja(brojevi, true) + skoro(tacnoTako(s, r, true));
 }
 
 void gradnja(const Istrazivac& program, const KrugInverzije&, Crtez& c) {
@@ -138,7 +160,10 @@ void gradnja(const Istrazivac& program, const KrugInverzije&, Crtez& c) {
         c.krive.push_back({slikaKrive(tackeSlikeDuzi(a, b, k1), k2), 0, 1, KORAK_DUZI, CRVENA});
     }
     const Slaganje s = slaganjeInverzija(k1, k2);
-    c.opis = "F -> F' (k1) -> F'' (k2): " + opisSlaganja(s, false) + skoro(tacnoTako(s, r, false));
+    const Slaganje brojevi =
+        zaBrojeve(s, slaganjeInverzija(tacanKrug(program, O1), tacanKrug(program, O2)));
+    c.opis =
+        "F -> F' (k1) -> F'' (k2): " + opisSlaganja(brojevi, false) + skoro(tacnoTako(s, r, false));
 }
 
 // O takes its circle along; R sets the radius, never below NAJMANJI_POLUPRECNIK.

@@ -28,8 +28,6 @@ struct Crtanje {
     mutable int slojIzmena = -1;
 };
 
-std::string tacka(const Tacka& t) { return tackaZaIspis(t.x, t.y); }
-
 void postaviOblik(int n, Istrazivac& program) {
     stanjePrograma<Crtanje>(program).oblik = n;
     std::vector<Tacka>& r = program.rucke;
@@ -108,24 +106,51 @@ std::shared_ptr<const SlojPoteza> slojZa(const Crtanje& s, const KrugInverzije& 
     return s.sloj;
 }
 
-// Each corner's image as a named red point, and its words for the numbers.
-std::string slikeTemena(const std::vector<Tacka>& r, const std::vector<int>& rucke,
+// Each corner's image as a named red point (from the handles), and its words for the numbers
+// (from the positions as typed, while the handles stay there).
+std::string slikeTemena(const Istrazivac& program, const std::vector<int>& rucke,
                         const KrugInverzije& k, Crtez& c) {
+    const KrugInverzije kt = tacanKrugInverzije(program);
     std::string s;
     for (const int i : rucke) {
         const std::string ime = IMENA[i];
-        double x, y;
+        const Tacka& t = program.rucke[static_cast<std::size_t>(i)];
+        const TacnaTacka tt = tacnaRucka(program, static_cast<std::size_t>(i));
+        double x, y, tx, ty;
         s += s.empty() ? "" : ", ";
-        if (!slikaTacke(r[static_cast<std::size_t>(i)].x, r[static_cast<std::size_t>(i)].y, k, x,
-                        y)) {
+        if (!slikaTacke(t.x, t.y, k, x, y) || !slikaTacke(tt.x, tt.y, kt, tx, ty)) {
             s += oblikuj(prevedi("%s je centar kruga, nema slike"), {ime});
             continue;
         }
         // One too far for single precision is left out by the frame.
         c.tacke.push_back({Tacka(jednostruko(x), jednostruko(y)), CRVENA, ime + "'"});
-        s += ime + "'" + tackaZaIspis(x, y);
+        s += ime + "'" + tackaZaIspis(tx, ty);
     }
     return s;
+}
+
+// Handle i as the numbers have it.
+std::string unesena(const Istrazivac& program, int i) {
+    const TacnaTacka t = tacnaRucka(program, static_cast<std::size_t>(i));
+    return tackaZaIspis(t.x, t.y);
+}
+
+// The square's other three corners and their images, in words: T turned about S as typed.
+std::string ostalaTemena(const Istrazivac& program) {
+    const KrugInverzije kt = tacanKrugInverzije(program);
+    const TacnaTacka ts = tacnaRucka(program, S), tt = tacnaRucka(program, T);
+    const double dx = tt.x - ts.x, dy = tt.y - ts.y;
+    const double smer[3][2] = {{0, 1}, {-1, 0}, {0, -1}};
+    std::string ostala;
+    for (const auto& cs : smer) {
+        const double x = ts.x + cs[0] * dx - cs[1] * dy, y = ts.y + cs[1] * dx + cs[0] * dy;
+        double sx, sy;
+        ostala += ostala.empty() ? "" : ", ";
+        ostala += tackaZaIspis(x, y) + " -> " +
+                  (slikaTacke(x, y, kt, sx, sy) ? tackaZaIspis(sx, sy)
+                                                : std::string(prevedi("nema slike")));
+    }
+    return ostala;
 }
 
 void gradnja(const Istrazivac& program, const KrugInverzije& k, Crtez& c) {
@@ -141,25 +166,17 @@ void gradnja(const Istrazivac& program, const KrugInverzije& k, Crtez& c) {
     c.potezi.push_back({temena, BOJA_PREDMETA});
     dodajSliku(temena, k, c);
     if (s.oblik == 1) {
-        c.opis += oblikuj(prevedi("; duz A%s B%s -> %s"),
-                          {tacka(r[A]), tacka(r[B]), slikeTemena(r, {A, B}, k, c)});
+        c.opis += oblikuj(prevedi("; duz A%s B%s -> %s"), {unesena(program, A), unesena(program, B),
+                                                           slikeTemena(program, {A, B}, k, c)});
     } else if (s.oblik == 2) {
         c.opis += oblikuj(prevedi("; trougao A%s B%s C%s -> %s"),
-                          {tacka(r[A]), tacka(r[B]), tacka(r[C]), slikeTemena(r, {A, B, C}, k, c)});
+                          {unesena(program, A), unesena(program, B), unesena(program, C),
+                           slikeTemena(program, {A, B, C}, k, c)});
     } else {
-        c.opis += oblikuj(prevedi("; kvadrat sa centrom S%s i temenom T%s -> %s"),
-                          {tacka(r[S]), tacka(r[T]), slikeTemena(r, {S, T}, k, c)});
-        // The other three corners, as the outline has them after T.
-        std::string ostala;
-        for (std::size_t i = 1; i < 4; ++i) {
-            double x, y;
-            ostala += ostala.empty() ? "" : ", ";
-            ostala += tacka(temena[i]) + " -> " +
-                      (slikaTacke(temena[i].x, temena[i].y, k, x, y)
-                           ? tackaZaIspis(x, y)
-                           : std::string(prevedi("nema slike")));
-        }
-        c.opis += oblikuj(prevedi("; ostala temena %s"), {ostala});
+        c.opis +=
+            oblikuj(prevedi("; kvadrat sa centrom S%s i temenom T%s -> %s"),
+                    {unesena(program, S), unesena(program, T), slikeTemena(program, {S, T}, k, c)});
+        c.opis += oblikuj(prevedi("; ostala temena %s"), {ostalaTemena(program)});
     }
 }
 
