@@ -13,6 +13,25 @@ TacnaTacka tezinska(TacnaTacka a, double wa, TacnaTacka b, double wb, TacnaTacka
     return {(wa * a.x + wb * b.x + wc * c.x) / w, (wa * a.y + wb * b.y + wc * c.y) / w};
 }
 
+// s - a, for the side a = |bc| opposite a with the sides b = |ca| and c = |ab|, and twice the
+// area dvaP. Where the angle at a is obtuse, b + c - a cancels (to nothing as the triangle
+// flattens): then from (b + c)^2 - a^2 = 2 (b c + ab.ac) = 2 (2P)^2 / (b c - ab.ac), which does
+// not.
+double sBez(TacnaTacka a, TacnaTacka b, TacnaTacka c, double la, double lb, double lc,
+            double dvaP) {
+    const double skalarni = (b.x - a.x) * (c.x - a.x) + (b.y - a.y) * (c.y - a.y);
+    if (skalarni >= 0) return (lb + lc - la) / 2;
+    return dvaP * dvaP / ((lb * lc - skalarni) * (la + lb + lc));
+}
+
+// The excentre opposite a, from a: (b (b - a) + c (c - a)) / (b + c - a), with s - a as given.
+TacnaTacka spoljasnjiCentar(TacnaTacka a, TacnaTacka b, TacnaTacka c, double lb, double lc,
+                            double sMinusA) {
+    const double w = 2 * sMinusA;
+    return {a.x + (lb * (b.x - a.x) + lc * (c.x - a.x)) / w,
+            a.y + (lb * (b.y - a.y) + lc * (c.y - a.y)) / w};
+}
+
 }  // namespace
 
 bool krugoviTrougla(TacnaTacka a, TacnaTacka b, TacnaTacka c, KrugoviTrougla& k) {
@@ -23,11 +42,15 @@ bool krugoviTrougla(TacnaTacka a, TacnaTacka b, TacnaTacka c, KrugoviTrougla& k)
     const double p = std::fabs(dvaP) / 2, s = (la + lb + lc) / 2;
     const TacnaTacka i = tezinska(a, la, b, lb, c, lc);
     k.upisani = {i.x, i.y, p / s};
-    const TacnaTacka ia = tezinska(a, -la, b, lb, c, lc), ib = tezinska(a, la, b, -lb, c, lc),
-                     ic = tezinska(a, la, b, lb, c, -lc);
-    k.spolja[0] = {ia.x, ia.y, p / (s - la)};
-    k.spolja[1] = {ib.x, ib.y, p / (s - lb)};
-    k.spolja[2] = {ic.x, ic.y, p / (s - lc)};
+    // Each excircle from s minus its side, computed where it does not cancel (a flat triangle's).
+    const double sa = sBez(a, b, c, la, lb, lc, dvaP), sb = sBez(b, c, a, lb, lc, la, dvaP),
+                 sc = sBez(c, a, b, lc, la, lb, dvaP);
+    const TacnaTacka ia = spoljasnjiCentar(a, b, c, lb, lc, sa),
+                     ib = spoljasnjiCentar(b, c, a, lc, la, sb),
+                     ic = spoljasnjiCentar(c, a, b, la, lb, sc);
+    k.spolja[0] = {ia.x, ia.y, p / sa};
+    k.spolja[1] = {ib.x, ib.y, p / sb};
+    k.spolja[2] = {ic.x, ic.y, p / sc};
     // The circumcentre O; the nine-point centre halfway from O to H = A + B + C - 2 O.
     const double bx = b.x - a.x, by = b.y - a.y, cx = c.x - a.x, cy = c.y - a.y;
     const double d = 2 * (bx * cy - by * cx);

@@ -19,7 +19,7 @@ getcontext().prec = 60
 BROJEVI = sys.argv[1]
 POKRETAC = sys.argv[2:3]
 R2 = D(25)  # the circle of inversion: O(0, 0) through R(5, 0)
-BROJ = r"(-?[\d.]+)"
+BROJ = r"(-?[\d.]+(?:e[+-]\d+)?)"
 
 
 def dve(v):
@@ -187,6 +187,18 @@ def dve_inverzije(o1, r1, o2, r2):
     return "ne seku", {"a": par(*a), "b": par(*b), "k": dve(k)}
 
 
+def fojerbah(a, b, c):
+    """|NI| = R/2 - r and |NIa|, |NIb|, |NIc| = R/2 + ra, rb, rc, from the sides and the area."""
+    def duzina(p, q):
+        return ((p[0] - q[0]) ** 2 + (p[1] - q[1]) ** 2).sqrt()
+    la, lb, lc = duzina(b, c), duzina(c, a), duzina(a, b)
+    p = abs((b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0])) / 2
+    s = (la + lb + lc) / 2
+    pola = la * lb * lc / (8 * p)
+    return {"NI": dve(pola - p / s), "NIa": dve(pola + p / (s - la)),
+            "NIb": dve(pola + p / (s - lb)), "NIc": dve(pola + p / (s - lc))}
+
+
 def broj(d):
     return str(int(d)) if d == d.to_integral() else format(d, "f")
 
@@ -349,6 +361,26 @@ def main():
         uporedi(f"dve_inverzije {' '.join(argumenti)}", ocekivano, dobijeno)
     if min(vrsta.values()) < 10:
         greske.append(f"dve_inverzije: too few of a kind {vrsta}")
+
+    # Triangles flat to a hair of the collinear (their excircles thousands of times the sides),
+    # and at random.
+    trouglovi = [[D(slucaj.randint(-2900000, 2900000)) / 1000000,
+                  D(slucaj.randint(100, 3000)) / 10000000, D(-3), D(0), D(3), D(0)]
+                 for _ in range(60)]
+    trouglovi += [slucajna(6) for _ in range(30)]
+    for c in trouglovi:
+        a, b, cc = (c[0], c[1]), (c[2], c[3]), (c[4], c[5])
+        argumenti = [argument("A", *a), argument("B", *b), argument("C", *cc)]
+        t = tekst("fojerbah", argumenti)
+        if "nema trougla" in t:
+            continue
+        m = re.search(rf"\|NI\| = {BROJ} = R/2 - r; \|NIa\| = {BROJ}, \|NIb\| = {BROJ}, "
+                      rf"\|NIc\| = {BROJ} = R/2", t)
+        if not m:
+            greske.append(f"fojerbah {' '.join(argumenti)}: {t}")
+            continue
+        uporedi(f"fojerbah {' '.join(argumenti)}", fojerbah(a, b, cc),
+                {"NI": m.group(1), "NIa": m.group(2), "NIb": m.group(3), "NIc": m.group(4)})
 
     if krugova < 40 or pravih < 40:
         greske.append(f"only {krugova} circles and {pravih} lines had an image circle to check")

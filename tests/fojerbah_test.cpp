@@ -29,6 +29,7 @@ const Trougao TROUGLOVI[] = {
     {"right", {0, 0}, {4, 0}, {0, 3}},
     {"obtuse", {0, 0}, {10, 0}, {1, 1}},
     {"nearly flat", {0, 0}, {10, 0}, {3, 0.01}},
+    {"flat to a hair of the collinear, A between B and C", {1, 0.0003}, {-3, 0}, {3, 0}},
     {"isosceles, the apex A", {0, 6}, {-2, 0}, {2, 0}},
     {"far from O", {1000.5, -2000.25}, {1007, -1995}, {996, -1990.5}},
 };
@@ -103,7 +104,7 @@ TEST(Fojerbah, ProgramKorakPoKorak) {
 // The degenerate triangles say what holds there: isosceles (b = c), no circle to invert in
 // from the third step, and no inversion's words; equilateral, the nine-point circle is the
 // incircle, said so, no point of contact marked for it and its distance of centres 0.00, not a
-// rounding's digits.
+// rounding's digits; nearly flat, said so where the view shows ABC as all but a point.
 TEST(Fojerbah, IzrodjeniTrouglovi) {
     const struct {
         const char* ime;
@@ -155,6 +156,18 @@ TEST(Fojerbah, IzrodjeniTrouglovi) {
          "|NI| = 0.00 = R/2 - r",
          "e-1",
          6},
+        {"nearly flat 1: its circles thousands of times ABC",
+         {Tacka(1, 0.001f), Tacka(-3, 0), Tacka(3, 0)},
+         1,
+         "Trougao je skoro pljosnat",
+         "jednakostranican",
+         0},
+        {"scalene 1",
+         {Tacka(-2, 4), Tacka(-4, -2), Tacka(6, -2)},
+         1,
+         "k9 dodiruje sva cetiri.",
+         "pljosnat",
+         0},
         {"scalene 5",
          {Tacka(-2, 4), Tacka(-4, -2), Tacka(6, -2)},
          5,

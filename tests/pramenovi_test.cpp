@@ -108,4 +108,25 @@ TEST(Pramenovi, Program) {
     EXPECT_NE(std::string::npos, s.opis.find("koncentricni"));
 }
 
+// Each pencil's line is drawn and named beside its circles, in every kind.
+TEST(Pramenovi, ReciImenujuPrave) {
+    const struct {
+        int pramen;
+        const char* prva;
+        const char* druga;
+    } slucajevi[] = {{1, "kroz A(-2.00, 0.00) i B(2.00, 0.00) i prava AB (ljubicasti)",
+                      "i simetrala duzi AB (narandzasti)"},
+                     {2, "i ta prava (ljubicasti)", "i ta normala (narandzasti)"},
+                     {3, "i simetrala duzi AB (ljubicasti)", "i prava AB (narandzasti)"}};
+    for (const auto& s : slucajevi) {
+        Istrazivac i = istrazivacPramenova();
+        ASSERT_TRUE(i.brojevi.at(0).postavi(s.pramen, i));
+        Crtez c;
+        i.gradnja(i, KrugInverzije{}, c);
+        EXPECT_EQ(2u, c.prave.size()) << s.pramen;
+        EXPECT_NE(std::string::npos, c.opis.find(s.prva)) << c.opis;
+        EXPECT_NE(std::string::npos, c.opis.find(s.druga)) << c.opis;
+    }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "skoro.h"
 #include "tacne_provere.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -15,6 +16,12 @@ std::string broj(double v) { return brojZaIspis(v); }
 double rastojanje(const TacanKrug& p, const TacanKrug& q) {
     return std::hypot(p.x - q.x, p.y - q.y);
 }
+double rastojanje(const TacnaTacka& p, const TacnaTacka& q) {
+    return std::hypot(p.x - q.x, p.y - q.y);
+}
+
+// How many times the longest side the largest circle may be before the words call ABC flat.
+constexpr double SKORO_PLJOSNAT = 100;
 
 // A distance of centres that the computation cannot tell from 0 (within TOLERANCIJA of the
 // nine-point circle's radius) is written 0.00: its own digits there would be rounding's.
@@ -113,13 +120,27 @@ void gradnja(const Istrazivac& program, const KrugInverzije&, Crtez& c) {
             "tacki); svaki spolja upisani krug dodiruje u sredini njegove stranice.");
     if ((jednakokraki && n >= 2) || (jednakostranican && (n == 1 || n >= 5)))
         natpis += skoro(tacno);
+    // Nearly flat: the circles so much larger than ABC that it is all but a point in the view.
+    const double najduza = std::max({rastojanje(a, b), rastojanje(b, cc), rastojanje(cc, a)});
+    double najveci = 0;
+    for (const TacanKrug& s : k.spolja) najveci = std::max(najveci, s.r);
+    if (najveci > SKORO_PLJOSNAT * najduza && (n == 1 || n >= 5))
+        natpis += prevedi(
+            " Trougao je skoro pljosnat: spolja upisani krug naspram najduze stranice je vise "
+            "od 100 puta veci od nje, pa je ABC na slici tek tacka; teorema vazi i tu.");
+    // The numbers from the positions as typed, while the handles stay there.
+    KrugoviTrougla kt;
+    if (!krugoviTrougla(tacnaRucka(program, 0), tacnaRucka(program, 1), tacnaRucka(program, 2),
+                        kt))
+        kt = k;
+    const TacanKrug& k9t = kt.devetTacaka;
     c.opis = natpisKoraka(program, natpis) +
              oblikuj(prevedi(" |NI| = %s = R/2 - r; |NIa| = %s, |NIb| = %s, |NIc| = %s = R/2 + "
                              "ra, rb, rc"),
-                     {rastojanjeZaIspis(rastojanje(k9, k.upisani), k9),
-                      rastojanjeZaIspis(rastojanje(k9, k.spolja[0]), k9),
-                      rastojanjeZaIspis(rastojanje(k9, k.spolja[1]), k9),
-                      rastojanjeZaIspis(rastojanje(k9, k.spolja[2]), k9)});
+                     {rastojanjeZaIspis(rastojanje(k9t, kt.upisani), k9t),
+                      rastojanjeZaIspis(rastojanje(k9t, kt.spolja[0]), k9t),
+                      rastojanjeZaIspis(rastojanje(k9t, kt.spolja[1]), k9t),
+                      rastojanjeZaIspis(rastojanje(k9t, kt.spolja[2]), k9t)});
 }
 
 }  // namespace

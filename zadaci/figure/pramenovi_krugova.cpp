@@ -49,19 +49,22 @@ void gradnja(const Istrazivac& program, const KrugInverzije&, Crtez& c) {
     dodaj(drugi, NARANDZASTA, s.inverzija ? &k : nullptr, c);
     switch (s.vrsta) {
         case VrstaPramena::KROZ_TACKE:
-            c.opis = oblikuj(prevedi("krugovi kroz %s (ljubicasti) i ortogonalni na njih, sa "
-                                     "granicnim tackama A i B (narandzasti)"),
+            c.opis = oblikuj(prevedi("krugovi kroz %s i prava AB (ljubicasti) i ortogonalni "
+                                     "na njih, sa granicnim tackama A i B, i simetrala duzi AB "
+                                     "(narandzasti)"),
                              {ab});
             break;
         case VrstaPramena::GRANICNE_TACKE:
-            c.opis = oblikuj(prevedi("krugovi sa granicnim tackama %s (ljubicasti) i ortogonalni "
-                                     "na njih, kroz A i B (narandzasti)"),
+            c.opis = oblikuj(prevedi("krugovi sa granicnim tackama %s i simetrala duzi AB "
+                                     "(ljubicasti) i ortogonalni na njih, kroz A i B, i prava AB "
+                                     "(narandzasti)"),
                              {ab});
             break;
         case VrstaPramena::DODIRNI:
             c.opis =
-                oblikuj(prevedi("krugovi koji dodiruju pravu AB u A, za %s (ljubicasti), i "
-                                "ortogonalni na njih, koji dodiruju normalu u A (narandzasti)"),
+                oblikuj(prevedi("krugovi koji dodiruju pravu AB u A, za %s, i ta prava "
+                                "(ljubicasti), i ortogonalni na njih, koji dodiruju normalu u A, "
+                                "i ta normala (narandzasti)"),
                         {ab});
             break;
     }
