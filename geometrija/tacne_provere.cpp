@@ -93,34 +93,36 @@ Ceo operator*(const Ceo& a, const Ceo& b) {
 }
 bool nula(const Ceo& a) { return a.cifre.empty(); }
 
-// The coordinates as whole numbers of one power of two, the smallest any of them needs: each
-// float is its 24-bit mantissa times 2^e, shifted up to the least e among them.
-std::vector<Ceo> celi(const std::vector<float>& v) {
+// The numbers as whole numbers of one power of two, the smallest any of them needs: each double
+// (a float is one) is its 53-bit mantissa times 2^e, shifted up to the least e among them.
+std::vector<Ceo> celi(const std::vector<double>& v) {
+    constexpr int BITA = 53;
     int najmanji = 0;
     bool ima = false;
-    for (const float x : v) {
+    for (const double x : v) {
         if (x == 0) continue;
         int e = 0;
         std::frexp(x, &e);
-        najmanji = ima ? std::min(najmanji, e - 24) : e - 24;
+        najmanji = ima ? std::min(najmanji, e - BITA) : e - BITA;
         ima = true;
     }
     std::vector<Ceo> z;
-    for (const float x : v) {
+    for (const double x : v) {
         Ceo c;
         if (x != 0) {
             int e = 0;
-            const double m = std::frexp(static_cast<double>(x), &e);
-            // |m| in [0.5, 1): 24 bits of a float's mantissa, exactly.
-            auto cele = static_cast<std::uint64_t>(std::ldexp(std::fabs(m), 24));
-            const int pomak = e - 24 - najmanji;
-            c.minus = x < 0;
-            c.cifre.assign(static_cast<std::size_t>(pomak / 32) + 2, 0);
+            const double m = std::frexp(x, &e);
+            // |m| in [0.5, 1): 53 bits of the mantissa, exactly.
+            const auto cele = static_cast<std::uint64_t>(std::ldexp(std::fabs(m), BITA));
+            const int pomak = e - BITA - najmanji;
+            const auto rec = static_cast<std::size_t>(pomak / 32);
             const int bit = pomak % 32;
-            const std::uint64_t pomereno = cele << bit;  // at most 24 + 31 bits
-            c.cifre[static_cast<std::size_t>(pomak / 32)] = static_cast<std::uint32_t>(pomereno);
-            c.cifre[static_cast<std::size_t>(pomak / 32) + 1] =
-                static_cast<std::uint32_t>(pomereno >> 32);
+            const std::uint64_t nize = cele << bit, vise = bit == 0 ? 0 : cele >> (64 - bit);
+            c.minus = x < 0;
+            c.cifre.assign(rec + 3, 0);
+            c.cifre[rec] = static_cast<std::uint32_t>(nize);
+            c.cifre[rec + 1] = static_cast<std::uint32_t>(nize >> 32);
+            c.cifre[rec + 2] = static_cast<std::uint32_t>(vise);
             skrati(c);
         }
         z.push_back(c);
@@ -138,7 +140,7 @@ Ceo vektorski(const Vektor& u, const Vektor& v) { return u.x * v.y - u.y * v.x; 
 Ceo kvadrat(const Vektor& u) { return u.x * u.x + u.y * u.y; }
 
 std::vector<Ceo> celi(std::initializer_list<Tacka> t) {
-    std::vector<float> v;
+    std::vector<double> v;
     for (const Tacka& p : t) {
         v.push_back(p.x);
         v.push_back(p.y);
@@ -190,4 +192,38 @@ bool tacnoSeDodiruju(const Tacka& o1, const Tacka& r1, const Tacka& o2, const Ta
 bool tacnoParalelne(const Tacka& p1, const Tacka& q1, const Tacka& p2, const Tacka& q2) {
     const std::vector<Ceo> t = celi({p1, q1, p2, q2});
     return nula(vektorski(razlika(t, 1, 0), razlika(t, 3, 2)));
+}
+
+bool tacnoNaKruznici(double x, double y, double cx, double cy, double r) {
+    const std::vector<Ceo> t = celi({x, y, cx, cy, r});
+    const Vektor d = razlika(t, 0, 1);
+    return nula(kvadrat(d) - t[4] * t[4]);
+}
+
+bool tacnoKrugoviTako(double cx, double cy, double cr, double kx, double ky, double kr,
+                      OdnosKrugova odnos) {
+    const std::vector<Ceo> t = celi({cx, cy, kx, ky, cr, kr});
+    const Ceo d2 = kvadrat(razlika(t, 0, 1)), c2 = t[4] * t[4], k2 = t[5] * t[5];
+    switch (odnos) {
+        case OdnosKrugova::KROZ_CENTAR:
+            return nula(d2 - c2);
+        case OdnosKrugova::ORTOGONALNI:
+            return nula(d2 - c2 - k2);
+        case OdnosKrugova::DODIRUJU: {
+            // d = cr + kr or d = |cr - kr|: (d^2 - cr^2 - kr^2)^2 = 4 cr^2 kr^2.
+            const Ceo s = d2 - c2 - k2;
+            Ceo cetiri;
+            cetiri.cifre = {4};
+            return nula(s * s - cetiri * c2 * k2);
+        }
+    }
+    return false;
+}
+
+bool tacnoPravaOdCentra(double px, double py, double ux, double uy, double kx, double ky,
+                        double r) {
+    const std::vector<Ceo> t = celi({kx, ky, px, py, ux, uy, 0, 0, r, 0});
+    // The distance times |u|: the cross product of (k - p) and u, against r |u|.
+    const Ceo v = vektorski(razlika(t, 0, 1), razlika(t, 2, 3));
+    return nula(v * v - t[8] * t[8] * kvadrat(razlika(t, 2, 3)));
 }

@@ -20,3 +20,16 @@ bool tacnoJednakeDuzi(const Tacka& a, const Tacka& b, const Tacka& c, const Tack
 bool tacnoSeDodiruju(const Tacka& o1, const Tacka& r1, const Tacka& o2, const Tacka& r2);
 // The line through P1 and Q1 and the one through P2 and Q2 parallel (or one line).
 bool tacnoParalelne(const Tacka& p1, const Tacka& q1, const Tacka& p2, const Tacka& q2);
+
+// The same for the numbers of a figure, each a double: (x, y) on the circle about (cx, cy) of
+// radius r.
+bool tacnoNaKruznici(double x, double y, double cx, double cy, double r);
+// The circle about (cx, cy) of radius cr and the one about (kx, ky) of radius kr: the first
+// through the second's centre, the two at right angles, or touching (or one circle).
+enum class OdnosKrugova { KROZ_CENTAR, ORTOGONALNI, DODIRUJU };
+bool tacnoKrugoviTako(double cx, double cy, double cr, double kx, double ky, double kr,
+                      OdnosKrugova odnos);
+// The line through (px, py) along (ux, uy), of any length, exactly r from (kx, ky) (0: through
+// it).
+bool tacnoPravaOdCentra(double px, double py, double ux, double uy, double kx, double ky,
+                        double r);

@@ -84,6 +84,32 @@ TEST(OpisCrteza, IstrazivaciNaPolozajimaKojiSeRazlikuju) {
     for (const auto& s : slucajevi) EXPECT_EQ(s.ocekivano, opisIstrazivaca(s.program));
 }
 
+// A word that names an equality is exact where the numbers are so; where only the tolerance
+// chose it, the description says so.
+TEST(OpisCrteza, ReciTolerancijeToKazu) {
+    const struct {
+        Istrazivac program;
+        const char* rec;
+        bool napomena;
+    } slucajevi[] = {
+        {istrazivacTacke(Tacka(3, 4)), "A(3.00, 4.00) je na krugu inverzije", false},
+        {istrazivacTacke(Tacka(3, 4.00001f)), "A(3.00, 4.00) je na krugu inverzije", true},
+        {istrazivacTacke(Tacka(0.00001f, 0)), "je u centru inverzije", true},
+        {istrazivacPrave(Tacka(-3, 5), Tacka(3, 5)), "dodiruje krug inverzije", false},
+        {istrazivacPrave(Tacka(-3, 5.00001f), Tacka(3, 5)), "dodiruje krug inverzije", true},
+        {istrazivacKruga(Tacka(5, 5), Tacka(10, 5)), "pod pravim uglom", false},
+        {istrazivacKruga(Tacka(5, 5), Tacka(10.000001f, 5)), "pod pravim uglom", true},
+        {istrazivacKruga(Tacka(8, 0), Tacka(11, 0)), "dodiruje krug inverzije", false},
+        {istrazivacKruga(Tacka(3, 4), Tacka(6, 8)), "prolazi kroz centar", false},
+        {istrazivacKruga(Tacka(3, 4), Tacka(6, 8.00001f)), "prolazi kroz centar", true},
+    };
+    for (const auto& s : slucajevi) {
+        const std::string opis = opisIstrazivaca(s.program);
+        EXPECT_NE(std::string::npos, opis.find(s.rec)) << opis;
+        EXPECT_EQ(s.napomena, opis.find("ne nužno tačno") != std::string::npos) << opis;
+    }
+}
+
 TEST(OpisCrteza, SlucajeviKaoNjihovaScena) {
     vratiScenuNaPocetak();
     ::testing::internal::CaptureStdout();

@@ -2,6 +2,7 @@
 
 #include "ispis_brojeva.h"
 #include "jezik.h"
+#include "tacne_provere.h"
 
 #include <cmath>
 #include <utility>
@@ -25,19 +26,34 @@ bool isto(double a, double b, const KrugInverzije& k) {
     return std::fabs(a - b) <= TOLERANCIJA * k.r;
 }
 
-const char* gdeJeTacka(const Tacka& t, const KrugInverzije& k) {
+// Each word below that names an equality (at the centre, on the circle, through the centre, at
+// right angles, touching) is chosen by the tolerance; where the figure's numbers are not exactly
+// so it sets naGranici, and the description says so.
+bool ako(bool tacno, bool& naGranici) {
+    naGranici = naGranici || !tacno;
+    return true;
+}
+
+const char* gdeJeTacka(const Tacka& t, const KrugInverzije& k, bool& naGranici) {
     const double d = std::hypot(t.x - k.x, t.y - k.y);
-    if (isto(d, 0, k)) return prevedi("u centru inverzije");
-    if (isto(d, k.r, k)) return prevedi("na krugu inverzije");
+    if (isto(d, 0, k) && ako(t.x == k.x && t.y == k.y, naGranici))
+        return prevedi("u centru inverzije");
+    if (isto(d, k.r, k) && ako(tacnoNaKruznici(t.x, t.y, k.x, k.y, k.r), naGranici))
+        return prevedi("na krugu inverzije");
     return d < k.r ? prevedi("unutar kruga inverzije") : prevedi("van kruga inverzije");
 }
 
-const char* gdeJeKrug(const TacanKrug& c, const KrugInverzije& k) {
+const char* gdeJeKrug(const TacanKrug& c, const KrugInverzije& k, bool& naGranici) {
     const double d = std::hypot(c.x - k.x, c.y - k.y);
-    if (isto(d, c.r, k)) return prevedi("prolazi kroz centar inverzije");
-    if (isto(d * d, k.r * k.r + c.r * c.r, k))
+    const auto tacno = [&](OdnosKrugova o) {
+        return ako(tacnoKrugoviTako(c.x, c.y, c.r, k.x, k.y, k.r, o), naGranici);
+    };
+    if (isto(d, c.r, k) && tacno(OdnosKrugova::KROZ_CENTAR))
+        return prevedi("prolazi kroz centar inverzije");
+    if (isto(d * d, k.r * k.r + c.r * c.r, k) && tacno(OdnosKrugova::ORTOGONALNI))
         return prevedi("seče krug inverzije pod pravim uglom, pa je sam sebi slika");
-    if (isto(d, k.r + c.r, k) || isto(d, std::fabs(k.r - c.r), k))
+    if ((isto(d, k.r + c.r, k) || isto(d, std::fabs(k.r - c.r), k)) &&
+        tacno(OdnosKrugova::DODIRUJU))
         return prevedi("dodiruje krug inverzije");
     if (d > k.r + c.r) return prevedi("ceo van kruga inverzije");
     if (d + c.r < k.r) return prevedi("ceo unutar kruga inverzije");
@@ -53,10 +69,14 @@ Tacka podnozje(const TacnaPrava& p, const KrugInverzije& k) {
     return Tacka(jednostruko(p.x + t * p.ux), jednostruko(p.y + t * p.uy));
 }
 
-const char* gdeJePrava(const TacnaPrava& p, const KrugInverzije& k) {
+const char* gdeJePrava(const TacnaPrava& p, const KrugInverzije& k, bool& naGranici) {
     const double d = rastojanjeOdCentra(p, k);
-    if (isto(d, 0, k)) return prevedi("prolazi kroz centar inverzije, pa je sama sebi slika");
-    if (isto(d, k.r, k)) return prevedi("dodiruje krug inverzije");
+    const auto tacno = [&](double r) {
+        return ako(tacnoPravaOdCentra(p.x, p.y, p.ux, p.uy, k.x, k.y, r), naGranici);
+    };
+    if (isto(d, 0, k) && tacno(0))
+        return prevedi("prolazi kroz centar inverzije, pa je sama sebi slika");
+    if (isto(d, k.r, k) && tacno(k.r)) return prevedi("dodiruje krug inverzije");
     return d < k.r ? prevedi("seče krug inverzije") : prevedi("ne seče krug inverzije");
 }
 
@@ -78,7 +98,7 @@ void dodaj(std::string& s, const std::string& recenica) {
 
 // A point and, when there is one, its image (named as the point with a prime) in one sentence.
 void opisiTacke(const std::vector<Imenovana>& tacke, const KrugInverzije* k,
-                const std::string& centar, std::string& s) {
+                const std::string& centar, std::string& s, bool& naGranici) {
     std::vector<bool> receno(tacke.size(), false);
     std::vector<std::string> bezKruga;
     for (std::size_t i = 0; i < tacke.size(); ++i) {
@@ -95,14 +115,16 @@ void opisiTacke(const std::vector<Imenovana>& tacke, const KrugInverzije* k,
         if (j < tacke.size()) {
             receno[j] = true;
             const Imenovana& b = tacke[j];
+            bool poSlici = false;  // the image's place follows from the point's
             dodaj(s, oblikuj(prevedi("%1$s je %2$s; njena slika %3$s je %4$s, na polupravoj %5$s."),
-                             {ime, gdeJeTacka(a.t, *k), b.ime + tacka(b.t), gdeJeTacka(b.t, *k),
-                              centar + a.ime}));
+                             {ime, gdeJeTacka(a.t, *k, naGranici), b.ime + tacka(b.t),
+                              gdeJeTacka(b.t, *k, poSlici), centar + a.ime}));
         } else if (!a.ime.empty() && a.ime.back() != '\'' &&
-                   isto(std::hypot(a.t.x - k->x, a.t.y - k->y), 0, *k)) {
+                   isto(std::hypot(a.t.x - k->x, a.t.y - k->y), 0, *k) &&
+                   ako(a.t.x == k->x && a.t.y == k->y, naGranici)) {
             dodaj(s, oblikuj(prevedi("%s je u centru inverzije: nema slike."), {ime}));
         } else {
-            dodaj(s, oblikuj(prevedi("%1$s je %2$s."), {ime, gdeJeTacka(a.t, *k)}));
+            dodaj(s, oblikuj(prevedi("%1$s je %2$s."), {ime, gdeJeTacka(a.t, *k, naGranici)}));
         }
     }
     if (bezKruga.empty()) return;
@@ -154,7 +176,12 @@ std::string opisCrteza(const Crtez& c, const KrugInverzije* k, const std::string
         else if (k == nullptr || !isto(std::hypot(t.t.x - k->x, t.t.y - k->y), 0, *k))
             ++ostatak[uloga(t.boja, c.redomListi)].tacaka;
     }
-    opisiTacke(tacke, k, imeCentra, s);
+    bool naGranici = false;
+    opisiTacke(tacke, k, imeCentra, s, naGranici);
+    // An image's words follow from its object's by the inversion (a line not through the centre
+    // goes to a circle through it, exactly): the object's numbers decide whether they are so.
+    bool poSlici = false;
+    const auto zaUlogu = [&](Uloga u) -> bool& { return u == SLIKA ? poSlici : naGranici; };
 
     // The objects' circles and lines, then the images'.
     std::size_t pojedinacno = 0;
@@ -176,7 +203,8 @@ std::string opisCrteza(const Crtez& c, const KrugInverzije* k, const std::string
             if (k == nullptr)
                 dodaj(s, oblikuj(prevedi("%1$s: %2$s."), {ime, krug}));
             else
-                dodaj(s, oblikuj(prevedi("%1$s: %2$s, %3$s."), {ime, krug, gdeJeKrug(m, *k)}));
+                dodaj(s, oblikuj(prevedi("%1$s: %2$s, %3$s."),
+                                 {ime, krug, gdeJeKrug(m, *k, zaUlogu(u))}));
         }
         for (const PravaCrteza& pc : c.prave) {
             if (uloga(pc.boja, c.redomListi) != u) continue;
@@ -189,7 +217,7 @@ std::string opisCrteza(const Crtez& c, const KrugInverzije* k, const std::string
                 oblikuj(prevedi("prava kroz %1$s sa pravcem %2$s"),
                         {tacka(podnozje(pc.p, *k)), tackaZaIspis(pc.p.ux, pc.p.uy)});
             dodaj(s, oblikuj(prevedi("%1$s: %2$s, %3$s."),
-                             {imeUloge(u), prava, gdeJePrava(pc.p, *k)}));
+                             {imeUloge(u), prava, gdeJePrava(pc.p, *k, zaUlogu(u))}));
         }
     }
     for (const KrugCrteza& kc : c.krugovi)
@@ -207,5 +235,9 @@ std::string opisCrteza(const Crtez& c, const KrugInverzije* k, const std::string
         for (const KrivaCrteza& kr : c.sloj->krive) ++ostatak[uloga(kr.boja, false)].krivih;
     }
     for (const Uloga u : {PREDMET, SLIKA, OSTALO}) opisiOstatak(u, ostatak[u], s);
+    if (naGranici)
+        dodaj(s, prevedi("Reči „u centru”, „na krugu”, „kroz centar”, „pod pravim uglom” i "
+                         "„dodiruje” ovde važe do na 1e-5 poluprečnika kruga inverzije, ne "
+                         "nužno tačno."));
     return s;
 }
