@@ -31,5 +31,4 @@ bool tacnoKrugoviTako(double cx, double cy, double cr, double kx, double ky, dou
                       OdnosKrugova odnos);
 // The line through (px, py) along (ux, uy), of any length, exactly r from (kx, ky) (0: through
 // it).
-bool tacnoPravaOdCentra(double px, double py, double ux, double uy, double kx, double ky,
-                        double r);
+bool tacnoPravaOdCentra(double px, double py, double ux, double uy, double kx, double ky, double r);

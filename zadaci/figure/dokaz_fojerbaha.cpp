@@ -130,8 +130,7 @@ void gradnja(const Istrazivac& program, const KrugInverzije&, Crtez& c) {
             "od 100 puta veci od nje, pa je ABC na slici tek tacka; teorema vazi i tu.");
     // The numbers from the positions as typed, while the handles stay there.
     KrugoviTrougla kt;
-    if (!krugoviTrougla(tacnaRucka(program, 0), tacnaRucka(program, 1), tacnaRucka(program, 2),
-                        kt))
+    if (!krugoviTrougla(tacnaRucka(program, 0), tacnaRucka(program, 1), tacnaRucka(program, 2), kt))
         kt = k;
     const TacanKrug& k9t = kt.devetTacaka;
     c.opis = natpisKoraka(program, natpis) +
