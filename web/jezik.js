@@ -79,6 +79,14 @@
     }
   };
 
+  // A program's statement, which the site's build writes into its heading in every language
+  // (data-tekst-CODE): in the page's own as soon as the heading is read, so that nothing moves
+  // when the program prints it.
+  window.prevediNaslov = function(naslov) {
+    var t = naslov.getAttribute("data-tekst-" + jezik);
+    if (t !== null) naslov.textContent = t;
+  };
+
   // The index in each language is a page of its own. The address's language takes the reader
   // to its index; a language's own index, opened, is a choice of its own; the site's front page
   // (Serbian) leads to the one chosen before.

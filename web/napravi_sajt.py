@@ -54,6 +54,8 @@ MANIFEST = {
                "purpose": "any"} for v in (192, 512)],
 }
 
+NOVI_RED = "\n"
+
 # What a program's page loads beside every page's scripts, after the program has been started.
 DODACI = {"inverzija_slike": ["slika_strane.js"]}
 
@@ -152,6 +154,28 @@ def objavi(nova: pathlib.Path, sajt: pathlib.Path) -> None:
     shutil.rmtree(nova)
 
 
+def dugmad_strane(opis: dict, kodovi: list, recnici: dict) -> str:
+    """The program's buttons and the help's kind as the page has them before the program runs:
+    whether its figure moves and its buttons ("krece;key:label|..."), in each language, how they
+    stand at the start, and whether it has handles."""
+    def mogucnosti(prevodi):
+        dugmad = "|".join(d[:2] + prevodi.get(d[2:], d[2:])
+                          for d in opis.get("dugmad", "").split("|") if d)
+        return ("krece;" if opis["krece"] else ";") + dugmad
+    def atribut(t):
+        # A key's control character (Enter's) as a reference: an attribute's own line ends would
+        # come back as another one.
+        return re.sub(r"[\x00-\x1f]", lambda m: f"&#{ord(m.group())};", html.escape(t))
+    atributi = f' data-mogucnosti="{atribut(mogucnosti({}))}"'
+    atributi += "".join(f' data-mogucnosti-{kod}="{atribut(mogucnosti(recnici[kod]))}"'
+                        for kod in kodovi)
+    if opis.get("stanjeDugmadi"):
+        atributi += f' data-stanja="{atribut(opis["stanjeDugmadi"])}"'
+    if opis["rucke"]:
+        atributi += " data-rucke"
+    return atributi
+
+
 def main() -> None:
     global prethodni
     koren = pathlib.Path(sys.argv[1])
@@ -210,7 +234,14 @@ def main() -> None:
         if not opis.get("naslovGrupe"):
             raise ValueError(f"{ime}: no group {opis['grupa']!r}")
         dodaci = "".join(f'<script src="{d}"></script>\n' for d in DODACI.get(ime, ()))
+        # The statement in the heading from the start, in each language the page may show.
+        tekstovi = "".join(
+            f' data-tekst-{kod}="{html.escape(recnici[kod].get(opis["tekst"], opis["tekst"]).rstrip(NOVI_RED))}"'
+            for kod in kodovi)
         strana = stranica.replace("@IME@", ime).replace("<!--@DODACI@-->\n", dodaci)
+        strana = strana.replace("@DUGMAD@", dugmad_strane(opis, kodovi, recnici))
+        strana = strana.replace("@TEKSTOVI@", tekstovi).replace(
+            "@TEKST@", html.escape(opis["tekst"].rstrip(NOVI_RED), quote=False))
         (sajt / f"{ime}.html").write_text(uputi(strana, imena), encoding="utf-8")
         # A program without its picture yet is listed without one.
         slika = koren / "docs" / "images" / f"{ime}.png"

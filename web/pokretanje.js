@@ -25,6 +25,7 @@ function pokreni(ime, modul) {
     poruka.textContent = t;
     poruka.hidden = false;
     platno.hidden = true;
+    document.body.classList.add("rasporedjeno");
   }
   // Beside a program that runs: what was wrong with its address.
   var adresaOdbijena = false;
@@ -288,18 +289,21 @@ function pokreni(ime, modul) {
     dugmeKretanja.hidden = deo[0] !== "krece";
     (deo[1] || "").split("|").forEach(function(d) {
       if (!d) return;
-      var dugme = document.createElement("button");
-      dugme.type = "button";
+      // The page may have it already, from its HTML.
+      var znak = d.charAt(0), reci = d.slice(2);
+      var dugme = dugmadPrograma[znak];
+      if (!dugme) {
+        dugme = dugmadPrograma[znak] = document.createElement("button");
+        dugme.type = "button";
+        dugme.addEventListener("click", function() { pritisni(d.charCodeAt(0)); });
+        kontrole.appendChild(dugme);
+      }
       // A sign is its own label (+, -); a letter or a digit says little to a finger: the words.
       // Its name begins with what it shows.
-      var znak = d.charAt(0), reci = d.slice(2);
       var vidljivo = /[A-Za-z0-9\s]/.test(znak) ? reci : znak === "-" ? "\u2212" : znak;
       dugme.textContent = vidljivo;
       if (vidljivo !== reci) dugme.setAttribute("aria-label", vidljivo + " " + reci);
       dugme.title = reci + " (" + (znak === "\r" ? "Enter" : znak === " " ? prevedi("razmaknica") : znak) + ")";
-      dugme.addEventListener("click", function() { pritisni(d.charCodeAt(0)); });
-      kontrole.appendChild(dugme);
-      dugmadPrograma[znak] = dugme;
     });
     // As wide as its longer word, so that a start or a stop moves no other button.
     if (!dugmeKretanja.hidden) {
@@ -326,12 +330,19 @@ function pokreni(ime, modul) {
       else dugme.removeAttribute("aria-pressed");
     });
   }
-  napisiUputstvo(false);
+  // The buttons and the help as the program will have them, from the page's HTML, so that
+  // nothing moves when it starts.
+  var mogucnosti = kontrole.getAttribute("data-mogucnosti-" + jezikStrane) ||
+                   kontrole.getAttribute("data-mogucnosti");
+  if (mogucnosti) postaviMogucnosti(mogucnosti);
+  if (kontrole.hasAttribute("data-stanja")) postaviDugmad(kontrole.getAttribute("data-stanja"));
+  napisiUputstvo(kontrole.hasAttribute("data-rucke"));
   // Its size before anything is drawn, and again when the program asks (it may have changed
   // the help by then).
   var prva = velicinaPlatna();
   platno.width = prva[0];
   platno.height = prva[1];
+  document.body.classList.add("rasporedjeno");
 
   // The address of the positions reached: the page's own, with the handles' arguments.
   function adresaZa(polozaji) {
@@ -410,9 +421,25 @@ function pokreni(ime, modul) {
   // The picture is kept between frames, so that it can be saved whenever it is asked for.
   var uzmi = platno.getContext;
   platno.getContext = function(vrsta, osobine) {
-    return uzmi.call(platno, vrsta, Object.assign({}, osobine, {preserveDrawingBuffer: true}));
+    var k = uzmi.call(platno, vrsta, Object.assign({}, osobine, {preserveDrawingBuffer: true}));
+    if (k && !pokazano) {
+      // The canvas shows once the program draws: its first clear, in the task that draws the
+      // frame, so that the page's background (or the start picture under it) gives way to the
+      // figure in one step, never to an empty black canvas.
+      var ocisti = k.clear;
+      k.clear = function(maska) {
+        if (!pokazano) {
+          pokazano = true;
+          platno.classList.add("nacrtano");
+          k.clear = ocisti;
+        }
+        return ocisti.call(k, maska);
+      };
+    }
+    return k;
   };
 
+  var naslovIspisan = false, pokazano = false;
   Object.assign(Module, {
     canvas: platno,
     // The first frame comes with the next animation frame: the rest of the site after it.
@@ -425,8 +452,10 @@ function pokreni(ime, modul) {
     arguments: argumenti,
     print: function(red) {
       izlaz.textContent += red + "\n";
-      if (!tekst.textContent) {
-        tekst.textContent = red;
+      // The statement first, already in the heading (the site's build puts it there).
+      if (!naslovIspisan) {
+        naslovIspisan = true;
+        if (tekst.textContent.trim() !== red.trim()) tekst.textContent = red;
         platno.setAttribute("aria-label", oblikuj(prevedi("Crtež: %s"), [red]));
       } else {
         opis.textContent = red;

@@ -91,6 +91,8 @@ int pokreniIstrazivanje(int argc, char** argv, const char* tekst, NapraviIstrazi
         o.stalno = istrazivac.stalno;
         o.krece = istrazivac.korak != nullptr;
         o.uklopljenaKamera = true;
+        o.dugmad = dugmadPrograma(opisan);
+        o.stanjeDugmadi = stanjeDugmadi(opisan);
         return ispisiOpisPrograma(o);
     }
     Istrazivac zadat = istrazivac;

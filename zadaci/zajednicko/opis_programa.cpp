@@ -60,7 +60,9 @@ std::string uJson(const OpisPrograma& o) {
     s += ", \"mirno\": " +
          niska(o.stalno + (o.stalno.empty() || polozaji.empty() ? "" : " ") + polozaji);
     s += ", \"kamera\": [" + broj(o.kamera[0]) + ", " + broj(o.kamera[1]) + ", " +
-         broj(o.kamera[2]) + "]}\n";
+         broj(o.kamera[2]) + "]";
+    s += ", \"dugmad\": " + niska(o.dugmad) + ", \"stanjeDugmadi\": " + niska(o.stanjeDugmadi) +
+         "}\n";
     return s;
 }
 

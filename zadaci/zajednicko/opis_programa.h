@@ -4,7 +4,8 @@
 // and the benchmarks, so that none of them keeps a list of its own. Its name, its group (with
 // the group's title and place, grupe.h), its
 // statement, its handles (name, start position, range), whether its figure moves by itself, the
-// arguments that start it still and the same every time, and the start view's camera.
+// arguments that start it still and the same every time, the start view's camera, and its
+// buttons.
 
 #include "primitivi.h"
 
@@ -23,6 +24,9 @@ struct OpisPrograma {
     // would differ; with them, and a moving figure's start positions, the still start.
     std::string stalno{};
     float kamera[3] = {0, 0, 0};    // centarX, centarY, udaljenost
+    // Its buttons, "key:label|...", and how they stand at the start, "key:state|..." (as the
+    // frame reports them to a page): the page has them before the program runs.
+    std::string dugmad{}, stanjeDugmadi{};
     bool uklopljenaKamera = false;  // fitted along both axes, as the programs with handles are
 };
 
