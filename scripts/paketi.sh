@@ -4,11 +4,11 @@
 
 # To build and show the programs.
 PAKETI_PROGRAMA=(cmake make g++ freeglut3-dev libglu1-mesa-dev libgl1-mesa-dev libgl1-mesa-dri libpng-dev libjpeg-dev gettext)
-# To build the web pages and serve them.
-PAKETI_WEBA=(cmake make emscripten nodejs node-terser brotli python3 gettext)
-# Only the tests and benchmarks: the virtual X server, the browser, the checkers, the fuzzer.
+# To build the web pages and serve them; the browser draws each page's start picture.
+PAKETI_WEBA=(cmake make emscripten nodejs node-terser brotli python3 gettext chromium)
+# Only the tests and benchmarks: the virtual X server, the checkers, the fuzzer.
 PAKETI_TESTOVA=(libgtest-dev libstb-dev libx11-dev libxtst-dev libxres-dev libbenchmark-dev xvfb xauth dpkg-dev
-                clang-format clang-tidy chromium clang-14 libclang-rt-14-dev)
+                clang-format clang-tidy clang-14 libclang-rt-14-dev)
 
 # obezbedi_pakete SCRIPT PACKAGE...
 obezbedi_pakete() {

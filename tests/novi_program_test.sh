@@ -73,11 +73,11 @@ grep -q 'poznati su sr, en, de$' <<<"$("$tmp/b/zadaci/istrazi_krug" JEZIK=fr 2>&
     { echo "the known languages do not include German"; exit 1; }
 
 # The site from those descriptions: its page, and its entry in its group, with no picture yet
-# (the module a stand-in: the web build is not what this test is about).
+# (the module a stand-in: the web build is not what this test is about, so no start pictures).
 mkdir -p "$tmp/sajt" "$tmp/modul"
 printf 'var wasm = "inverzija.wasm";\n' >"$tmp/modul/inverzija.js"
 printf '\0asm\1\0\0\0' >"$tmp/modul/inverzija.wasm"
-python3 "$kopija/web/napravi_sajt.py" "$kopija" "$tmp/b/programi.json" "$tmp/sajt" "$tmp/modul" ||
+SLIKE_POCETKA=0 python3 "$kopija/web/napravi_sajt.py" "$kopija" "$tmp/b/programi.json" "$tmp/sajt" "$tmp/modul" ||
     { echo "the site was not made"; exit 1; }
 [ -f "$tmp/sajt/tacka_proba.html" ] || { echo "no page for tacka_proba"; exit 1; }
 python3 - "$tmp/sajt/index.html" <<'PY'

@@ -154,6 +154,41 @@ def objavi(nova: pathlib.Path, sajt: pathlib.Path) -> None:
     shutil.rmtree(nova)
 
 
+def slike_pocetka(sajt: pathlib.Path, cilj: pathlib.Path, web: pathlib.Path, kodovi: list) -> list:
+    """Each page's start pictures (web/slike_pocetka.mjs), drawn by the module itself in a
+    headless browser on the site being written, kept beside the site for the next build: none
+    where SLIKE_POCETKA=0 or there is no browser."""
+    pregledac = os.environ.get("CHROMIUM", "chromium")
+    if os.environ.get("SLIKE_POCETKA") == "0":
+        return []
+    if shutil.which(pregledac) is None:
+        print(f"napravi_sajt.py: no {pregledac}: the pages show no start picture", file=sys.stderr)
+        return []
+    kes = cilj.with_name(cilj.name + ".slike")
+    izlaz = subprocess.run(["node", "--experimental-websocket", str(web / "slike_pocetka.mjs"), str(sajt), str(kes),
+                            jezici.IZVORNI, *kodovi], stdout=subprocess.PIPE, check=True,
+                           encoding="utf-8").stdout
+    slike = json.loads(izlaz)
+    (sajt / "pocetak").mkdir(exist_ok=True)
+    for s in slike:
+        shutil.copyfile(kes / "slike" / s["slika"], sajt / "pocetak" / s["slika"])
+        s["slika"] = "pocetak/" + s["slika"]
+    return slike
+
+
+def upisi_slike_pocetka(sajt: pathlib.Path, opisi: list, slike: list, web: pathlib.Path) -> None:
+    """Each page's list of its start pictures and the script that picks one, in its head."""
+    skripta = smanji((web / "slika_pocetka.js").read_text(encoding="utf-8"), web)
+    for opis in opisi:
+        strana = sajt / f"{opis['ime']}.html"
+        svoje = [{k: s[k] for k in ("jezik", "prozor", "css", "bafer", "slika")}
+                 for s in slike if s["strana"] == opis["ime"]]
+        umetak = (f"<script>window.slikePocetka={json.dumps(svoje, separators=(',', ':'))};"
+                  f"{skripta.strip()}</script>\n") if svoje else ""
+        strana.write_text(strana.read_text(encoding="utf-8").replace("<!--@SLIKE_POCETKA@-->\n",
+                                                                      umetak), encoding="utf-8")
+
+
 def dugmad_strane(opis: dict, kodovi: list, recnici: dict) -> str:
     """The program's buttons and the help's kind as the page has them before the program runs:
     whether its figure moves and its buttons ("krece;key:label|..."), in each language, how they
@@ -277,9 +312,11 @@ def main() -> None:
         (sajt / ime_indeksa).write_text(indeks, encoding="utf-8")
     (sajt / "manifest.webmanifest").write_text(json.dumps(MANIFEST, ensure_ascii=False, indent=1),
                                                encoding="utf-8")
+    upisi_slike_pocetka(sajt, opisi, slike_pocetka(sajt, cilj, web, kodovi), web)
 
     datoteke = sorted(str(f.relative_to(sajt)) for f in sajt.rglob("*")
-                      if f.is_file() and f.name != "posrednik.js" and f.suffix not in (".br", ".gz"))
+                      if f.is_file() and f.name != "posrednik.js" and f.suffix not in (".br", ".gz")
+                      and f.parent.name != "pocetak")
     verzija = hashlib.sha256()
     for d in datoteke:
         verzija.update(d.encode() + b"\0" + (sajt / d).read_bytes())

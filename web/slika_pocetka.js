@@ -1,7 +1,7 @@
 // The start picture of this page for this screen, where the site's build made one (it writes
-// the list, slikePocetka, before this script): shown in the canvas's place while the module is
-// on its way (pokretanje.js), fetched from the first moment where the window is one it was made
-// for. Only a page at its start has one: a link's own positions, view or projector do not.
+// the list, slikePocetka, before this script): drawn into the canvas while the module is on its
+// way (pokretanje.js), fetched from the first moment where the window is one it was made for.
+// Only a page at its start has one: a link's own positions, view or projector do not.
 (function() {
   "use strict";
   var slike = window.slikePocetka || [];
@@ -20,6 +20,61 @@
       if (s.jezik === window.jezikStrane && ista(s.css, css) && ista(s.bafer, bafer)) return s;
     }
     return null;
+  };
+  // The picture into the canvas's WebGL context, texel for pixel: the canvas then comes to the
+  // screen as the program's first frame will, at any density. On a context the program has not
+  // touched yet, left as a new one is.
+  window.naslikajPocetak = function(gl, slika) {
+    function senka(vrsta, izvor) {
+      var s = gl.createShader(vrsta);
+      gl.shaderSource(s, izvor);
+      gl.compileShader(s);
+      return s;
+    }
+    var temena = senka(gl.VERTEX_SHADER, "attribute vec2 p; varying vec2 t;" +
+                       "void main() { t = p * 0.5 + 0.5; gl_Position = vec4(p, 0.0, 1.0); }");
+    var boje = senka(gl.FRAGMENT_SHADER, "#ifdef GL_FRAGMENT_PRECISION_HIGH\nprecision highp float;\n" +
+                     "#else\nprecision mediump float;\n#endif\nuniform sampler2D s; varying vec2 t;" +
+                     "void main() { gl_FragColor = texture2D(s, t); }");
+    var program = gl.createProgram();
+    gl.attachShader(program, temena);
+    gl.attachShader(program, boje);
+    gl.linkProgram(program);
+    var pogled = gl.getParameter(gl.VIEWPORT);
+    var bafer = gl.createBuffer();
+    gl.bindBuffer(gl.ARRAY_BUFFER, bafer);
+    gl.bufferData(gl.ARRAY_BUFFER, new Float32Array([-1, -1, 1, -1, -1, 1, 1, 1]), gl.STATIC_DRAW);
+    var p = gl.getAttribLocation(program, "p");
+    gl.enableVertexAttribArray(p);
+    gl.vertexAttribPointer(p, 2, gl.FLOAT, false, 0, 0);
+    var tekstura = gl.createTexture();
+    gl.bindTexture(gl.TEXTURE_2D, tekstura);
+    gl.pixelStorei(gl.UNPACK_FLIP_Y_WEBGL, true);
+    gl.pixelStorei(gl.UNPACK_COLORSPACE_CONVERSION_WEBGL, gl.NONE);
+    gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, slika);
+    [gl.TEXTURE_MIN_FILTER, gl.TEXTURE_MAG_FILTER].forEach(function(f) {
+      gl.texParameteri(gl.TEXTURE_2D, f, gl.NEAREST);
+    });
+    [gl.TEXTURE_WRAP_S, gl.TEXTURE_WRAP_T].forEach(function(f) {
+      gl.texParameteri(gl.TEXTURE_2D, f, gl.CLAMP_TO_EDGE);
+    });
+    gl.viewport(0, 0, gl.drawingBufferWidth, gl.drawingBufferHeight);
+    gl.useProgram(program);
+    gl.uniform1i(gl.getUniformLocation(program, "s"), 0);
+    gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);
+    // Every state as it was.
+    gl.pixelStorei(gl.UNPACK_FLIP_Y_WEBGL, false);
+    gl.pixelStorei(gl.UNPACK_COLORSPACE_CONVERSION_WEBGL, gl.BROWSER_DEFAULT_WEBGL);
+    gl.bindTexture(gl.TEXTURE_2D, null);
+    gl.deleteTexture(tekstura);
+    gl.disableVertexAttribArray(p);
+    gl.bindBuffer(gl.ARRAY_BUFFER, null);
+    gl.deleteBuffer(bafer);
+    gl.useProgram(null);
+    gl.deleteProgram(program);
+    gl.deleteShader(temena);
+    gl.deleteShader(boje);
+    gl.viewport(pogled[0], pogled[1], pogled[2], pogled[3]);
   };
   if (!naPocetku) return;
   for (var i = 0; i < slike.length; ++i) {

@@ -1,20 +1,24 @@
 // While the module is still on its way: the page shows its statement in the heading from its
-// HTML, in the page's language, and the canvas in the page's background, never black; when the
-// module comes and draws, the heading stays as it was and nothing on the page moves.
+// HTML, in the page's language, and the canvas in its own background colour, never black, or,
+// on the screens the site's build drew them for, the module's own first frame as a picture;
+// when the module comes and draws, the heading stays as it was, nothing on the page moves, and
+// on those screens not a pixel of the figure changes.
 //   SAJT=SITE node --test pocetak_test.mjs
 
 import assert from "node:assert/strict";
 import test from "node:test";
 
+import { EKRANI } from "../../web/slike_pocetka.mjs";
 import { procitajPng } from "./cdp.mjs";
 import {
-  POZADINA, izracunaj, okviri, otvoriPregledac, platno, pokreniServer, posleSlike, rok, pauza
+  POZADINA, izracunaj, okviri, otvoriPregledac, platno, pokreniServer, postaviUredjaj, posleSlike, rok, pauza
 } from "./strana.mjs";
 
 const { SAJT } = process.env;
 assert.ok(SAJT, "set SAJT (ctest does)");
 
-const TELEFON = { width: 390, height: 844, deviceScaleFactor: 3, mobile: true };
+// A phone the site has no start pictures for.
+const TELEFON = { width: 400, height: 800, deviceScaleFactor: 3, mobile: true };
 const server = await pokreniServer(SAJT);
 const pregledac = await otvoriPregledac(TELEFON);
 test.after(async () => {
@@ -53,14 +57,25 @@ async function kanalPlatna(p) {
   return procitajPng(Buffer.from(s.data, "base64"));
 }
 
-for (const [strana, jezik] of [["fojerbah", "en"], ["ptolomej", "sr"], ["istrazi_krug", "en"]]) {
+// The page opened with its module held back, once it has laid itself out.
+async function otvoriBezModula(p, adresa) {
+  zadrzani.length = 0;  // a page before, left with its request held
+  await p.posalji("Page.navigate", { url: adresa });
+  for (const ima = rok(); ima() && !zadrzani.length;) await pauza(20);
+  assert.ok(zadrzani.length, "the page did not ask for the module");
+  // The head preloads the module: the page lays itself out after that.
+  for (const ima = rok(); ima() && !(await izracunaj(p, "!!document.body?.classList.contains('rasporedjeno')"));)
+    await pauza(20);
+  await okviri(p, 2);
+}
+
+// A screen the site has no picture for (a link's own positions, at another size): only the
+// canvas's colour.
+for (const [strana, jezik, adresa] of [["fojerbah", "en", ""], ["ptolomej", "sr", ""],
+                                       ["istrazi_krug", "en", "&C=7,7"]]) {
   test(`${strana} (${jezik}): the heading and a calm canvas before the module, nothing moves after`, async () => {
     const p = pregledac;
-    zadrzani.length = 0;  // a page before, left with its request held
-    await p.posalji("Page.navigate", { url: `${server.adresa}${strana}.html?jezik=${jezik}` });
-    for (const ima = rok(); ima() && !zadrzani.length;) await pauza(20);
-    assert.ok(zadrzani.length, "the page did not ask for the module");
-    await okviri(p, 2);
+    await otvoriBezModula(p, `${server.adresa}${strana}.html?jezik=${jezik}${adresa}`);
     const pre = await izracunaj(p, "document.getElementById('tekst').textContent");
     const programi = JSON.parse(await izracunaj(p, "fetch('programi.json').then((o) => o.text())"));
     const opis = programi.find((o) => o.ime === strana);
@@ -82,5 +97,42 @@ for (const [strana, jezik] of [["fojerbah", "en"], ["ptolomej", "sr"], ["istrazi
     assert.equal(await izracunaj(p, "window.__pomeraj"), 0, await izracunaj(p, "window.__pomereni.join(\"\\n\")"));
     const posle = await kanalPlatna(p);
     assert.ok(posle.pikseli.some((v, i) => v !== slika.pikseli[i]), "the figure was drawn");
+  });
+}
+
+// On each screen the site drew pictures for, the picture in the canvas's place is the module's
+// first frame, pixel for pixel, and shows before the module has come.
+for (const ekran of EKRANI) {
+  test(`${ekran.width} x ${ekran.height} at ${ekran.deviceScaleFactor}: the start picture is the first frame`, async () => {
+    const p = pregledac;
+    await postaviUredjaj(p, ekran);
+    try {
+      for (const [strana, jezik] of [["istrazi_krug", "sr"], ["fojerbah", "en"]]) {
+        await otvoriBezModula(p, `${server.adresa}${strana}.html?jezik=${jezik}`);
+        // Drawn into the canvas, which the program has not yet cleared.
+        let slika = false;
+        for (const ima = rok(); ima() && !slika;) {
+          slika = await izracunaj(p, "document.getElementById('platno').classList.contains('nacrtano')");
+          if (!slika) await okviri(p, 1);
+        }
+        assert.ok(slika, `${strana}: no start picture shown`);
+        assert.equal(await izracunaj(p, "window.__slika"), 0, `${strana}: the module drew`);
+        await okviri(p, 2);
+        const pre = await kanalPlatna(p);
+        assert.ok(pre.pikseli.some((v, i) => v !== POZADINA[i % 3]), `${strana}: the picture is the background`);
+        await pusti();
+        await posleSlike(p, 0);
+        await okviri(p, 2);
+        const posle = await kanalPlatna(p);
+        assert.deepEqual([posle.sirina, posle.visina], [pre.sirina, pre.visina]);
+        let razlicitih = 0;
+        for (let i = 0; i < pre.pikseli.length; ++i) if (pre.pikseli[i] !== posle.pikseli[i]) ++razlicitih;
+        let najvise = 0;
+        for (let i = 0; i < pre.pikseli.length; ++i) najvise = Math.max(najvise, Math.abs(pre.pikseli[i] - posle.pikseli[i]));
+        assert.equal(razlicitih, 0, `${strana}: ${razlicitih} bytes changed at the switch, by ${najvise} at most`);
+      }
+    } finally {
+      await postaviUredjaj(p, TELEFON);
+    }
   });
 }

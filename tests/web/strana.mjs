@@ -66,7 +66,9 @@ export async function napraviSajt({ izvor, folder, sajt, modul, oznaka }) {
   }
   // Beside the test, not in its way: what loads pages meanwhile goes on.
   const gradnja = spawn("python3", [join(koren, "web", "napravi_sajt.py"), koren, join(folder, "programi.json"),
-                                    sajt, modul], { stdio: ["ignore", "ignore", "pipe"] });
+                                    sajt, modul], { stdio: ["ignore", "ignore", "pipe"],
+                                                    // its own pages differ: no start pictures to draw
+                                                    env: { ...process.env, SLIKE_POCETKA: "0" } });
   let greske = "";
   gradnja.stderr.on("data", (d) => { greske += d; });
   const status = await new Promise((gotovo) => gradnja.on("close", gotovo));
