@@ -233,9 +233,11 @@ def main() -> None:
         raise ValueError("inverzija.js does not name inverzija.wasm")
     skripta = skripta.replace('"inverzija.wasm"', json.dumps(imena["inverzija.wasm"]))
     imena["inverzija.js"] = po_sadrzaju(sajt, "inverzija.js", smanji(skripta, web).encode())
-    for ime in ("raspored_strane.js", "mreza.js", "cuvanje_strane.js", "pokretanje.js",
-                *sorted({d for dodaci in DODACI.values() for d in dodaci})):
+    velicina = str(len((modul / "inverzija.wasm").read_bytes()))
+    for ime in ("raspored_strane.js", "mreza.js", "cuvanje_strane.js", "dolazak_modula.js",
+                "pokretanje.js", *sorted({d for dodaci in DODACI.values() for d in dodaci})):
         skripta = (web / ime).read_text(encoding="utf-8").replace("@MODUL@", imena["inverzija.js"])
+        skripta = skripta.replace("@VELICINA_MODULA@", velicina)
         imena[ime] = po_sadrzaju(sajt, ime, smanji(skripta, web).encode())
     imena["stil.css"] = po_sadrzaju(sajt, "stil.css", (web / "stil.css").read_bytes())
     for ikona in sorted((web / "ikone").glob("*.png")):

@@ -429,6 +429,8 @@ function pokreni(ime, modul) {
 
   // Veza, Ugradi, the saved pictures and the print (cuvanje_strane.js).
   poveziCuvanje(Module, ime, platno, adresaEkrana, pritisni);
+  // The module's way here shown, and a press meanwhile answered (dolazak_modula.js).
+  pratiDolazak(Module, platno);
 
   // A right drag rotates; the browser's own menu would get in its way.
   platno.addEventListener("contextmenu", function(e) { e.preventDefault(); });

@@ -23,7 +23,7 @@ struct OpisPrograma {
     // The arguments that make its start the same at every run (an exercise's seed), where it
     // would differ; with them, and a moving figure's start positions, the still start.
     std::string stalno{};
-    float kamera[3] = {0, 0, 0};    // centarX, centarY, udaljenost
+    float kamera[3] = {0, 0, 0};  // centarX, centarY, udaljenost
     // Its buttons, "key:label|...", and how they stand at the start, "key:state|..." (as the
     // frame reports them to a page): the page has them before the program runs.
     std::string dugmad{}, stanjeDugmadi{};
