@@ -100,6 +100,23 @@ for (const [strana, jezik, adresa] of [["fojerbah", "en", ""], ["ptolomej", "sr"
   });
 }
 
+// While the module comes: a bar shows its progress, and a press on the canvas is answered.
+test("a press before the module has come is answered, and the bar goes with the module", async () => {
+  const p = pregledac;
+  await otvoriBezModula(p, `${server.adresa}istrazi_tacku.html?jezik=en`);
+  assert.equal(await izracunaj(p, "document.querySelectorAll('.dolazi[role=progressbar]').length"), 1);
+  const c = await platno(p);
+  for (const type of ["mousePressed", "mouseReleased"])
+    await p.posalji("Input.dispatchMouseEvent", { type, x: c.x + c.sirina / 2, y: c.y + c.visina / 2,
+                                                  button: "left", buttons: type === "mousePressed" ? 1 : 0, clickCount: 1 });
+  const rec = await izracunaj(p, "(() => { const r = document.querySelector('.dolazi-rec'); return r && !r.hidden ? r.textContent : null; })()");
+  assert.match(rec ?? "", /still coming; try again/);
+  assert.deepEqual(await platno(p), c, "the word moved the canvas");
+  await pusti();
+  await posleSlike(p, 0);
+  assert.equal(await izracunaj(p, "document.querySelectorAll('.dolazi, .dolazi-rec').length"), 0);
+});
+
 // On each screen the site drew pictures for, the picture in the canvas's place is the module's
 // first frame, pixel for pixel, and shows before the module has come.
 for (const ekran of EKRANI) {
