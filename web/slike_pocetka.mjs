@@ -11,7 +11,7 @@
 
 import { spawn } from "node:child_process";
 import { createHash } from "node:crypto";
-import { existsSync, mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
+import { existsSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 
@@ -139,6 +139,10 @@ async function main() {
     const delovi = [0, 1].map((k) => poslovi.filter((_, i) => i % 2 === k));
     const gotove = (await Promise.all(delovi.map((d) => slikaj(server.adresa, d, slike)))).flat();
     writeFileSync(zapis, JSON.stringify(gotove));
+    // Only the last site's pictures are kept: the folder does not grow with every build.
+    const svoje = new Set(gotove.map((g) => g.slika));
+    for (const f of readdirSync(slike)) if (!svoje.has(f)) rmSync(join(slike, f));
+    for (const f of readdirSync(kes)) if (f.endsWith(".json") && join(kes, f) !== zapis) rmSync(join(kes, f));
     process.stdout.write(JSON.stringify(gotove));
   } finally {
     server.zaustavi();
