@@ -162,6 +162,23 @@ BENCHMARK_CAPTURE(ZaPogled, mreza, istrazivacApolonijeveMreze, 0, 0, 1)
 BENCHMARK_CAPTURE(ZaPogled, mreza_x100, istrazivacApolonijeveMreze, -0.6, 1.2, 100)
     ->Unit(benchmark::kMillisecond);
 
+// A frame of a drag in the Poincaré disk at its start view: T moved (the figure rebuilt), the
+// tiling completed for the view and the whole picture walked, as a page does at each move.
+void PovlacenjeUDisku(benchmark::State& stanje) {
+    pripremiIstrazivanje("", istrazivacPoenkareovogDiska());
+    const StanjePogleda p = pocetniPogled(0, 0, 10);
+    const Okolnosti o;
+    float y = rucke()[0].y;
+    for (auto _ : stanje) {
+        y = y == -2 ? -1.9f : -2;
+        pomeriRucku(0, Tacka(rucke()[0].x, y));
+        Crtez d;
+        const Slika s = naslikaj(crtezZaPogled(crtez(), p, d), RasporedCrteza{}, p, o);
+        benchmark::DoNotOptimize(s.elementi.data());
+    }
+}
+BENCHMARK(PovlacenjeUDisku)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

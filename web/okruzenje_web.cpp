@@ -34,6 +34,8 @@ void odbijArgumente(const std::string& poruka) { javiStranici("greska", poruka.c
 EM_JS(int, brojeviNaPlatnu, (), { return Module["brojeviUCrtezu"] == false ? 0 : 1; });
 bool brojeviUCrtezu() { return brojeviNaPlatnu() != 0; }
 
+bool naStranici() { return true; }
+
 void ispisiNaredbu(const std::string&) {}
 
 void javiRezultat(const std::string&, const std::string& json) {

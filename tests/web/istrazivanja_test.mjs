@@ -210,7 +210,7 @@ test("the address gives the positions and keeps them; the link and the saved pic
   // A bad query: one sentence, and the start positions.
   await otvoriStranu(p, strana("istrazi_krug.html?platno=1024x700&X=1,2"));
   assert.match(await izracunaj(p, "document.getElementById('poruka').textContent"),
-               /^Adresa ne važi \(argument 'X=1,2': nema tacke X; dozvoljeno: C=x,y T=x,y.*\), pa je prikazan početni položaj\.$/);
+               /^Adresa ne važi \(deo adrese 'X=1,2': nema tacke X; adresa prima C=x,y T=x,y O=x,y R=x,y \(brojevi do 1000000 po apsolutnoj vrednosti\), POGLED=\.\.\. \(kako ga Veza zapisuje\), jezik i platno\), pa je prikazan početni položaj\.$/);
   assert.match((await tekstovi(p)).opis, /^krug sa centrom C\(8\.00, 8\.00\) kroz T\(11\.00, 8\.00\)/);
   assert.equal(await izracunaj(p, "document.getElementById('platno').hidden"), false);
   // A command line's option in the address: said in the page's terms, not GLUT's.
@@ -219,6 +219,16 @@ test("the address gives the positions and keeps them; the link and the saved pic
   assert.match(poruka, /^Adresa ne važi \(-display je deo komandne linije, a ne adrese; adresa prima položaje IME=x,y/);
   assert.doesNotMatch(poruka, /GLUT/);
   assert.match((await tekstovi(p)).opis, /^krug sa centrom C\(8\.00, 8\.00\)/);
+  // The page's own words on every kind of page: its handles, or that it has none; never the
+  // command line's options.
+  for (const [upit, reci] of [["tacka_u_krugu.html?A=1,2", /nema tačaka koje se zadaju/],
+                              ["fojerbah.html?D=1,2", /adresa prima A=x,y B=x,y C=x,y /],
+                              ["vezbe_inverzije.html?seme=1&Z=0,0", /adresa prima A'=x,y /]]) {
+    await otvoriStranu(p, strana(upit));
+    const poruka = await izracunaj(p, "document.getElementById('poruka').textContent");
+    assert.match(poruka, reci, upit);
+    assert.doesNotMatch(poruka, /GLUT|-display|argument/, upit);
+  }
   assert.deepEqual(p.greske, []);
 
   // A drag: the address holds the new position, and opening it shows the same picture. (A stays
@@ -309,7 +319,7 @@ test("a position off its handle's range is refused; a far one is in view and can
                                 ["istrazi_tacku.html?A=0x10,1", /'0x10' nije broj/]]) {
     await otvoriStranu(p, strana(`${upit}&platno=1024x700`));
     const poruka = await izracunaj(p, "document.getElementById('poruka').textContent");
-    assert.match(poruka, /^Adresa ne važi \(argument '/, upit);
+    assert.match(poruka, /^Adresa ne važi \(deo adrese '/, upit);
     assert.match(poruka, razlog, upit);
     assert.match(poruka, /\), pa je prikazan početni položaj\.$/, upit);
   }
@@ -342,7 +352,7 @@ test("the circle of inversion from the address, and the numbers that name it", a
   assert.ok(kvadrati(s, PALETA.crvena, 4).some(([x, y]) => Math.hypot(x - a.x, y - a.y) < 2), "A'");
   await otvoriStranu(p, strana("istrazi_tacku.html?platno=1024x700&O=1,0&R=0"));
   assert.match(await izracunaj(p, "document.getElementById('poruka').textContent"),
-               /argument 'R=0': poluprecnik kruga inverzije mora biti veci od 5e-05/);
+               /deo adrese 'R=0': poluprecnik kruga inverzije mora biti veci od 5e-05/);
   assert.deepEqual(p.greske, []);
 });
 

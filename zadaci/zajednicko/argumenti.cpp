@@ -1,6 +1,7 @@
 #include "argumenti.h"
 
 #include "jezik.h"
+#include "okruzenje.h"
 #include "zapis_brojeva.h"
 
 #include <cmath>
@@ -24,14 +25,22 @@ bool jedna(const char* a, const char* const (&opcije)[N]) {
 }
 
 std::string dozvoljeno(const std::vector<std::string>& imena) {
+    char granica[32];
+    std::snprintf(granica, sizeof granica, "%.0f", NAJVECI_BROJ);
+    std::string s;
+    for (const std::string& i : imena) s += (s.empty() ? "" : " ") + i + "=x,y";
+    // A page's address: its own handles and settings, never GLUT's options.
+    if (naStranici())
+        return imena.empty()
+                   ? std::string(prevedi("samo jezik, platno i POGLED=... (kako ga Veza zapisuje): "
+                                         "ovaj program nema tačaka koje se zadaju"))
+                   : oblikuj(prevedi("%s (brojevi do %s po apsolutnoj vrednosti), POGLED=... "
+                                     "(kako ga Veza zapisuje), jezik i platno"),
+                             {s, granica});
     if (imena.empty())
         return oblikuj(prevedi("samo %s (program nema polozaja) i POGLED=... (pogled, kako ga "
                                "veza zapisuje)"),
                        {prevedi(OPCIJE_GLUTA)});
-    std::string s;
-    for (const std::string& i : imena) s += (s.empty() ? "" : " ") + i + "=x,y";
-    char granica[32];
-    std::snprintf(granica, sizeof granica, "%.0f", NAJVECI_BROJ);
     return oblikuj(prevedi("%s (brojevi do %s po apsolutnoj vrednosti) i POGLED=... (pogled, "
                            "kako ga veza zapisuje)"),
                    {s, granica});
@@ -181,6 +190,9 @@ bool izdvojiArgument(std::vector<std::string>& argumenti, const std::string& ime
 
 std::string odbijenArgument(const std::string& argument, const std::string& zasto,
                             const std::vector<std::string>& imena) {
+    if (naStranici())
+        return oblikuj(prevedi("deo adrese '%s': %s; adresa prima %s"),
+                       {zaPoruku(argument), zaPoruku(zasto), dozvoljeno(imena)});
     return oblikuj(prevedi("argument '%s': %s; dozvoljeno: %s"),
                    {zaPoruku(argument), zaPoruku(zasto), dozvoljeno(imena)});
 }

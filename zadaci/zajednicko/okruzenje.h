@@ -33,6 +33,9 @@ void javiRezultat(const std::string& red, const std::string& json);
 // handle comes to rest, for a teacher to copy: in a window "naredba: PROG ...", on a page
 // nothing (its address holds the same).
 void ispisiNaredbu(const std::string& naredba);
+// Whether the program runs on a web page, whose address gives its arguments: its words for a
+// refused one are the page's, not the command line's.
+bool naStranici();
 // Whether the numbers stand in the picture's corner: in a window always; on a page not when its
 // canvas is narrow, where the page shows them below it.
 bool brojeviUCrtezu();

@@ -30,3 +30,5 @@ void ispisiNaredbu(const std::string& naredba) {
     std::fputs(oblikuj(prevedi("naredba: %s\n"), {naredba}).c_str(), stdout);
     std::fflush(stdout);  // for a script that reads it now, through a pipe
 }
+
+bool naStranici() { return false; }
