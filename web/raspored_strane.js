@@ -66,7 +66,8 @@ function rasporedStrane(platno, uputstvo, ugradjeno) {
         postaviPlatno(w, h);
         return dnoStrane(true) <= dole + 0.5;
       };
-      for (var korak = 0; korak < 2 && !staje(najmanje); ++korak) stedi(korak + 1);
+      var korak = 0;
+      for (; korak < 2 && !staje(najmanje); ++korak) stedi(korak + 1);
       // The widest that leaves the column beside it all its lines: it only grows as it narrows.
       var w = najmanje;
       if (staje(najvise)) {
@@ -79,6 +80,12 @@ function rasporedStrane(platno, uputstvo, ugradjeno) {
         }
       }
       postaviPlatno(w, h);
+      // A teacher's tools in the column beside the canvas, over as many lines as they take,
+      // where it still holds everything at this width: "Još" only where they do not fit.
+      if (!mali && korak === 0 && telo.classList.contains("uzak-meni")) {
+        telo.classList.remove("uzak-meni");
+        if (!(dnoStrane(true) <= dole + 0.5)) telo.classList.add("uzak-meni");
+      }
       return [w, h];
     }
     var s = Math.max(100, Math.floor(W));

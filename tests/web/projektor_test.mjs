@@ -100,3 +100,21 @@ test("Ceo ekran and the key f: the whole screen, and back", async () => {
   assert.equal(await ceka(p, (v) => v, "!!document.fullscreenElement"), true);
   assert.deepEqual(p.greske, []);
 });
+
+// On a screen this wide a teacher's tools stand in the column beside the canvas, each in view
+// without "Još", in both languages, and the page does not scroll.
+test("the teacher's six tools in view at 1080p, without Još", async () => {
+  const p = pregledac;
+  for (const strana of ["fojerbah.html?jezik=en", "vezbe_inverzije.html?jezik=sr", "tacka_u_krugu.html?jezik=en"]) {
+    await otvoriStranu(p, `${server.adresa}${strana}`);
+    const alati = await izracunaj(p, `(() => {
+      const vidljiv = (e) => { const r = e.getBoundingClientRect();
+        return r.width > 0 && r.height > 0 && r.bottom <= innerHeight && r.right <= innerWidth; };
+      return { vise: vidljiv(document.getElementById('vise')),
+               nevidljivi: ['sacuvaj', 'sacuvajSvg', 'veza', 'ugradi', 'ceoEkran', 'projektor']
+                 .filter((id) => { const e = document.getElementById(id); return !e.hidden && !vidljiv(e); }),
+               skrol: document.documentElement.scrollHeight - innerHeight };
+    })()`);
+    assert.deepEqual(alati, { vise: false, nevidljivi: [], skrol: 0 }, strana);
+  }
+});
