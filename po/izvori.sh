@@ -21,6 +21,8 @@ napravi_sablon() {
     xgettext "${zajedno[@]}" --join-existing --language=JavaScript --keyword=prevedi \
         --keyword=zaPrevod --files-from="$privremeni/js"
     xgettext "${zajedno[@]}" --join-existing --language=PO "$privremeni/html.pot"
+    # What the site's build writes into the pages itself.
+    xgettext "${zajedno[@]}" --join-existing --language=Python --keyword=zaPrevod web/napravi_sajt.py
     sed -e 's/^"Content-Type: text\/plain; charset=CHARSET\\n"$/"Content-Type: text\/plain; charset=UTF-8\\n"/' \
         -e '/^"POT-Creation-Date: /d' \
         "$privremeni/sve.pot" >"$izlaz"

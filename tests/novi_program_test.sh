@@ -19,8 +19,9 @@ cat >"$kopija/zadaci/programi/tacka_proba.cpp" <<'CPP'
 #include "okvir.h"
 
 int main(int argc, char** argv) {
+    const char* naslov = zaPrevod("Tačka proba");
     const char* tekst = zaPrevod("Inverzija tacke A(1,2) u odnosu na krug sa centrom u O(0,0) i poluprecnikom 5 \n");
-    return pokreniZadatakTacke(argc, argv, tekst, Tacka(1, 2));
+    return pokreniZadatakTacke(argc, argv, naslov, tekst, Tacka(1, 2));
 }
 CPP
 echo tacka_proba >>"$kopija/zadaci/programi/programi.txt"
@@ -57,9 +58,9 @@ grep -q '"ime": "tacka_proba"' "$tmp/b/programi.json" ||
 
 # The German entries where it has them, Serbian for the rest.
 de() { "$tmp/b/zadaci/$1" JEZIK=de "${@:2}" 2>&1 || true; }
-de tacka_proba --opis | grep -q '"naslovGrupe": "Fälle", "redGrupe": 0, "tekst": "Inversion des Punktes A(1,2) am Kreis' ||
+de tacka_proba --opis | grep -q '"naslovGrupe": "Fälle", "redGrupe": 0, "naslov": "Tačka proba", "tekst": "Inversion des Punktes A(1,2) am Kreis' ||
     { echo "tacka_proba in German:"; de tacka_proba --opis; exit 1; }
-de tacka_u_krugu --opis | grep -q '"naslovGrupe": "Fälle", "redGrupe": 0, "tekst": "Inverzija tacke A(3,3) u odnosu' ||
+de tacka_u_krugu --opis | grep -q '"naslovGrupe": "Fälle", "redGrupe": 0, "naslov": "Tačka u krugu", "tekst": "Inverzija tacke A(3,3) u odnosu' ||
     { echo "tacka_u_krugu in German, Serbian where it has no entry:"; de tacka_u_krugu --opis; exit 1; }
 pomoc=$(de stajnerov_lanac --help)
 if ! grep -qx 'Tasten:' <<<"$pomoc" || ! grep -q '^upotreba: stajnerov_lanac ' <<<"$pomoc"; then
@@ -85,6 +86,7 @@ import re, sys
 indeks = open(sys.argv[1], encoding="utf-8").read()
 grupe = re.split(r"<h2>", indeks)[1:]
 slucajevi = next(g for g in grupe if g.startswith("Slučajevi"))
-assert '<a href="tacka_proba.html"><code>tacka_proba</code></a>' in slucajevi, slucajevi[-600:]
+assert ('<a href="tacka_proba.html"><span class="naslov">Tačka proba</span> <code>tacka_proba</code></a>'
+        in slucajevi), slucajevi[-600:]
 PY
 echo "a program added by its entry file and its line is built, described and listed; a language by its PO file and its line shows its entries"

@@ -99,7 +99,8 @@ std::map<std::string, OpisPrograma> procitaj() {
                 o.ime = c.niska();
             else if (kljuc == "grupa")
                 o.grupa = c.niska();
-            else if (kljuc == "naslovGrupe" || kljuc == "dugmad" || kljuc == "stanjeDugmadi")
+            else if (kljuc == "naslovGrupe" || kljuc == "naslov" || kljuc == "dugmad" ||
+                     kljuc == "stanjeDugmadi")
                 c.niska();
             else if (kljuc == "redGrupe")
                 c.broj();

@@ -85,6 +85,8 @@
   window.prevediNaslov = function(naslov) {
     var t = naslov.getAttribute("data-tekst-" + jezik);
     if (t !== null) naslov.textContent = t;
+    var ime = document.querySelector("title");
+    if (ime && ime.hasAttribute("data-naslov-" + jezik)) document.title = ime.getAttribute("data-naslov-" + jezik);
   };
 
   // The index in each language is a page of its own. The address's language takes the reader

@@ -56,6 +56,17 @@ MANIFEST = {
 
 NOVI_RED = "\n"
 
+
+def zaPrevod(tekst: str) -> str:
+    """A text the catalogues translate (po/izvori.sh finds it here)."""
+    return tekst
+
+
+# The site's name, after each page's title, and the canvas's name, as the catalogues have them.
+SAJT = zaPrevod("Inverzija u odnosu na krug")
+# Prevodiocu: the canvas's name on a program's page, the program's title after it.
+OZNAKA_PLATNA = zaPrevod("Crtež: %s")
+
 # What a program's page loads beside every page's scripts, after the program has been started.
 DODACI = {"inverzija_slike": ["slika_strane.js"]}
 
@@ -189,6 +200,22 @@ def upisi_slike_pocetka(sajt: pathlib.Path, opisi: list, slike: list, web: pathl
                                                                       umetak), encoding="utf-8")
 
 
+def naslovi_strane(strana: str, opis: dict, kodovi: list, recnici: dict) -> str:
+    """The page's title ("Title - Inverzija u odnosu na krug") and its canvas's name ("Crtež:
+    Title"), in each language the page may show (data-naslov-CODE, data-oznaka-CODE)."""
+    def u_jeziku(prevodi):
+        naslov = prevodi.get(opis["naslov"], opis["naslov"])
+        return (f"{naslov} - {prevodi.get(SAJT, SAJT)}",
+                prevodi.get(OZNAKA_PLATNA, OZNAKA_PLATNA).replace("%s", naslov))
+    naslov, oznaka = u_jeziku({})
+    strana = strana.replace("@NASLOV@", html.escape(naslov, quote=False))
+    strana = strana.replace("@OZNAKA@", html.escape(oznaka))
+    strana = strana.replace("@NASLOVI@", "".join(
+        f' data-naslov-{kod}="{html.escape(u_jeziku(recnici[kod])[0])}"' for kod in kodovi))
+    return strana.replace("@OZNAKE@", "".join(
+        f' data-oznaka-{kod}="{html.escape(u_jeziku(recnici[kod])[1])}"' for kod in kodovi))
+
+
 def dugmad_strane(opis: dict, kodovi: list, recnici: dict) -> str:
     """The program's buttons and the help's kind as the page has them before the program runs:
     whether its figure moves and its buttons ("krece;key:label|..."), in each language, how they
@@ -277,6 +304,7 @@ def main() -> None:
             for kod in kodovi)
         strana = stranica.replace("@IME@", ime).replace("<!--@DODACI@-->\n", dodaci)
         strana = strana.replace("@DUGMAD@", dugmad_strane(opis, kodovi, recnici))
+        strana = naslovi_strane(strana, opis, kodovi, recnici)
         strana = strana.replace("@TEKSTOVI@", tekstovi).replace(
             "@TEKST@", html.escape(opis["tekst"].rstrip(NOVI_RED), quote=False))
         (sajt / f"{ime}.html").write_text(uputi(strana, imena), encoding="utf-8")
@@ -300,8 +328,9 @@ def main() -> None:
             adresa = f"{ime}.html" if kod == jezici.IZVORNI else f"{ime}.html?jezik={kod}"
             naslov = html.escape(prevodi.get(opis["naslovGrupe"], opis["naslovGrupe"]))
             tekst = prevodi.get(opis["tekst"], opis["tekst"])
+            ime_karte = html.escape(prevodi.get(opis["naslov"], opis["naslov"]))
             grupe.setdefault((opis["redGrupe"], naslov), []).append(
-                f'<li><a href="{adresa}">{img}<code>{ime}</code></a>\n'
+                f'<li><a href="{adresa}">{img}<span class="naslov">{ime_karte}</span> <code>{ime}</code></a>\n'
                 f'<p class="tekst">{html.escape(tekst.strip())}</p></li>')
         delovi = [f"<h2>{naslov}</h2>\n<ul>\n" + "\n".join(grupe[(red, naslov)]) + "\n</ul>"
                   for red, naslov in sorted(grupe)]

@@ -107,7 +107,6 @@ function pokreni(ime, modul) {
   }
   if (jezikStrane !== "sr") {
     argumenti.unshift("JEZIK=" + jezikStrane);
-    document.title = ime + " - " + prevedi("Geometrija - prikaz zadatka");
     document.getElementById("sviZadaci").href = indeksJezika(jezikStrane);
   }
   if (nepoznatJezik !== null) {
@@ -330,6 +329,9 @@ function pokreni(ime, modul) {
       else dugme.removeAttribute("aria-pressed");
     });
   }
+  // The canvas's name, its program's title, in the page's language (the site's build writes it).
+  if (platno.hasAttribute("data-oznaka-" + jezikStrane))
+    platno.setAttribute("aria-label", platno.getAttribute("data-oznaka-" + jezikStrane));
   // The buttons and the help as the program will have them, from the page's HTML, so that
   // nothing moves when it starts.
   var mogucnosti = kontrole.getAttribute("data-mogucnosti-" + jezikStrane) ||
@@ -472,7 +474,6 @@ function pokreni(ime, modul) {
       if (!naslovIspisan) {
         naslovIspisan = true;
         if (tekst.textContent.trim() !== red.trim()) tekst.textContent = red;
-        platno.setAttribute("aria-label", oblikuj(prevedi("Crtež: %s"), [red]));
       } else {
         opis.textContent = red;
       }

@@ -81,9 +81,10 @@ int prikazi(std::vector<char*> glut) {
 }
 
 // The case described, from its scene built without a word: no handles, nothing moves.
-int opisi(int argc, char** argv, const char* tekst) {
+int opisi(int argc, char** argv, const char* naslov, const char* tekst) {
     OpisPrograma o;
     o.ime = imePrograma(argc, argv);
+    o.naslov = prevedi(naslov);
     o.grupa = SLUCAJ;
     o.tekst = prevedi(tekst);
     return ispisiOpisPrograma(o);
@@ -91,13 +92,14 @@ int opisi(int argc, char** argv, const char* tekst) {
 
 }  // namespace
 
-int pokreniZadatak(int argc, char** argv, const char* tekst, Konstrukcija konstrukcija) {
+int pokreniZadatak(int argc, char** argv, const char* naslov, const char* tekst,
+                   Konstrukcija konstrukcija) {
     std::vector<char*> glut;
     const Nastavak n = argumentiZadatka(argc, argv, glut);
     if (n == Nastavak::GOTOVO) return 0;
     tihoIspisivanje(n == Nastavak::OPIS);
     pripremiZadatak(tekst, konstrukcija);
-    if (n == Nastavak::OPIS) return opisi(argc, argv, tekst);
+    if (n == Nastavak::OPIS) return opisi(argc, argv, naslov, tekst);
     javiOpisCrteza(opisSlucaja(nullptr));
     return prikazi(glut);
 }
@@ -111,13 +113,13 @@ void pripremiZadatakTacke(const char* tekst, Tacka a) {
     dodajTacku(CRVENA, slika);
 }
 
-int pokreniZadatakTacke(int argc, char** argv, const char* tekst, Tacka a) {
+int pokreniZadatakTacke(int argc, char** argv, const char* naslov, const char* tekst, Tacka a) {
     std::vector<char*> glut;
     const Nastavak n = argumentiZadatka(argc, argv, glut);
     if (n == Nastavak::GOTOVO) return 0;
     tihoIspisivanje(n == Nastavak::OPIS);
     pripremiZadatakTacke(tekst, a);
-    if (n == Nastavak::OPIS) return opisi(argc, argv, tekst);
+    if (n == Nastavak::OPIS) return opisi(argc, argv, naslov, tekst);
     javiOpisCrteza(opisSlucaja(&a));
     return prikazi(glut);
 }

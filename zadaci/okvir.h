@@ -21,7 +21,8 @@ Nastavak argumentiZadatka(int argc, char** argv, std::vector<char*>& glut);
 // The statement is the Serbian text, marked zaPrevod, and printed in the language asked for.
 // Line and circle cases: the circle of inversion in blue, O in black, then the construction.
 void pripremiZadatak(const char* tekst, Konstrukcija konstrukcija);
-int pokreniZadatak(int argc, char** argv, const char* tekst, Konstrukcija konstrukcija);
+int pokreniZadatak(int argc, char** argv, const char* naslov, const char* tekst,
+                   Konstrukcija konstrukcija);
 
 // The case's figure in words, for a page's reader: the scene prepared, its point a (none for
 // the line and circle cases) named A, and its image A'.
@@ -29,4 +30,4 @@ std::string opisSlucaja(const Tacka* a);
 
 // Point cases: A in black and its image in red after the circle of inversion; no point for O.
 void pripremiZadatakTacke(const char* tekst, Tacka a);
-int pokreniZadatakTacke(int argc, char** argv, const char* tekst, Tacka a);
+int pokreniZadatakTacke(int argc, char** argv, const char* naslov, const char* tekst, Tacka a);

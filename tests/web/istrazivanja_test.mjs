@@ -139,7 +139,7 @@ test("the keys: Tab selects, the arrows step on the grid of 0.1 and 1, Esc lets 
   await otvoriStranu(p, strana("istrazi_tacku.html?platno=1024x700"));
   const pocetna = await mirnaSlika(p);
   assert.match(await izracunaj(p, "document.getElementById('platno').getAttribute('aria-label')"),
-               /^Crtež: Istrazivanje inverzije tacke/);
+               /^Crtež: Istražite tačku$/);
   assert.equal(await izracunaj(p, "document.getElementById('platno').tabIndex"), 0);
   await izracunaj(p, "document.getElementById('platno').focus()");
   const poslednji = async () => (await tekstovi(p)).izlaz.trimEnd().split("\n").at(-1);

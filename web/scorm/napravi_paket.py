@@ -97,7 +97,7 @@ def main():
     if "</head>" not in strana:
         raise SystemExit(f"{STRANA}: no </head>")
     strana = bez_veza_napolje(strana.replace("</head>", '<script src="scorm.js"></script>\n</head>', 1))
-    naslov = re.search(r"<title>([^<]*)</title>", strana)
+    naslov = re.search(r"<title[^>]*>([^<]*)</title>", strana)
     sve = [STRANA, "scorm.js"] + datoteke
     upit = "&".join(f"{ime.lower()}={dato[ime]}" for ime in ("SEME", "NIVO", "JEZIK") if ime in dato)
     manifest = open(os.path.join(OVDE, "imsmanifest.xml"), encoding="utf-8").read()

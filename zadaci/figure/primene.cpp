@@ -1,5 +1,6 @@
 #include "primene.h"
 
-int pokreniPrimenu(int argc, char** argv, const char* tekst, NapraviIstrazivaca napravi) {
-    return pokreniIstrazivanje(argc, argv, tekst, napravi, PRIMENA);
+int pokreniPrimenu(int argc, char** argv, const char* naslov, const char* tekst,
+                   NapraviIstrazivaca napravi) {
+    return pokreniIstrazivanje(argc, argv, naslov, tekst, napravi, PRIMENA);
 }

@@ -22,4 +22,5 @@ int brojKrugovaSteinera();
 
 // The frame, for a demonstration: as for an explorer, but a figure that moves by itself starts
 // still when its positions are given, so that a link shows what it keeps.
-int pokreniPrimenu(int argc, char** argv, const char* tekst, NapraviIstrazivaca napravi);
+int pokreniPrimenu(int argc, char** argv, const char* naslov, const char* tekst,
+                   NapraviIstrazivaca napravi);

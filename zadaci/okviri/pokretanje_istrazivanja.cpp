@@ -66,8 +66,8 @@ void pripremiIstrazivanje(const char* tekst, const Istrazivac& istrazivac) {
     s.argumentiOkvira = argumentiEkrana(s);
 }
 
-int pokreniIstrazivanje(int argc, char** argv, const char* tekst, NapraviIstrazivaca napravi,
-                        const char* grupa) {
+int pokreniIstrazivanje(int argc, char** argv, const char* naslov, const char* tekst,
+                        NapraviIstrazivaca napravi, const char* grupa) {
     zanemariZatvorenIzlaz();
     PodeljeniArgumenti a = podeliArgumente(argc, argv);
     const Istrazivac istrazivac = napravi();
@@ -87,7 +87,8 @@ int pokreniIstrazivanje(int argc, char** argv, const char* tekst, NapraviIstrazi
         }
         pripremiIstrazivanje(tekst, opisan);
         // The camera fitted along both axes, as the window's reshape fits it.
-        OpisPrograma o{program, grupa, prevedi(tekst), opisan.imena, opisan.rucke, opisan.opsezi};
+        OpisPrograma o{program,      grupa,        prevedi(naslov), prevedi(tekst),
+                       opisan.imena, opisan.rucke, opisan.opsezi};
         o.stalno = istrazivac.stalno;
         o.krece = istrazivac.korak != nullptr;
         o.uklopljenaKamera = true;

@@ -17,5 +17,5 @@
 void pripremiIstrazivanje(const char* tekst, const Istrazivac& istrazivac);
 // The program is made once its command line has chosen the language: its texts are in it.
 using NapraviIstrazivaca = Istrazivac (*)();
-int pokreniIstrazivanje(int argc, char** argv, const char* tekst, NapraviIstrazivaca napravi,
-                        const char* grupa = ISTRAZIVANJE);
+int pokreniIstrazivanje(int argc, char** argv, const char* naslov, const char* tekst,
+                        NapraviIstrazivaca napravi, const char* grupa = ISTRAZIVANJE);

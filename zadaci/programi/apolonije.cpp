@@ -5,9 +5,10 @@
 #include "dokazi_inverzijom.h"
 
 int main(int argc, char** argv) {
+    const char* naslov = zaPrevod("Apolonijev problem");
     const char* tekst = zaPrevod(
         "Apolonijev problem: krugovi koji dodiruju tri data kruga, nadjeni inverzijom, korak po "
         "korak: strelice ili n i p menjaju korak, centri C i tacke T krugova se prevlace levim "
         "dugmetom \n");
-    return pokreniIstrazivanje(argc, argv, tekst, problemApolonija, KONSTRUKCIJA);
+    return pokreniIstrazivanje(argc, argv, naslov, tekst, problemApolonija, KONSTRUKCIJA);
 }

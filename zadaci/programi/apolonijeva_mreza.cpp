@@ -7,8 +7,9 @@
 #include "mreza_dodirnih_krugova.h"
 
 int main(int argc, char** argv) {
+    const char* naslov = zaPrevod("Apolonijeva mreža");
     const char* tekst = zaPrevod(
         "Apolonijeva mreza: krugovi oko A, B i C se dodiruju, a u svakoj praznini je krug koji "
         "dodiruje njena tri; krivine od -1, 2, 2, 3 su cele, taster c vraca taj pocetak \n");
-    return pokreniIstrazivanje(argc, argv, tekst, istrazivacApolonijeveMreze, DALJE);
+    return pokreniIstrazivanje(argc, argv, naslov, tekst, istrazivacApolonijeveMreze, DALJE);
 }

@@ -8,9 +8,10 @@
 #include "slaganje_inverzija.h"
 
 int main(int argc, char** argv) {
+    const char* naslov = zaPrevod("Dve inverzije");
     const char* tekst = zaPrevod(
         "Dve inverzije: slovo F se slika u krugu k1, pa ta slika u krugu k2; prevucite O1, R1, O2 "
         "i R2 i posmatrajte sta dve inverzije zajedno cine; taster l uzima prave kroz O1 i R1, "
         "O2 i R2 \n");
-    return pokreniIstrazivanje(argc, argv, tekst, istrazivacDveInverzije, DALJE);
+    return pokreniIstrazivanje(argc, argv, naslov, tekst, istrazivacDveInverzije, DALJE);
 }

@@ -7,8 +7,9 @@
 #include "dokaz_fojerbaha.h"
 
 int main(int argc, char** argv) {
+    const char* naslov = zaPrevod("Fojerbahova teorema");
     const char* tekst = zaPrevod(
         "Fojerbahova teorema: krug devet tacaka dodiruje upisani i sva tri spolja upisana kruga; "
         "dokaz inverzijom korak po korak, prevucite A, B i C \n");
-    return pokreniIstrazivanje(argc, argv, tekst, istrazivacFojerbaha, DALJE);
+    return pokreniIstrazivanje(argc, argv, naslov, tekst, istrazivacFojerbaha, DALJE);
 }

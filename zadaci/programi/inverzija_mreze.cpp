@@ -6,8 +6,9 @@
 #include "primene.h"
 
 int main(int argc, char** argv) {
+    const char* naslov = zaPrevod("Inverzija mreže");
     const char* tekst = zaPrevod(
         "Inverzija mreze pravih: prave x = k i y = k se slikaju u krugove kroz O koji se seku "
         "pod pravim uglom; prevucite M da pomerite mrezu i D da promenite razmak \n");
-    return pokreniPrimenu(argc, argv, tekst, primenaMreze);
+    return pokreniPrimenu(argc, argv, naslov, tekst, primenaMreze);
 }

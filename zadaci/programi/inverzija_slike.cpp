@@ -7,8 +7,9 @@
 #include "istrazivac_slike.h"
 
 int main(int argc, char** argv) {
+    const char* naslov = zaPrevod("Inverzija slike");
     const char* tekst = zaPrevod(
         "Inverzija slike: svaki piksel pokazuje boju slike u inverznoj tacki; prevucite O i R "
         "da pomerite krug, U i V da pomerite sliku \n");
-    return pokreniIstrazivanje(argc, argv, tekst, istrazivacSlike);
+    return pokreniIstrazivanje(argc, argv, naslov, tekst, istrazivacSlike);
 }

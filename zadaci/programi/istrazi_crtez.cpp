@@ -5,8 +5,9 @@
 #include "slobodan_crtez.h"
 
 int main(int argc, char** argv) {
+    const char* naslov = zaPrevod("Istražite crtež");
     const char* tekst = zaPrevod(
         "Istrazivanje inverzije crteza: taster d ukljucuje crtanje, prevucite levim dugmetom i "
         "posmatrajte sliku poteza; 1, 2 i 3 daju duz, trougao i kvadrat \n");
-    return pokreniIstrazivanje(argc, argv, tekst, istrazivacSlobodnogCrteza);
+    return pokreniIstrazivanje(argc, argv, naslov, tekst, istrazivacSlobodnogCrteza);
 }

@@ -5,9 +5,10 @@
 #include "istrazivaci.h"
 
 int main(int argc, char** argv) {
+    const char* naslov = zaPrevod("Istražite krug");
     const char* tekst = zaPrevod(
         "Istrazivanje inverzije kruga: prevucite levim dugmetom centar C ili tacku T na krugu i "
         "posmatrajte njegovu sliku \n");
-    return pokreniIstrazivanje(argc, argv, tekst,
+    return pokreniIstrazivanje(argc, argv, naslov, tekst,
                                [] { return istrazivacKruga(Tacka(8, 8), Tacka(11, 8)); });
 }

@@ -5,9 +5,10 @@
 #include "istrazivaci.h"
 
 int main(int argc, char** argv) {
+    const char* naslov = zaPrevod("Istražite pravu");
     const char* tekst = zaPrevod(
         "Istrazivanje inverzije prave: prevucite levim dugmetom tacke P i Q kroz koje prava "
         "prolazi i posmatrajte njenu sliku \n");
-    return pokreniIstrazivanje(argc, argv, tekst,
+    return pokreniIstrazivanje(argc, argv, naslov, tekst,
                                [] { return istrazivacPrave(Tacka(0, 5.5f), Tacka(-6, 5)); });
 }

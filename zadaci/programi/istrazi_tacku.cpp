@@ -5,8 +5,10 @@
 #include "istrazivaci.h"
 
 int main(int argc, char** argv) {
+    const char* naslov = zaPrevod("Istražite tačku");
     const char* tekst = zaPrevod(
         "Istrazivanje inverzije tacke u odnosu na krug sa centrom u O(0,0) i poluprecnikom 5: "
         "prevucite tacku A levim dugmetom i posmatrajte njenu sliku A' \n");
-    return pokreniIstrazivanje(argc, argv, tekst, [] { return istrazivacTacke(Tacka(3, 3)); });
+    return pokreniIstrazivanje(argc, argv, naslov, tekst,
+                               [] { return istrazivacTacke(Tacka(3, 3)); });
 }

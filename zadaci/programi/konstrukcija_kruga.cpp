@@ -5,10 +5,11 @@
 #include "konstrukcije_inverzije.h"
 
 int main(int argc, char** argv) {
+    const char* naslov = zaPrevod("Konstrukcija slike kruga");
     const char* tekst = zaPrevod(
         "Konstrukcija slike kruga lenjirom i sestarom, korak po korak: strelice ili n i p "
         "menjaju korak, centar C i tacka T se prevlace levim dugmetom \n");
     return pokreniIstrazivanje(
-        argc, argv, tekst, [] { return konstrukcijaKruga(Tacka(7, 2), Tacka(9, 2)); },
+        argc, argv, naslov, tekst, [] { return konstrukcijaKruga(Tacka(7, 2), Tacka(9, 2)); },
         KONSTRUKCIJA);
 }

@@ -5,10 +5,11 @@
 #include "konstrukcije_inverzije.h"
 
 int main(int argc, char** argv) {
+    const char* naslov = zaPrevod("Konstrukcija slike prave");
     const char* tekst = zaPrevod(
         "Konstrukcija slike prave lenjirom i sestarom, korak po korak: strelice ili n i p "
         "menjaju korak, tacke P i Q se prevlace levim dugmetom \n");
     return pokreniIstrazivanje(
-        argc, argv, tekst, [] { return konstrukcijaPrave(Tacka(-5, 4), Tacka(6, 1)); },
+        argc, argv, naslov, tekst, [] { return konstrukcijaPrave(Tacka(-5, 4), Tacka(6, 1)); },
         KONSTRUKCIJA);
 }

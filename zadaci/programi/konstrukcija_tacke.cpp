@@ -6,9 +6,10 @@
 #include "konstrukcije_inverzije.h"
 
 int main(int argc, char** argv) {
+    const char* naslov = zaPrevod("Konstrukcija inverzne tačke");
     const char* tekst = zaPrevod(
         "Konstrukcija inverzne tacke lenjirom i sestarom, korak po korak: strelice ili n i p "
         "menjaju korak, tacka A se prevlaci levim dugmetom \n");
     return pokreniIstrazivanje(
-        argc, argv, tekst, [] { return konstrukcijaTacke(Tacka(3, 1)); }, KONSTRUKCIJA);
+        argc, argv, naslov, tekst, [] { return konstrukcijaTacke(Tacka(3, 1)); }, KONSTRUKCIJA);
 }

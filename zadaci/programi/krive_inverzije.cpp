@@ -6,8 +6,9 @@
 #include "klasicne_krive.h"
 
 int main(int argc, char** argv) {
+    const char* naslov = zaPrevod("Klasične krive");
     const char* tekst = zaPrevod(
         "Klasicne krive i njihove slike: tasteri 1 do 5 biraju krivu, prevucite levim dugmetom "
         "njenu tacku i posmatrajte sliku \n");
-    return pokreniIstrazivanje(argc, argv, tekst, istrazivacKrivih);
+    return pokreniIstrazivanje(argc, argv, naslov, tekst, istrazivacKrivih);
 }

@@ -6,7 +6,8 @@
 #include "okvir.h"
 
 int main(int argc, char** argv) {
+    const char* naslov = zaPrevod("Krug kroz centar");
     const char* tekst =
         zaPrevod("Inverzija kruga koji prolazi kroz centar kruga u odnosu na koji invertujemo \n");
-    return pokreniZadatak(argc, argv, tekst, [] { inverzijaKruga(Krug(Tacka(0, 3), 3)); });
+    return pokreniZadatak(argc, argv, naslov, tekst, [] { inverzijaKruga(Krug(Tacka(0, 3), 3)); });
 }

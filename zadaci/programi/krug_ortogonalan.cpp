@@ -6,8 +6,9 @@
 #include "okvir.h"
 
 int main(int argc, char** argv) {
+    const char* naslov = zaPrevod("Ortogonalan krug");
     const char* tekst = zaPrevod(
         "Inverzija kruga koji je ortogonalan na krug u odnosu na koji invertujemo(to je taj isti "
         "krug) \n");
-    return pokreniZadatak(argc, argv, tekst, [] { inverzijaKruga(Krug(Tacka(5, 5), 5)); });
+    return pokreniZadatak(argc, argv, naslov, tekst, [] { inverzijaKruga(Krug(Tacka(5, 5), 5)); });
 }

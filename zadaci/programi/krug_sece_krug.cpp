@@ -7,6 +7,7 @@
 #include "okvir.h"
 
 int main(int argc, char** argv) {
+    const char* naslov = zaPrevod("Krug koji seče krug");
     const char* tekst = zaPrevod("Inverzija kruga koji sece krug u odnosu na koji invertujemo \n");
-    return pokreniZadatak(argc, argv, tekst, [] { inverzijaKruga(Krug(Tacka(6, 0), 3)); });
+    return pokreniZadatak(argc, argv, naslov, tekst, [] { inverzijaKruga(Krug(Tacka(6, 0), 3)); });
 }

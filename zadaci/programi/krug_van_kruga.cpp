@@ -6,8 +6,9 @@
 #include "okvir.h"
 
 int main(int argc, char** argv) {
+    const char* naslov = zaPrevod("Krug van kruga");
     const char* tekst = zaPrevod(
         "Inverzija kruga koji nema dodira sa krugom u odnosu na koji ga invertujemo(takodje krug "
         "koji je celokupan u krugu u odnosu na koji invertujemo) \n");
-    return pokreniZadatak(argc, argv, tekst, inverzijaKrugaVanKruga);
+    return pokreniZadatak(argc, argv, naslov, tekst, inverzijaKrugaVanKruga);
 }

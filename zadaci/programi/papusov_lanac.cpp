@@ -7,8 +7,9 @@
 #include "primene.h"
 
 int main(int argc, char** argv) {
+    const char* naslov = zaPrevod("Papusov lanac");
     const char* tekst = zaPrevod(
         "Papusov lanac u arbelosu: inverzija u krugu sa centrom u A preslikava krugove U i V u "
         "paralelne prave, a lanac u jednake krugove izmedju njih; prevucite C \n");
-    return pokreniPrimenu(argc, argv, tekst, primenaPapusa);
+    return pokreniPrimenu(argc, argv, naslov, tekst, primenaPapusa);
 }

@@ -6,8 +6,9 @@
 #include "hiperbolicka_ravan.h"
 
 int main(int argc, char** argv) {
+    const char* naslov = zaPrevod("Poenkareov disk");
     const char* tekst = zaPrevod(
         "Poenkareov disk: prave su lukovi krugova ortogonalnih na granicu, odraz u pravoj je "
         "inverzija u njenom krugu; poplocavanje {p, q} pomera C, tasteri p i q ga menjaju \n");
-    return pokreniIstrazivanje(argc, argv, tekst, istrazivacPoenkareovogDiska, DALJE);
+    return pokreniIstrazivanje(argc, argv, naslov, tekst, istrazivacPoenkareovogDiska, DALJE);
 }

@@ -7,8 +7,9 @@
 #include "primene.h"
 
 int main(int argc, char** argv) {
+    const char* naslov = zaPrevod("Poseljeov mehanizam");
     const char* tekst = zaPrevod(
         "Poselje-Lipkinov mehanizam: tacke P i Q su inverzne, OP * OQ = 25, pa dok P ide po "
         "krugu kroz O, Q ide po pravoj; razmaknica zaustavlja i pokrece, P se prevlaci \n");
-    return pokreniPrimenu(argc, argv, tekst, primenaMehanizma);
+    return pokreniPrimenu(argc, argv, naslov, tekst, primenaMehanizma);
 }

@@ -6,8 +6,9 @@
 #include "pramenovi_krugova.h"
 
 int main(int argc, char** argv) {
+    const char* naslov = zaPrevod("Pramenovi krugova");
     const char* tekst = zaPrevod(
         "Pramenovi krugova: tasteri 1, 2 i 3 biraju pramen odredjen tackama A i B, svaki sa "
         "ortogonalnim pramenom; taster i ih invertuje u krugu oko A kroz B \n");
-    return pokreniIstrazivanje(argc, argv, tekst, istrazivacPramenova, DALJE);
+    return pokreniIstrazivanje(argc, argv, naslov, tekst, istrazivacPramenova, DALJE);
 }

@@ -6,8 +6,9 @@
 #include "okvir.h"
 
 int main(int argc, char** argv) {
+    const char* naslov = zaPrevod("Prava koja dodiruje krug");
     const char* tekst =
         zaPrevod("Inverzija prave koja dodiruje krug u odnosu na koji invertujemo \n");
-    return pokreniZadatak(argc, argv, tekst,
+    return pokreniZadatak(argc, argv, naslov, tekst,
                           [] { inverzijaPrave(Prava(Tacka(0, 5), Tacka(1, 0))); });
 }

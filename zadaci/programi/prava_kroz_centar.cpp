@@ -6,9 +6,10 @@
 #include "okvir.h"
 
 int main(int argc, char** argv) {
+    const char* naslov = zaPrevod("Prava kroz centar");
     const char* tekst = zaPrevod(
         "Inverzija prave koja prolazi kroz centar kruga u odnosu na koji invertujemo (Ista ta "
         "prava,bez tacke u centru kruga) \n");
-    return pokreniZadatak(argc, argv, tekst,
+    return pokreniZadatak(argc, argv, naslov, tekst,
                           [] { inverzijaPrave(Prava(Tacka(1, 1), Tacka(-1, -1))); });
 }

@@ -7,8 +7,9 @@
 #include "okvir.h"
 
 int main(int argc, char** argv) {
+    const char* naslov = zaPrevod("Prava koja seče krug");
     const char* tekst =
         zaPrevod("Inverzija prave koja prolazi kroz krug ali ne i kroz centar kruga \n");
-    return pokreniZadatak(argc, argv, tekst,
+    return pokreniZadatak(argc, argv, naslov, tekst,
                           [] { inverzijaPrave(Prava(Tacka(10, 10), Tacka(10, 6))); });
 }

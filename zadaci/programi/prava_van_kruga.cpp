@@ -6,7 +6,8 @@
 #include "okvir.h"
 
 int main(int argc, char** argv) {
+    const char* naslov = zaPrevod("Prava van kruga");
     const char* tekst = zaPrevod("Inverzija prave koja ne prolazi kroz krug\n");
-    return pokreniZadatak(argc, argv, tekst,
+    return pokreniZadatak(argc, argv, naslov, tekst,
                           [] { inverzijaPrave(Prava(Tacka(0, 5.5f), Tacka(-6, -0.5f))); });
 }

@@ -5,8 +5,9 @@
 #include "dokazi_inverzijom.h"
 
 int main(int argc, char** argv) {
+    const char* naslov = zaPrevod("Ptolomejeva nejednakost");
     const char* tekst = zaPrevod(
         "Ptolomejeva nejednakost dokazana inverzijom oko A, korak po korak: strelice ili n i p "
         "menjaju korak, tacke A, B, C i D se prevlace levim dugmetom \n");
-    return pokreniIstrazivanje(argc, argv, tekst, dokazPtolomeja, KONSTRUKCIJA);
+    return pokreniIstrazivanje(argc, argv, naslov, tekst, dokazPtolomeja, KONSTRUKCIJA);
 }

@@ -7,9 +7,10 @@
 #include "primene.h"
 
 int main(int argc, char** argv) {
+    const char* naslov = zaPrevod("Štajnerov lanac");
     const char* tekst = zaPrevod(
         "Stajnerov lanac: lanac krugova izmedju dva kruga je slika lanca u koncentricnom "
         "prstenu i zatvara se iz svakog polozaja; + i - menjaju broj krugova, razmaknica okrece "
         "lanac, S se prevlaci \n");
-    return pokreniPrimenu(argc, argv, tekst, primenaSteinera);
+    return pokreniPrimenu(argc, argv, naslov, tekst, primenaSteinera);
 }

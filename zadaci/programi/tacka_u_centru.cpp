@@ -5,8 +5,9 @@
 #include "okvir.h"
 
 int main(int argc, char** argv) {
+    const char* naslov = zaPrevod("Tačka u centru");
     const char* tekst = zaPrevod(
         "Inverzija tacke A(0,0) u odnosu na krug sa centrom u O(0,0) i poluprecnikom "
         "5(nemoguce je posto se tacka nalazi u centru kruga) \n");
-    return pokreniZadatakTacke(argc, argv, tekst, Tacka(0, 0));
+    return pokreniZadatakTacke(argc, argv, naslov, tekst, Tacka(0, 0));
 }

@@ -5,7 +5,8 @@
 #include "okvir.h"
 
 int main(int argc, char** argv) {
+    const char* naslov = zaPrevod("Tačka u krugu");
     const char* tekst = zaPrevod(
         "Inverzija tacke A(3,3) u odnosu na krug sa centrom u O(0,0) i poluprecnikom 5 \n");
-    return pokreniZadatakTacke(argc, argv, tekst, Tacka(3, 3));
+    return pokreniZadatakTacke(argc, argv, naslov, tekst, Tacka(3, 3));
 }

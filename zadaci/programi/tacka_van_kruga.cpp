@@ -6,7 +6,8 @@
 #include "okvir.h"
 
 int main(int argc, char** argv) {
+    const char* naslov = zaPrevod("Tačka van kruga");
     const char* tekst = zaPrevod(
         "Inverzija tacke A(6,2) u odnosu na krug sa centrom u O(0,0) i poluprecnikom 5 \n");
-    return pokreniZadatakTacke(argc, argv, tekst, Tacka(6, 2));
+    return pokreniZadatakTacke(argc, argv, naslov, tekst, Tacka(6, 2));
 }

@@ -5,8 +5,9 @@
 #include "vezbe_inverzije.h"
 
 int main(int argc, char** argv) {
+    const char* naslov = zaPrevod("Vežbe inverzije");
     const char* tekst = zaPrevod(
         "Vezbe inverzije: postavite sliku predmeta u krugu inverzije (prevucite rucke), Enter je "
         "proverava, razmaknica vodi dalje; deset rundi, na kraju rezultat \n");
-    return pokreniIstrazivanje(argc, argv, tekst, vezbeInverzije, VEZBA);
+    return pokreniIstrazivanje(argc, argv, naslov, tekst, vezbeInverzije, VEZBA);
 }

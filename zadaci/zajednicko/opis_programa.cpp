@@ -48,8 +48,8 @@ std::string uJson(const OpisPrograma& o) {
     const std::string naslov = red < std::size(GRUPE) ? prevedi(GRUPE[red].naslov) : "";
     std::string s = "{\"ime\": " + niska(o.ime) + ", \"grupa\": " + niska(o.grupa) +
                     ", \"naslovGrupe\": " + niska(naslov) +
-                    ", \"redGrupe\": " + std::to_string(red) + ", \"tekst\": " + niska(o.tekst) +
-                    ", \"rucke\": [";
+                    ", \"redGrupe\": " + std::to_string(red) + ", \"naslov\": " + niska(o.naslov) +
+                    ", \"tekst\": " + niska(o.tekst) + ", \"rucke\": [";
     for (std::size_t i = 0; i < o.imena.size() && i < o.rucke.size(); ++i) {
         s += (i == 0 ? "" : ", ") + std::string("{\"ime\": ") + niska(o.imena[i]) +
              ", \"x\": " + broj(o.rucke[i].x) + ", \"y\": " + broj(o.rucke[i].y) +

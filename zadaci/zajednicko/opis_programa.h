@@ -14,7 +14,8 @@
 
 struct OpisPrograma {
     std::string ime;
-    std::string grupa;  // the key of one of GRUPE (grupe.h)
+    std::string grupa;   // the key of one of GRUPE (grupe.h)
+    std::string naslov;  // a short title, for a page and its card in the index
     std::string tekst;
     std::vector<std::string> imena;
     std::vector<Tacka> rucke;
