@@ -108,7 +108,8 @@
     Object.keys(JEZICI).forEach(function(kod, i) {
       if (i > 0) mesto.appendChild(document.createTextNode(" | "));
       var a = document.createElement("a");
-      // Its name, or on a narrow screen its code (stil.css), read out as the name either way.
+      // Its name, or on a narrow screen its code (stil.css); read out as both, so that what a
+      // reader sees is part of its name.
       var ime = document.createElement("span"), kratko = document.createElement("span");
       ime.className = "ime-jezika";
       ime.textContent = JEZICI[kod];
@@ -116,7 +117,7 @@
       kratko.textContent = kod;
       a.appendChild(ime);
       a.appendChild(kratko);
-      a.setAttribute("aria-label", JEZICI[kod]);
+      a.setAttribute("aria-label", kod + " \u2014 " + JEZICI[kod]);
       a.lang = oznaka(kod);
       a.hreflang = oznaka(kod);
       a.href = adresa(kod);

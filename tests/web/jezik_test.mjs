@@ -12,7 +12,9 @@ import { dirname, join } from "node:path";
 import test from "node:test";
 import { fileURLToPath } from "node:url";
 
-import { izracunaj, okviri, otvoriPregledac, otvoriStranu, pokreniServer, preuzeto, prevuci, rok } from "./strana.mjs";
+import {
+  LAPTOP, izracunaj, okviri, otvoriPregledac, otvoriStranu, pokreniServer, postaviUredjaj, preuzeto, prevuci, rok
+} from "./strana.mjs";
 
 const SAJT = process.env.SAJT;
 assert.ok(SAJT, "set SAJT (ctest does)");
@@ -110,7 +112,7 @@ test("the switch: chosen once, kept by the next page, the links and the embeddin
   // Srpski | English, each in its own language, the one shown marked.
   assert.deepEqual(await izracunaj(p, `[...document.querySelectorAll('#jezici a')].map((a) =>
       [a.innerText, a.getAttribute('aria-label'), a.lang, a.getAttribute('aria-current')])`),
-                   [["Srpski", "Srpski", "sr-Latn", "true"], ["English", "English", "en", null]]);
+                   [["Srpski", "sr \u2014 Srpski", "sr-Latn", "true"], ["English", "en \u2014 English", "en", null]]);
   await izracunaj(p, "document.querySelector('#jezici a[hreflang=en]').click()");
   for (const ima = rok(); ima() && !(await izracunaj(p, "location.pathname")).endsWith("index.en.html");) await okviri(p, 1);
   await otvoriStranu(p, `${server.adresa}index.en.html`);
@@ -178,4 +180,25 @@ test("the saved SVG says its language; a language the site lacks is said", async
   const poruka = await izracunaj(p, "document.getElementById('poruka').textContent");
   assert.match(poruka, /^Jezika xx nema na ovom sajtu \(ima: sr, en\), pa je stranica na jeziku Srpski\.$/);
   assert.equal(await izracunaj(p, "document.getElementById('tekst').textContent"), opisi.find((o) => o.ime === "tacka_u_krugu").tekst.replace(/\n$/, ""));
+});
+
+// On a phone the switch shows the codes: each link's name holds what it shows, and it and "Još"
+// are a finger's 44 CSS pixels at least.
+test("on a phone the language links and Još: their names hold what they show, 44 pixels a side", async () => {
+  const p = pregledac;
+  await postaviUredjaj(p, { width: 360, height: 640, deviceScaleFactor: 2, mobile: true });
+  try {
+    await otvoriStranu(p, `${server.adresa}fojerbah.html?jezik=en`);
+    const mere = await izracunaj(p, `[...document.querySelectorAll('#jezici a, #vise')].map((a) => {
+      const r = a.getBoundingClientRect();
+      return [a.innerText.trim(), a.getAttribute('aria-label') ?? a.innerText.trim(), r.width, r.height];
+    }).filter((m) => m[2] > 0)`);
+    assert.ok(mere.length >= 2, JSON.stringify(mere));
+    for (const [vidi, ime, sirina, visina] of mere) {
+      assert.ok(ime.includes(vidi), `${vidi} in ${ime}`);
+      assert.ok(sirina >= 44 && visina >= 44, `${vidi}: ${sirina} x ${visina}`);
+    }
+  } finally {
+    await postaviUredjaj(p, LAPTOP);
+  }
 });
