@@ -108,16 +108,19 @@
     Object.keys(JEZICI).forEach(function(kod, i) {
       if (i > 0) mesto.appendChild(document.createTextNode(" | "));
       var a = document.createElement("a");
-      // Its name, or on a narrow screen its code (stil.css); read out as both, so that what a
-      // reader sees is part of its name.
+      // Its name, or on a narrow screen its code (stil.css), the name then read after it: a
+      // link's name begins with what it shows.
       var ime = document.createElement("span"), kratko = document.createElement("span");
+      var dopuna = document.createElement("span");
       ime.className = "ime-jezika";
       ime.textContent = JEZICI[kod];
       kratko.className = "kod-jezika";
       kratko.textContent = kod;
+      dopuna.className = "za-citac";
+      dopuna.textContent = " \u2014 " + JEZICI[kod];
+      kratko.appendChild(dopuna);
       a.appendChild(ime);
       a.appendChild(kratko);
-      a.setAttribute("aria-label", kod + " \u2014 " + JEZICI[kod]);
       a.lang = oznaka(kod);
       a.hreflang = oznaka(kod);
       a.href = adresa(kod);

@@ -329,6 +329,14 @@ function pokreni(ime, modul) {
       else dugme.removeAttribute("aria-pressed");
     });
   }
+  // The languages: the same screen in another, the choice remembered for the next page; in
+  // the page before it is laid out, as everything the layout measures.
+  izborJezika(document.getElementById("jezici"), function(kod) {
+    var u = new URL(adresaEkrana(), location.href);
+    u.searchParams.delete("JEZIK");
+    u.searchParams.set("jezik", kod);
+    return (u.pathname + u.search).replace(/%2C/g, ",");
+  });
   // The canvas's name, its program's title, in the page's language (the site's build writes it).
   if (platno.hasAttribute("data-oznaka-" + jezikStrane))
     platno.setAttribute("aria-label", platno.getAttribute("data-oznaka-" + jezikStrane));
@@ -411,13 +419,6 @@ function pokreni(ime, modul) {
   function adresaEkrana() {
     return Module["stanjeEkrana"] ? adresaStanja(Module["stanjeEkrana"]()) : location.pathname + location.search;
   }
-  // The languages: the same screen in another, the choice remembered for the next page.
-  izborJezika(document.getElementById("jezici"), function(kod) {
-    var u = new URL(adresaEkrana(), location.href);
-    u.searchParams.delete("JEZIK");
-    u.searchParams.set("jezik", kod);
-    return (u.pathname + u.search).replace(/%2C/g, ",");
-  });
 
   // After a gesture, a wheel step or a key: the address follows the view too.
   function posleUnosa() {

@@ -112,7 +112,7 @@ test("the switch: chosen once, kept by the next page, the links and the embeddin
   // Srpski | English, each in its own language, the one shown marked.
   assert.deepEqual(await izracunaj(p, `[...document.querySelectorAll('#jezici a')].map((a) =>
       [a.innerText, a.getAttribute('aria-label'), a.lang, a.getAttribute('aria-current')])`),
-                   [["Srpski", "sr \u2014 Srpski", "sr-Latn", "true"], ["English", "en \u2014 English", "en", null]]);
+                   [["Srpski", null, "sr-Latn", "true"], ["English", null, "en", null]]);
   await izracunaj(p, "document.querySelector('#jezici a[hreflang=en]').click()");
   for (const ima = rok(); ima() && !(await izracunaj(p, "location.pathname")).endsWith("index.en.html");) await okviri(p, 1);
   await otvoriStranu(p, `${server.adresa}index.en.html`);
@@ -189,13 +189,17 @@ test("on a phone the language links and Još: their names hold what they show, 4
   await postaviUredjaj(p, { width: 360, height: 640, deviceScaleFactor: 2, mobile: true });
   try {
     await otvoriStranu(p, `${server.adresa}fojerbah.html?jezik=en`);
+    // What the eye sees (the read-only words apart), and the name a reader hears.
     const mere = await izracunaj(p, `[...document.querySelectorAll('#jezici a, #vise')].map((a) => {
       const r = a.getBoundingClientRect();
-      return [a.innerText.trim(), a.getAttribute('aria-label') ?? a.innerText.trim(), r.width, r.height];
+      const vidljivo = [...a.querySelectorAll('span')].filter((s) => !s.classList.contains('za-citac') &&
+        getComputedStyle(s).display !== 'none').map((s) => s.firstChild.textContent).join('') || a.innerText.trim();
+      return [vidljivo, a.getAttribute('aria-label') ?? a.innerText.replace(/\\s+/g, ' ').trim(), r.width, r.height];
     }).filter((m) => m[2] > 0)`);
     assert.ok(mere.length >= 2, JSON.stringify(mere));
+    assert.deepEqual(mere.filter((m) => m[0] === "en").map((m) => m[1]), ["en \u2014 English"]);
     for (const [vidi, ime, sirina, visina] of mere) {
-      assert.ok(ime.includes(vidi), `${vidi} in ${ime}`);
+      assert.ok(ime.startsWith(vidi), `${vidi}: ${ime}`);
       assert.ok(sirina >= 44 && visina >= 44, `${vidi}: ${sirina} x ${visina}`);
     }
   } finally {
