@@ -265,6 +265,14 @@ def main():
     def argument(ime, x, y):
         return f"{ime}={broj(x)},{broj(y)}"
 
+    def procitaj(program, argumenti, obrazac):
+        """The program's first line read by obrazac, or None and what it said among the errors."""
+        t = tekst(program, argumenti)
+        m = re.search(obrazac, t)
+        if not m:
+            greske.append(f"{program} {' '.join(argumenti)}: {t}")
+        return m
+
     T = rf"\({BROJ}, {BROJ}\)"
     # A' a hair from x.xx5 about the suite's circle, then at random with the circle moved.
     odsecci = [[x, y, D(2), D(7), D(0), D(0), D(5), D(0)] for x, y in tacke[:24]]
@@ -290,11 +298,10 @@ def main():
     for _ in range(20):
         c = slucajna(4)
         argumenti = ["OBLIK=3", argument("S", c[0], c[1]), argument("T", c[2], c[3])]
-        t = tekst("istrazi_crtez", argumenti)
-        m = re.search(rf"S({T}) i temenom T({T}) -> S'({T}), T'({T}); ostala temena "
-                      rf"({T}) -> ({T}), ({T}) -> ({T}), ({T}) -> ({T})$", t)
+        m = procitaj("istrazi_crtez", argumenti,
+                     rf"S({T}) i temenom T({T}) -> S'({T}), T'({T}); ostala temena "
+                     rf"({T}) -> ({T}), ({T}) -> ({T}), ({T}) -> ({T})$")
         if not m:
-            greske.append(f"istrazi_crtez {' '.join(argumenti)}: {t}")
             continue
         imena = ["S", "T", "S'", "T'", "0", "0'", "1", "1'", "2", "2'"]
         uporedi(f"istrazi_crtez {' '.join(argumenti)}", kvadrat(c[:2], c[2:]),
@@ -309,11 +316,10 @@ def main():
     for x, y in temena:
         if x * x + y * y < D("0.01"):
             continue
-        t = tekst("krive_inverzije", [argument("V", x, y)])
-        m = re.search(rf"temenom V({T}): r = {BROJ} / \(1 \+ cos\(t(?: [-+] {BROJ})?\)\) -> "
-                      rf"kardioida sa siljkom u O: r = {BROJ} ", t)
+        m = procitaj("krive_inverzije", [argument("V", x, y)],
+                     rf"temenom V({T}): r = {BROJ} / \(1 \+ cos\(t(?: [-+] {BROJ})?\)\) -> "
+                     rf"kardioida sa siljkom u O: r = {BROJ} ")
         if not m:
-            greske.append(f"krive_inverzije V={x},{y}: {t}")
             continue
         uporedi(f"krive_inverzije V={x},{y}", parabola(x, y),
                 {"V": m.group(1), "l": m.group(4), "fi": m.group(5), "q/l": m.group(6)})
@@ -322,11 +328,10 @@ def main():
         c = slucajna(6, 2700000)
         a, b, tt = (c[0], c[1]), (c[2], c[3]), (c[4], c[5])
         argumenti = [argument("T", *tt), argument("A", *a), argument("B", *b)]
-        t = tekst("poenkareov_disk", argumenti)
-        m = re.search(rf"\(centar ({T}), poluprecnik {BROJ}\): T({T}) -> T'({T}), "
-                      rf"d\(T, T'\) = 2 d\(T, AB\) = {BROJ}, d\(A, B\) = {BROJ}$", t)
+        m = procitaj("poenkareov_disk", argumenti,
+                     rf"\(centar ({T}), poluprecnik {BROJ}\): T({T}) -> T'({T}), "
+                     rf"d\(T, T'\) = 2 d\(T, AB\) = {BROJ}, d\(A, B\) = {BROJ}$")
         if not m:
-            greske.append(f"poenkareov_disk {' '.join(argumenti)}: {t}")
             continue
         uporedi(f"poenkareov_disk {' '.join(argumenti)}", disk(a, b, tt),
                 {"centar": m.group(1), "r": m.group(4), "T": m.group(5), "T'": m.group(8),

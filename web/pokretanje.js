@@ -354,18 +354,9 @@ function pokreni(ime, modul) {
   platno.height = prva[1];
   // The start picture, where the site has one for this canvas (slika_pocetka.js): in the canvas
   // until the program's first frame.
-  var mesto = platno.getBoundingClientRect();
-  var slikaPocetka = window.slikaPocetka ? window.slikaPocetka([mesto.width, mesto.height], prva) : null;
-  if (slikaPocetka) {
-    var slika = new Image();
-    slika.src = slikaPocetka.slika;
-    slika.decode().then(function() {
-      // Where the program has come first, its own frame.
-      if (pokazano || Module["calledRun"] || platno.width !== prva[0] || platno.height !== prva[1]) return;
-      naslikajPocetak(uzmi.call(platno, "webgl"), slika);
-      platno.classList.add("nacrtano");
-    }, function() { /* the canvas's colour, then */ });
-  }
+  if (window.pokaziPocetak)
+    pokaziPocetak(platno, function() { return uzmi.call(platno, "webgl"); },
+                  function() { return !pokazano && !Module["calledRun"]; });
   document.body.classList.add("rasporedjeno");
 
   // The address of the positions reached: the page's own, with the handles' arguments.

@@ -93,3 +93,10 @@ export async function pokreniPregledac(dodatno = []) {
     },
   };
 }
+
+// What an expression gives on the page (a promise awaited), or its error thrown.
+export async function izracunaj(p, izraz) {
+  const r = await p.posalji("Runtime.evaluate", { expression: izraz, returnByValue: true, awaitPromise: true });
+  if (r.exceptionDetails) throw new Error(`${izraz}: ${r.exceptionDetails.exception?.description ?? r.exceptionDetails.text}`);
+  return r.result.value;
+}

@@ -13,18 +13,18 @@
     return true;
   }
   // The picture drawn on a canvas of this CSS size and buffer, in the page's language.
-  window.slikaPocetka = function(css, bafer) {
+  function slikaPocetka(css, bafer) {
     if (!naPocetku) return null;
     for (var i = 0; i < slike.length; ++i) {
       var s = slike[i];
       if (s.jezik === window.jezikStrane && ista(s.css, css) && ista(s.bafer, bafer)) return s;
     }
     return null;
-  };
+  }
   // The picture into the canvas's WebGL context, texel for pixel: the canvas then comes to the
   // screen as the program's first frame will, at any density. On a context the program has not
   // touched yet, left as a new one is.
-  window.naslikajPocetak = function(gl, slika) {
+  function naslikajPocetak(gl, slika) {
     function senka(vrsta, izvor) {
       var s = gl.createShader(vrsta);
       gl.shaderSource(s, izvor);
@@ -75,6 +75,20 @@
     gl.deleteShader(temena);
     gl.deleteShader(boje);
     gl.viewport(pogled[0], pogled[1], pogled[2], pogled[3]);
+  }
+  // The picture for the canvas as it is laid out now, once it has come, while jos() says the
+  // program has not drawn yet and the canvas kept its size; kontekst() gives its context.
+  window.pokaziPocetak = function(platno, kontekst, jos) {
+    var mesto = platno.getBoundingClientRect(), bafer = [platno.width, platno.height];
+    var s = slikaPocetka([mesto.width, mesto.height], bafer);
+    if (!s) return;
+    var slika = new Image();
+    slika.src = s.slika;
+    slika.decode().then(function() {
+      if (!jos() || platno.width !== bafer[0] || platno.height !== bafer[1]) return;
+      naslikajPocetak(kontekst(), slika);
+      platno.classList.add("nacrtano");
+    }, function() { /* the canvas's colour, then */ });
   };
   if (!naPocetku) return;
   for (var i = 0; i < slike.length; ++i) {

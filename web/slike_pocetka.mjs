@@ -9,14 +9,14 @@
 // (CSS size and buffer) and its file in CACHE/slike (named by its contents). The pictures of a
 // site whose files are all the same as the last one's are taken from CACHE without a browser.
 
-import { spawn } from "node:child_process";
 import { createHash } from "node:crypto";
 import { existsSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 
+import { pokreniServer } from "./lokalni_server.mjs";
 import { napisiPng, procitajPng } from "./png_paleta.mjs";
-import { pokreniPregledac } from "./pregledac.mjs";
+import { izracunaj, pokreniPregledac } from "./pregledac.mjs";
 
 // The screens a picture is made for: phones upright and on their side, a tablet, a laptop and
 // a projector's 1080p, at their usual densities.
@@ -56,28 +56,6 @@ function svi(folder) {
     const putanja = join(folder, ime);
     return statSync(putanja).isDirectory() ? svi(putanja) : [putanja];
   });
-}
-
-async function pokreniServer(sajt) {
-  const posluzi = fileURLToPath(new URL("posluzi.py", import.meta.url));
-  const server = spawn("python3", ["-u", posluzi, sajt, "0"], { stdio: ["ignore", "pipe", "ignore"] });
-  let izlaz = "";
-  const port = await new Promise((uspeh, neuspeh) => {
-    const rok = setTimeout(() => neuspeh(new Error(`no http server:\n${izlaz}`)), 60000);
-    server.stdout.on("data", (d) => {
-      izlaz += d;
-      const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(izlaz);
-      if (m) { clearTimeout(rok); uspeh(+m[1]); }
-    });
-    server.on("exit", (k) => { clearTimeout(rok); neuspeh(new Error(`http server ended (${k})`)); });
-  });
-  return { adresa: `http://127.0.0.1:${port}/`, zaustavi: () => server.kill() };
-}
-
-async function izracunaj(p, izraz) {
-  const r = await p.posalji("Runtime.evaluate", { expression: izraz, returnByValue: true, awaitPromise: true });
-  if (r.exceptionDetails) throw new Error(`${izraz}: ${r.exceptionDetails.text}`);
-  return r.result.value;
 }
 
 // The pictures of the pages (poslovi: [page, language, screen]) in one browser.

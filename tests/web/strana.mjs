@@ -7,11 +7,11 @@ import { spawn } from "node:child_process";
 import { cpSync, existsSync, readFileSync, symlinkSync, writeFileSync } from "node:fs";
 import { get } from "node:http";
 import { join } from "node:path";
-import { fileURLToPath } from "node:url";
 
-import { pokreniPregledac, procitajPng } from "./cdp.mjs";
+import { izracunaj, pokreniPregledac, procitajPng } from "./cdp.mjs";
+import { pokreniServer } from "../../web/lokalni_server.mjs";
 
-const POSLUZI = fileURLToPath(new URL("../../web/posluzi.py", import.meta.url));
+export { izracunaj, pokreniServer };
 
 export const pauza = (ms) => new Promise((u) => setTimeout(u, ms));
 // Whether the time a wait may take is left: a minute, so that a busy machine passes too; the
@@ -19,35 +19,6 @@ export const pauza = (ms) => new Promise((u) => setTimeout(u, ms));
 export function rok(sekundi = 60) {
   const kraj = Date.now() + sekundi * 1000;
   return () => Date.now() < kraj;
-}
-
-export async function pokreniServer(sajt) {
-  // The server of ./run.sh --web itself, on a free port.
-  const server = spawn("python3", ["-u", POSLUZI, sajt, "0"], { stdio: ["ignore", "pipe", "pipe"] });
-  let izlaz = "";
-  const port = await new Promise((uspeh, neuspeh) => {
-    const rok = setTimeout(() => neuspeh(new Error(`no http server:\n${izlaz}`)), 60000);
-    server.stdout.on("data", (d) => {
-      izlaz += d;
-      const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(izlaz);
-      if (m) { clearTimeout(rok); uspeh(+m[1]); }
-    });
-    server.on("exit", (k) => { clearTimeout(rok); neuspeh(new Error(`http server ended (${k})`)); });
-  });
-  // What it was asked for, from its log: each request's method and path.
-  const zahtevi = [];
-  let log = "";
-  server.stderr.setEncoding("utf8");
-  server.stderr.on("data", (d) => {
-    log += d;
-    const redovi = log.split("\n");
-    log = redovi.pop();
-    for (const r of redovi) {
-      const m = /"(GET|HEAD) (\S+) HTTP/.exec(r);
-      if (m) zahtevi.push(m[2]);
-    }
-  });
-  return { adresa: `http://127.0.0.1:${port}/`, zaustavi: () => server.kill(), zahtevi };
 }
 
 // The site built again, into sajt, from the sources of izvor (its web/ copied into folder, a line
@@ -121,12 +92,6 @@ export async function otvoriPregledac(uredjaj = LAPTOP, dodatno = []) {
 export async function postaviUredjaj(p, u) {
   await p.posalji("Emulation.setDeviceMetricsOverride", u);
   await p.posalji("Emulation.setTouchEmulationEnabled", { enabled: !!u.mobile, maxTouchPoints: u.mobile ? 5 : 1 });
-}
-
-export async function izracunaj(p, izraz) {
-  const r = await p.posalji("Runtime.evaluate", { expression: izraz, returnByValue: true, awaitPromise: true });
-  if (r.exceptionDetails) throw new Error(`${izraz}: ${r.exceptionDetails.exception?.description ?? r.exceptionDetails.text}`);
-  return r.result.value;
 }
 
 export const POZADINA = [230, 230, 204];
