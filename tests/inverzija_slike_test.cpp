@@ -45,61 +45,80 @@ struct SlucajSlike {
     const char* ime;
     StanjePogleda pogled;
     KrugInverzije krug;
-    double x, y, sirina;  // the picture's place
+    double x, y, sirina;      // the picture's place
+    bool slikaSeVidi = true;  // the picture as it lies is in the view
 };
 
 const SlucajSlike SLUCAJEVI[] = {
     {"start view, picture across the circle", pocetniPogled(5, 1, 20), {0, 0, 5}, 1, -3, 8},
     {"circle off O, picture inside it", pocetniPogled(2, 2, 12), {2, 1, 4}, 0.5, 0, 3},
-    {"near O, the picture far out", pocetniPogled(0, 0, 1.5), {0, 0, 5}, 20, -40, 80},
+    {"near O, the picture far out", pocetniPogled(0, 0, 1.5), {0, 0, 5}, 20, -40, 80, false},
     {"turned and tilted",
      pocetniPogled(0, 0, 15, rotacijaZ(30) * rotacijaX(25)),
      {1, -1, 3},
      -4,
      -4,
      8},
+    // Turned in the plane only, so that a row's points run along a slant line: the picture out
+    // past the view's left and right edges, and one about O, whose image has no outer bound.
+    {"turned in the plane, the image across the edges",
+     pocetniPogled(0, -3, 8, rotacijaZ(20)),
+     {0, 0, 5},
+     -20,
+     -42,
+     40},
+    {"the picture about O", pocetniPogled(1, 0, 9, rotacijaZ(-35)), {0, 0, 3}, -2, -2, 4},
 };
 
-// Every fifth pixel: inside the picture's image the colour names the pixel that holds the
-// inverse within one; clearly outside it, nothing. Both must be met often enough to mean it.
+// Every pixel, of the image and of the picture as it lies: inside, the colour names the pixel
+// that holds the point (its inverse for the image) within one; clearly outside, nothing. Both
+// must be met often enough to mean it.
 TEST(InverzijaSlike, SvakiPikselPokazujeBojuInverzneTacke) {
-    for (const SlucajSlike& c : SLUCAJEVI) {
-        SlojSlike s;
-        s.slika = {kodiranaSlika(), c.x, c.y, c.sirina};
-        s.krug = c.krug;
-        const Raster r = izvrniSliku(s, c.pogled, {0, 0, 0, 0});
-        ASSERT_EQ(c.pogled.viewport[2], r.sirina);
-        ASSERT_EQ(c.pogled.viewport[3], r.visina);
-        const double piksel = c.sirina / 256;
-        int unutra = 0, van = 0;
-        for (int j = 0; j < r.visina; j += 5)
-            for (int i = 0; i < r.sirina; i += 5) {
-                const Rgba& b = r.u(i, j);
-                double x, y;
-                if (!tackaIzInverza(c.pogled, i + 0.5, j + 0.5, x, y)) {
-                    EXPECT_EQ(0, b[3]) << c.ime << " at " << i << "," << j;
-                    continue;
+    for (const SlucajSlike& c : SLUCAJEVI)
+        for (const PrikazSlike prikaz : {PrikazSlike::INVERZNA, PrikazSlike::SLIKA}) {
+            const bool slika = prikaz == PrikazSlike::SLIKA;
+            const std::string ime = std::string(c.ime) + (slika ? ", the picture" : ", the image");
+            SlojSlike s;
+            s.slika = {kodiranaSlika(), c.x, c.y, c.sirina};
+            s.krug = c.krug;
+            s.prikaz = prikaz;
+            const Raster r = izvrniSliku(s, c.pogled, {0, 0, 0, 0});
+            ASSERT_EQ(c.pogled.viewport[2], r.sirina);
+            ASSERT_EQ(c.pogled.viewport[3], r.visina);
+            const double piksel = c.sirina / 256;
+            int unutra = 0, van = 0;
+            for (int j = 0; j < r.visina; ++j)
+                for (int i = 0; i < r.sirina; ++i) {
+                    const Rgba& b = r.u(i, j);
+                    double x, y;
+                    if (!tackaIzInverza(c.pogled, i + 0.5, j + 0.5, x, y)) {
+                        EXPECT_EQ(0, b[3]) << ime << " at " << i << "," << j;
+                        continue;
+                    }
+                    if (!slika) {
+                        const double dx = x - c.krug.x, dy = y - c.krug.y, q = dx * dx + dy * dy;
+                        x = c.krug.x + c.krug.r * c.krug.r * dx / q;
+                        y = c.krug.y + c.krug.r * c.krug.r * dy / q;
+                    }
+                    const double u = (x - c.x) / piksel, v = (c.y + c.sirina - y) / piksel;
+                    if (u > 1 && u < 255 && v > 1 && v < 255) {
+                        ++unutra;
+                        ASSERT_EQ(255, b[3]) << ime << " at " << i << "," << j;
+                        EXPECT_EQ(PLAVO, b[2]);
+                        EXPECT_LE(std::abs(b[0] - std::floor(u)), 1)
+                            << ime << " at " << i << "," << j;
+                        EXPECT_LE(std::abs(b[1] - std::floor(v)), 1)
+                            << ime << " at " << i << "," << j;
+                    } else if (u < -1 || u > 257 || v < -1 || v > 257) {
+                        ++van;
+                        EXPECT_EQ(0, b[3]) << ime << " at " << i << "," << j;
+                    }
                 }
-                const double dx = x - c.krug.x, dy = y - c.krug.y, q = dx * dx + dy * dy;
-                const double u = (c.krug.x + c.krug.r * c.krug.r * dx / q - c.x) / piksel;
-                const double v =
-                    (c.y + c.sirina - (c.krug.y + c.krug.r * c.krug.r * dy / q)) / piksel;
-                if (u > 1 && u < 255 && v > 1 && v < 255) {
-                    ++unutra;
-                    ASSERT_EQ(255, b[3]) << c.ime << " at " << i << "," << j;
-                    EXPECT_EQ(PLAVO, b[2]);
-                    EXPECT_LE(std::abs(b[0] - std::floor(u)), 1)
-                        << c.ime << " at " << i << "," << j;
-                    EXPECT_LE(std::abs(b[1] - std::floor(v)), 1)
-                        << c.ime << " at " << i << "," << j;
-                } else if (u < -1 || u > 257 || v < -1 || v > 257) {
-                    ++van;
-                    EXPECT_EQ(0, b[3]) << c.ime << " at " << i << "," << j;
-                }
+            if (!slika || c.slikaSeVidi) {
+                EXPECT_GT(unutra, 200) << ime;
             }
-        EXPECT_GT(unutra, 200) << c.ime;
-        EXPECT_GT(van, 200) << c.ime;
-    }
+            EXPECT_GT(van, 200) << ime;
+        }
 }
 
 // The picture as it lies, and the image over it half and half: where both are, their mean;
