@@ -77,6 +77,22 @@ struct SlojPoteza {
     mutable Uzorci uzorci;
 };
 
+// What only a view decides and a handle's move leaves as it was (a tiling's sides under a moving
+// point): made once for a view and shared, so that a figure rebuilt as a handle moves copies
+// none of it; its curves are drawn first of the figure's curves and its segments first of its
+// segments, and the walk samples its curves once for a view (its last sampling is kept with it).
+struct SlojPogleda {
+    std::vector<KrivaCrteza> krive;
+    std::vector<DuzCrteza> duzi;
+    struct Uzorci {
+        bool ima = false;
+        Oblast oblast{};
+        double odstupanje = 0;
+        std::vector<std::shared_ptr<const Lomljene>> krive;
+    };
+    mutable Uzorci uzorci;
+};
+
 // The order of drawing: circles and lines, the red images over the rest, then segments, traces,
 // points; then the numbers' panel, the handles, and the names.
 struct Crtez {
@@ -102,6 +118,7 @@ struct Crtez {
     // a tiling), added to a copy of the figure for the region the view shows and its pixel in
     // units of the plane (0 where it has none). See crtezZaPogled (slikanje.h).
     std::function<void(const Oblast& vidljivo, double piksel, Crtez& c)> zaPogled{};
+    std::shared_ptr<const SlojPogleda> slojPogleda;  // where zaPogled made one
     // A case program's scene keeps its lists' own order (circles, lines, segments, points):
     // no images drawn over the rest, and each segment with a dot at each end.
     bool redomListi = false;

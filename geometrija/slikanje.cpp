@@ -49,6 +49,22 @@ const SlojPoteza::Uzorci& uzorciSloja(const SlojPoteza& sloj, const Slika& s) {
     return u;
 }
 
+// The curves a view made, sampled once for a view and kept with them.
+const SlojPogleda::Uzorci& uzorciPogleda(const SlojPogleda& sloj, const Slika& s) {
+    SlojPogleda::Uzorci& u = sloj.uzorci;
+    const Oblast& o = s.oblast;
+    if (u.ima && u.odstupanje == s.odstupanje && u.oblast.minX == o.minX &&
+        u.oblast.minY == o.minY && u.oblast.maxX == o.maxX && u.oblast.maxY == o.maxY)
+        return u;
+    std::vector<std::shared_ptr<const Lomljene>> krive;
+    krive.reserve(sloj.krive.size());
+    for (const KrivaCrteza& k : sloj.krive)
+        krive.push_back(std::make_shared<const Lomljene>(
+            uzorciKrive(k.tacka, k.od, k.dokle, k.korak, o, s.odstupanje)));
+    u = {true, o, s.odstupanje, std::move(krive)};
+    return u;
+}
+
 // The objects in the figure's order: in a program's figure, the images after (over) the rest,
 // the strokes with the objects; in a scene, its lists as they are.
 void objekti(const Crtez& c, const Slika& s, double gustina, std::vector<Element>& l) {
@@ -105,6 +121,16 @@ void objekti(const Crtez& c, const Slika& s, double gustina, std::vector<Element
             l.push_back(std::move(e));
             luk = true;
         }
+        if (c.slojPogleda != nullptr) {
+            const SlojPogleda::Uzorci& u = uzorciPogleda(*c.slojPogleda, s);
+            for (std::size_t i = 0; i < c.slojPogleda->krive.size(); ++i) {
+                const Boja boja = c.slojPogleda->krive[i].boja;
+                if (!uOvom(boja)) continue;
+                Element e = sa(Element::Vrsta::LOMLJENE, boja);
+                e.deljene = u.krive[i];
+                l.push_back(e);
+            }
+        }
         for (const KrivaCrteza& k : c.krive) {
             if (!uOvom(k.boja)) continue;
             Element e = sa(Element::Vrsta::LOMLJENE, k.boja);
@@ -112,24 +138,27 @@ void objekti(const Crtez& c, const Slika& s, double gustina, std::vector<Element
             l.push_back(e);
         }
     }
-    for (const DuzCrteza& d : c.duzi) {
-        Element e = sa(Element::Vrsta::DUZ, d.boja);
-        e.duz[0] = d.ax;
-        e.duz[1] = d.ay;
-        e.duz[2] = d.bx;
-        e.duz[3] = d.by;
-        e.krajevi = c.redomListi;
-        e.velicina = VELICINA_TACKE * gustina;
-        l.push_back(e);
-    }
+    const std::vector<DuzCrteza> nijedna;
+    for (const std::vector<DuzCrteza>* duzi :
+         {c.slojPogleda != nullptr ? &c.slojPogleda->duzi : &nijedna, &c.duzi})
+        for (const DuzCrteza& d : *duzi) {
+            Element e = sa(Element::Vrsta::DUZ, d.boja);
+            e.duz[0] = d.ax;
+            e.duz[1] = d.ay;
+            e.duz[2] = d.bx;
+            e.duz[3] = d.by;
+            e.krajevi = c.redomListi;
+            e.velicina = VELICINA_TACKE * gustina;
+            l.push_back(e);
+        }
     for (const TragCrteza& t : c.tragovi) {
         Element e = sa(Element::Vrsta::TRAG, t.boja);
         e.temena = t.temena;
         l.push_back(e);
     }
-    const std::vector<TackaCrteza> nijedna;
+    const std::vector<TackaCrteza> nijedne;
     for (const std::vector<TackaCrteza>* tacke :
-         {c.sloj != nullptr ? &c.sloj->tacke : &nijedna, &c.tacke})
+         {c.sloj != nullptr ? &c.sloj->tacke : &nijedne, &c.tacke})
         for (const TackaCrteza& t : *tacke) {
             if (!konacna(t.t)) continue;
             Element e = sa(Element::Vrsta::TACKA, t.boja);

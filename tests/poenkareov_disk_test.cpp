@@ -175,7 +175,13 @@ TacanKrug krozTri(TacnaTacka a, TacnaTacka b, TacnaTacka c) {
 }
 Strane strane(const Crtez& c, Boja boja) {
     Strane s;
-    for (const KrivaCrteza& k : c.krive) {
+    std::vector<KrivaCrteza> krive = c.krive;
+    std::vector<DuzCrteza> duzi = c.duzi;
+    if (c.slojPogleda != nullptr) {
+        krive.insert(krive.end(), c.slojPogleda->krive.begin(), c.slojPogleda->krive.end());
+        duzi.insert(duzi.end(), c.slojPogleda->duzi.begin(), c.slojPogleda->duzi.end());
+    }
+    for (const KrivaCrteza& k : krive) {
         if (k.boja != boja) continue;
         TacnaTacka a, m, b;
         EXPECT_TRUE(k.tacka(k.od, a) && k.tacka((k.od + k.dokle) / 2, m) && k.tacka(k.dokle, b));
@@ -183,7 +189,7 @@ Strane strane(const Crtez& c, Boja boja) {
         s.krajevi.push_back(b);
         s.krugovi.push_back(krozTri(a, m, b));
     }
-    for (const DuzCrteza& d : c.duzi)
+    for (const DuzCrteza& d : duzi)
         if (d.boja == boja) {
             s.krajevi.push_back({d.ax, d.ay});
             s.krajevi.push_back({d.bx, d.by});

@@ -58,6 +58,35 @@ void dodajPlocu(const std::vector<TacnaTacka>& temena, Boja boja, Crtez& c) {
     }
 }
 
+// The tiles the view shows, under the figure's own arcs (the tile about C and its image stay on
+// top): the last view's kept, as a drag of A, B or T leaves them as they were.
+std::shared_ptr<const SlojPogleda> poplocavanjeZaPogled(int p, int q, TacnaTacka centar,
+                                                        const Oblast& vidljivo, double piksel) {
+    struct Poslednje {
+        int p = 0, q = 0;
+        TacnaTacka centar{};
+        Oblast vidljivo{};
+        double piksel = 0;
+        std::shared_ptr<const SlojPogleda> sloj;
+    };
+    thread_local Poslednje z;
+    if (z.sloj != nullptr && z.p == p && z.q == q && z.centar.x == centar.x &&
+        z.centar.y == centar.y && z.vidljivo.minX == vidljivo.minX &&
+        z.vidljivo.minY == vidljivo.minY && z.vidljivo.maxX == vidljivo.maxX &&
+        z.vidljivo.maxY == vidljivo.maxY && z.piksel == piksel)
+        return z.sloj;
+    const double najmanja = piksel > 0 ? NAJMANJA_PLOCA_PIKSELA * piksel : POLUPRECNIK_DISKA * 1e-3;
+    Poplocavanje t;
+    poplocavanje(DISK, p, q, centar, najmanja, vidljivo, NAJVISE_PLOCA, t);
+    Crtez ivice;
+    for (const IvicaPloce& i : t.ivice) dodajIvicu(i.a, i.b, i.prava, ZELENA, ivice);
+    auto sloj = std::make_shared<SlojPogleda>();
+    sloj->krive = std::move(ivice.krive);
+    sloj->duzi = std::move(ivice.duzi);
+    z = {p, q, centar, vidljivo, piksel, sloj};
+    return sloj;
+}
+
 void gradnja(const Istrazivac& program, const KrugInverzije&, Crtez& c) {
     const std::vector<Tacka>& r = program.rucke;
     const StanjeDiska s = stanje(program);
@@ -71,15 +100,7 @@ void gradnja(const Istrazivac& program, const KrugInverzije&, Crtez& c) {
         poplocavanje(DISK, s.p, s.q, centar, 1e9, {0, 0, 0, 0}, 1, prva);
         ploca = prva.ploce.at(0).temena;
         c.zaPogled = [s, centar](const Oblast& vidljivo, double piksel, Crtez& crtez) {
-            const double najmanja =
-                piksel > 0 ? NAJMANJA_PLOCA_PIKSELA * piksel : POLUPRECNIK_DISKA * 1e-3;
-            Poplocavanje t;
-            poplocavanje(DISK, s.p, s.q, centar, najmanja, vidljivo, NAJVISE_PLOCA, t);
-            // Under the figure's own arcs: the tile about C and its image stay on top.
-            Crtez ivice;
-            for (const IvicaPloce& i : t.ivice) dodajIvicu(i.a, i.b, i.prava, ZELENA, ivice);
-            crtez.krive.insert(crtez.krive.begin(), ivice.krive.begin(), ivice.krive.end());
-            crtez.duzi.insert(crtez.duzi.begin(), ivice.duzi.begin(), ivice.duzi.end());
+            crtez.slojPogleda = poplocavanjeZaPogled(s.p, s.q, centar, vidljivo, piksel);
         };
         dodajPlocu(ploca, BOJA_PREDMETA, c);
         opis =
