@@ -509,7 +509,8 @@ test("a construction opens at the step its address gives; the buttons step, the 
   assert.match(s.opis, /^korak 4 od 4: Tetiva T1T2 sece OA u A'.*A'\(3\.30, 0\.94\)/);
   assert.equal(await ceka(p, (v) => v === s.opis, "document.getElementById('najava').textContent"), s.opis,
                "the live region reads the new step");
-  assert.match(s.adresa, /KORAK=4/);
+  // The address follows at most a few times a second.
+  assert.match(await ceka(p, (v) => /KORAK=4/.test(v), "location.search"), /KORAK=4/);
   await dugme("Prethodni korak");
   await ceka(p, (v) => v.startsWith("korak 3"), "document.getElementById('opis').textContent");
   const opet = await mirnaSlika(p);
