@@ -35,7 +35,9 @@ const MERENJE = `(() => {
   }).observe(document, { subtree: true, attributes: true, attributeFilter: ["class"] });
 })();`;
 
-const VRSTE = { Document: "HTML", Script: "JS", Stylesheet: "CSS", Image: "images", Fetch: "wasm", Other: "other" };
+// What a response is, by its name.
+const vrsta = (url) => /\.wasm$/.test(url) ? "wasm" : /\.js$/.test(url) ? "JS" : /\.css$/.test(url) ? "CSS"
+  : /\.png$/.test(url) ? "PNG" : /\.html$/.test(url) ? "HTML" : "other";
 
 async function otvori(p, url) {
   p.bajtovi = {};
@@ -53,7 +55,7 @@ async function izmeri(strana, cpu) {
   const p = await otvoriPregledac(TELEFON);
   const vrste = new Map();
   p.slusaj((metod, a) => {
-    if (metod === "Network.responseReceived") vrste.set(a.requestId, VRSTE[a.type] ?? "other");
+    if (metod === "Network.responseReceived") vrste.set(a.requestId, vrsta(new URL(a.response.url).pathname));
     if (metod === "Network.loadingFinished") {
       const v = vrste.get(a.requestId) ?? "other";
       p.bajtovi[v] = (p.bajtovi[v] ?? 0) + a.encodedDataLength;
