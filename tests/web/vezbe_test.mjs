@@ -440,7 +440,8 @@ test("round 4 survives a reload, a language switch and a copied link", async () 
   const runda4 = /^Runda 4 od 10: .*Odgovor nije pomeren sa pocetnog mesta: 0 poena\./;
   assert.match(await izracunaj(p, "document.getElementById('opis').textContent"), runda4);
   // The address follows (a few times a second at most): then reloaded.
-  await ceka(p, (v) => v.includes("VEZBA=1_4_"), "location.search");
+  const vezba = /VEZBA=\S+/.exec(stanje)[0];
+  await ceka(p, (v) => v.includes(vezba), "decodeURIComponent(location.search)");
   await otvoriStranu(p, await izracunaj(p, "location.href"));
   assert.equal(bez(await izracunaj(p, "Module.stanjeEkrana()")), bez(stanje));
   assert.match(await izracunaj(p, "document.getElementById('opis').textContent"), runda4);
