@@ -56,7 +56,9 @@ function filtriraj(redovi, bajtova, korak) {
   return izlaz;
 }
 
-// rgb: width * height * 3 bytes, row by row.
+// rgb: width * height * 3 bytes, row by row. An indexed picture's pixels are packed as tightly
+// as its colours allow (1, 2, 4 or 8 bits), and its rows filtered either way (each row its best
+// filter, or none, which suits indices more often than not): the smaller is kept.
 export function napisiPng(sirina, visina, rgb) {
   const boje = new Map();
   for (let i = 0; i < sirina * visina && boje.size <= 256; ++i) {
@@ -64,20 +66,26 @@ export function napisiPng(sirina, visina, rgb) {
     if (!boje.has(b)) boje.set(b, boje.size);
   }
   const paleta = boje.size <= 256;
+  const dubina = !paleta ? 8 : boje.size <= 2 ? 1 : boje.size <= 4 ? 2 : boje.size <= 16 ? 4 : 8;
+  const bajtova = paleta ? Math.ceil((sirina * dubina) / 8) : 3 * sirina;
   const redovi = [];
   for (let y = 0; y < visina; ++y) {
-    const red = Buffer.alloc(paleta ? sirina : 3 * sirina);
+    const red = Buffer.alloc(bajtova);
     for (let x = 0; x < sirina; ++x) {
       const i = 3 * (y * sirina + x);
-      if (paleta) red[x] = boje.get((rgb[i] << 16) | (rgb[i + 1] << 8) | rgb[i + 2]);
-      else for (let k = 0; k < 3; ++k) red[3 * x + k] = rgb[i + k];
+      if (paleta) {
+        const bit = x * dubina;
+        red[bit >> 3] |= boje.get((rgb[i] << 16) | (rgb[i + 1] << 8) | rgb[i + 2]) << (8 - dubina - (bit & 7));
+      } else {
+        for (let k = 0; k < 3; ++k) red[3 * x + k] = rgb[i + k];
+      }
     }
     redovi.push(red);
   }
   const zaglavlje = Buffer.alloc(13);
   zaglavlje.writeUInt32BE(sirina, 0);
   zaglavlje.writeUInt32BE(visina, 4);
-  zaglavlje[8] = 8;
+  zaglavlje[8] = dubina;
   zaglavlje[9] = paleta ? 3 : 2;
   const delovi = [Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]), komad("IHDR", zaglavlje)];
   if (paleta) {
@@ -89,16 +97,23 @@ export function napisiPng(sirina, visina, rgb) {
     }
     delovi.push(komad("PLTE", plte));
   }
-  const sirovo = filtriraj(redovi, paleta ? sirina : 3 * sirina, paleta ? 1 : 3);
-  delovi.push(komad("IDAT", deflateSync(sirovo, { level: 9, memLevel: 9 })));
+  const sazmi = (sirovo) => deflateSync(sirovo, { level: 9, memLevel: 9 });
+  let podaci = sazmi(filtriraj(redovi, bajtova, paleta ? 1 : 3));
+  if (paleta) {
+    const bez = Buffer.alloc(visina * (bajtova + 1));
+    redovi.forEach((red, y) => red.copy(bez, y * (bajtova + 1) + 1));
+    const drugi = sazmi(bez);
+    if (drugi.length < podaci.length) podaci = drugi;
+  }
+  delovi.push(komad("IDAT", podaci));
   delovi.push(komad("IEND", Buffer.alloc(0)));
   return Buffer.concat(delovi);
 }
 
-// An 8-bit PNG (RGB, RGBA or indexed, as Chromium and napisiPng write them) into rows of RGB
-// pixels.
+// A PNG of 8-bit RGB or RGBA, or indexed at 1 to 8 bits (as Chromium and napisiPng write them),
+// into rows of RGB pixels.
 export function procitajPng(bafer) {
-  let pos = 8, sirina = 0, visina = 0, vrsta = 0, plte = null;
+  let pos = 8, sirina = 0, visina = 0, vrsta = 0, dubina = 8, plte = null;
   const podaci = [];
   while (pos < bafer.length) {
     const duzina = bafer.readUInt32BE(pos);
@@ -107,8 +122,10 @@ export function procitajPng(bafer) {
     if (tip === "IHDR") {
       sirina = deo.readUInt32BE(0);
       visina = deo.readUInt32BE(4);
-      if (deo[8] !== 8 || deo[12] !== 0) throw new Error("unsupported PNG");
+      dubina = deo[8];
       vrsta = deo[9];
+      if (deo[12] !== 0 || !(dubina === 8 || (vrsta === 3 && [1, 2, 4].includes(dubina))))
+        throw new Error("unsupported PNG");
     } else if (tip === "PLTE") plte = deo;
     else if (tip === "IDAT") podaci.push(deo);
     pos += 12 + duzina;
@@ -116,7 +133,8 @@ export function procitajPng(bafer) {
   const kanala = { 2: 3, 3: 1, 6: 4 }[vrsta];
   if (!kanala || (vrsta === 3 && !plte)) throw new Error(`unsupported PNG colour type ${vrsta}`);
   const sirovo = inflateSync(Buffer.concat(podaci));
-  const red = sirina * kanala;
+  // A row's bytes; a packed row's filters look one byte back.
+  const red = vrsta === 3 ? Math.ceil((sirina * dubina) / 8) : sirina * kanala;
   const pikseli = new Uint8Array(sirina * visina * 3);
   let prethodni = new Uint8Array(red);
   for (let y = 0; y < visina; ++y) {
@@ -142,9 +160,11 @@ export function procitajPng(bafer) {
       }
       tekuci[i] = (ulaz[i] + p) & 255;
     }
-    for (let x = 0; x < sirina; ++x)
+    for (let x = 0; x < sirina; ++x) {
+      const indeks = (tekuci[(x * dubina) >> 3] >> (8 - dubina - ((x * dubina) & 7))) & ((1 << dubina) - 1);
       for (let k = 0; k < 3; ++k)
-        pikseli[(y * sirina + x) * 3 + k] = vrsta === 3 ? plte[3 * tekuci[x] + k] : tekuci[x * kanala + k];
+        pikseli[(y * sirina + x) * 3 + k] = vrsta === 3 ? plte[3 * indeks + k] : tekuci[x * kanala + k];
+    }
     prethodni = tekuci;
   }
   return { sirina, visina, pikseli };

@@ -1,6 +1,8 @@
 // The start picture of this page for this screen, where the site's build made one (it writes
 // the list, slikePocetka, before this script): drawn into the canvas while the module is on its
-// way (pokretanje.js), fetched from the first moment where the window is one it was made for.
+// way (pokretanje.js), fetched from the first moment, before the style sheet and the page's own
+// scripts and ahead of them, where the window is one it was made for (an inline script after a
+// style sheet would wait for it).
 // Only a page at its start has one: a link's own positions, view or projector do not.
 (function() {
   "use strict";
@@ -91,12 +93,25 @@
     }, function() { /* the canvas's colour, then */ });
   };
   if (!naPocetku) return;
+  // Fetched before the page's scripts have come (jezik.js says the language later, by the same
+  // rule): the address's language, else the one chosen before, else Serbian.
+  var jezici = slike.map(function(s) { return s.jezik; });
+  var jezik = null;
+  location.search.slice(1).split("&").forEach(function(d) {
+    var m = /^(jezik|JEZIK)=(.*)$/.exec(d);
+    if (m) jezik = m[2];
+  });
+  if (jezici.indexOf(jezik) < 0) {
+    try { jezik = localStorage.getItem("jezik"); } catch (e) { jezik = null; }
+    if (jezici.indexOf(jezik) < 0) jezik = "sr";
+  }
   for (var i = 0; i < slike.length; ++i) {
     var s = slike[i];
-    if (s.jezik === window.jezikStrane && ista(s.prozor, [innerWidth, innerHeight, devicePixelRatio || 1])) {
+    if (s.jezik === jezik && ista(s.prozor, [innerWidth, innerHeight, devicePixelRatio || 1])) {
       var l = document.createElement("link");
       l.rel = "preload";
       l.as = "image";
+      l.setAttribute("fetchpriority", "high");
       l.href = s.slika;
       document.head.appendChild(l);
       return;

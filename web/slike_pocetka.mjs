@@ -95,7 +95,9 @@ async function main() {
   // What the pictures depend on: every file of the site, the screens and this script.
   const kljuc = createHash("sha256");
   for (const f of svi(sajt)) kljuc.update(f.slice(sajt.length) + "\0").update(readFileSync(f));
-  kljuc.update(JSON.stringify([EKRANI, jezici])).update(readFileSync(fileURLToPath(import.meta.url)));
+  // And the code that draws and writes them.
+  kljuc.update(JSON.stringify([EKRANI, jezici])).update(readFileSync(fileURLToPath(import.meta.url)))
+    .update(readFileSync(fileURLToPath(new URL("png_paleta.mjs", import.meta.url))));
   const slike = join(kes, "slike");
   mkdirSync(slike, { recursive: true });
   const zapis = join(kes, `${kljuc.digest("hex").slice(0, 16)}.json`);

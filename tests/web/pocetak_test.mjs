@@ -8,6 +8,7 @@
 import assert from "node:assert/strict";
 import test from "node:test";
 
+import { napisiPng } from "../../web/png_paleta.mjs";
 import { EKRANI } from "../../web/slike_pocetka.mjs";
 import { procitajPng } from "./cdp.mjs";
 import {
@@ -153,3 +154,29 @@ for (const ekran of EKRANI) {
     }
   });
 }
+
+// The pictures' PNGs, indexed at 1, 2, 4 and 8 bits and as RGB, read back as written, by this
+// reader and by the browser's own decoder.
+test("the start pictures' PNGs decode to the pixels written, at every depth", async () => {
+  const p = pregledac;
+  await p.posalji("Page.navigate", { url: `${server.adresa}index.html` });
+  for (const boja of [2, 3, 16, 200, 300]) {
+    const [w, h] = [37, 11];  // rows that end inside a byte
+    const rgb = new Uint8Array(w * h * 3);
+    for (let i = 0; i < w * h; ++i) {
+      const k = (i * 7919 + (i >> 3)) % boja;
+      rgb.set([(k * 37) & 255, (k * 101) & 255, k & 255], 3 * i);
+    }
+    const png = napisiPng(w, h, rgb);
+    assert.deepEqual(procitajPng(png).pikseli, rgb, `${boja} colours, read here`);
+    const uPregledacu = await izracunaj(p, `(async () => {
+      const b = await createImageBitmap(new Blob([Uint8Array.from(atob("${png.toString("base64")}"), (c) => c.charCodeAt(0))],
+        { type: "image/png" }), { colorSpaceConversion: "none", premultiplyAlpha: "none" });
+      const c = new OffscreenCanvas(b.width, b.height).getContext("2d");
+      c.drawImage(b, 0, 0);
+      const d = c.getImageData(0, 0, b.width, b.height).data;
+      return Array.from(d.filter((_, i) => i % 4 !== 3));
+    })()`);
+    assert.deepEqual(uPregledacu, Array.from(rgb), `${boja} colours, read by the browser`);
+  }
+});
