@@ -147,6 +147,8 @@ function pokreni(ime, modul) {
   var UZAN_CRTEZ = 600;
   var PROJEKTOR = 3;
   function velicinaPlatna() {
+    // The page's letters too, before it is laid out again.
+    document.body.classList.toggle("projektor", projektor);
     var css = velicinaNaStrani();
     // A narrow canvas leaves the numbers to the page, below it: in its corner they would cover
     // much of the picture. With them below, or not, the canvas is fitted again.

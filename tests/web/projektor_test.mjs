@@ -1,6 +1,6 @@
 // A lesson on a projector (1920 x 1080 at one device pixel to a CSS pixel): the button Projektor
-// draws the lines three times and the names at least twice the screen's measure, keeps the view,
-// and the address keeps it; the button Ceo ekran gives the page the whole screen and takes it
+// draws the lines three times and the names at least twice the screen's measure, sets the page's
+// text at 24 pixels at least, keeps the view, and the address keeps it; the button Ceo ekran gives the page the whole screen and takes it
 // back. SAJT is the site.
 
 import assert from "node:assert/strict";
@@ -54,7 +54,7 @@ async function klikni(p, id) {
     await mis(await gde("vise"));  // closed again, off the canvas
 }
 
-test("Projektor: lines of 3 pixels and names of 32 and more, kept in the address", async () => {
+test("Projektor: lines of 3 pixels, names of 32 and more, the page's text of 24, kept in the address", async () => {
   const p = pregledac;
   p.greske.length = 0;
   await otvoriStranu(p, `${server.adresa}istrazi_krug.html`);
@@ -68,6 +68,13 @@ test("Projektor: lines of 3 pixels and names of 32 and more, kept in the address
   assert.ok(veliko.predmet > 2.3 && veliko.predmet < 3.6, sta);
   assert.ok(veliko.slika > 5 && veliko.slika < 7.5, sta);
   assert.ok(veliko.imena >= 32, sta);
+  // Every text of the page 24 pixels at least, and the page still in the screen.
+  const slova = await izracunaj(p, `[...document.querySelectorAll('.strana *')]
+    .filter((e) => e.checkVisibility() && [...e.childNodes].some((c) => c.nodeType === 3 && c.textContent.trim()))
+    .map((e) => [e.id || e.tagName, parseFloat(getComputedStyle(e).fontSize)])`);
+  assert.ok(slova.length > 5, JSON.stringify(slova));
+  for (const [e, v] of slova) assert.ok(v >= 24, `${e}: ${v} px`);
+  assert.ok(await izracunaj(p, "document.documentElement.scrollHeight <= innerHeight"), "the page scrolls");
   // Opened from the address: the same picture, the button pressed.
   await otvoriStranu(p, `${server.adresa}istrazi_krug.html${adresa}`);
   const ponovo = await mere(p);
