@@ -306,6 +306,12 @@ function pokreni(ime, modul) {
       if (vidljivo !== reci) dugme.setAttribute("aria-label", vidljivo + " " + reci);
       dugme.title = reci + " (" + (znak === "\r" ? "Enter" : znak === " " ? prevedi("razmaknica") : znak) + ")";
     });
+    // A program of steps (its keys h, p and n: the first, the previous, the next) has the previous
+    // and the next step first of all its buttons, where a student's eye and finger go first.
+    if (dugmadPrograma.h && dugmadPrograma.p && dugmadPrograma.n) {
+      kontrole.insertBefore(dugmadPrograma.n, kontrole.firstChild);
+      kontrole.insertBefore(dugmadPrograma.p, kontrole.firstChild);
+    }
     // As wide as its longer word, so that a start or a stop moves no other button.
     if (!dugmeKretanja.hidden) {
       var bilo = dugmeKretanja.textContent, sire = 0;

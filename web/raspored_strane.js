@@ -15,8 +15,8 @@ function rasporedStrane(platno, uputstvo, ugradjeno) {
   // A choice made there closes it.
   sadrzajVise.addEventListener("click", function(d) { if (d.target.closest("a")) otvoriVise(false); });
   var ispis = strana.querySelector(".ispis");
-  // Where the page is short of room: first the help moves under "Još", then the buttons stand in
-  // one row that a finger slides (korak 0 none of it, 1 the help, 2 both).
+  // Where the page is short of room the help moves under "Još" (korak 1; 0 leaves it); the
+  // buttons never slide out of sight: their rows wrap, and the canvas gives way.
   function stedi(korak) {
     if (korak >= 1) {
       sadrzajVise.appendChild(uputstvo);
@@ -24,7 +24,6 @@ function rasporedStrane(platno, uputstvo, ugradjeno) {
     } else if (uputstvo.parentNode !== strana) {
       strana.insertBefore(uputstvo, ispis);
     }
-    telo.classList.toggle("u-redu", korak >= 2);
   }
   function postaviPlatno(w, h) {
     strana.style.setProperty("--sirina-platna", w + "px");
@@ -67,7 +66,15 @@ function rasporedStrane(platno, uputstvo, ugradjeno) {
         return dnoStrane(true) <= dole + 0.5;
       };
       var korak = 0;
-      for (; korak < 2 && !staje(najmanje); ++korak) stedi(korak + 1);
+      for (; korak < 1 && !staje(najmanje); ++korak) stedi(korak + 1);
+      // Still short: the canvas gives way to the column, whose buttons must all be seen.
+      if (!staje(najmanje)) {
+        for (var od0 = 100, dokle0 = najmanje; dokle0 - od0 > 1;) {
+          var s0 = Math.floor((od0 + dokle0) / 2);
+          if (staje(s0)) od0 = s0; else dokle0 = s0;
+        }
+        najmanje = od0;
+      }
       // The widest that leaves the column beside it all its lines: it only grows as it narrows.
       var w = najmanje;
       if (staje(najvise)) {
@@ -95,7 +102,7 @@ function rasporedStrane(platno, uputstvo, ugradjeno) {
       return Math.floor(dole - (dnoStrane(false) - 100 - window.scrollY)) - 1;
     };
     var v = slobodno();
-    for (var k = 0; k < 2 && mali && v < prema; ++k) {
+    for (var k = 0; k < 1 && mali && v < prema; ++k) {
       stedi(k + 1);
       v = slobodno();
     }

@@ -1,9 +1,10 @@
 // On one screen, the start view of every page with handles: no name lies over another name, a
 // handle or the numbers' panel, as the frame laid them out (what it knows, not pixels); and a
 // narrow canvas has its numbers below it, on the page. Every page fits the screen: nothing
-// scrolls at the start, after a drag or after Veza, the canvas stays where it was, a phone's
-// canvas takes a third of the screen upright and half on its side, and the handles start 24
-// CSS pixels apart at least. ctest runs this for each screen, side by side.
+// scrolls at the start, after a drag or after Veza, in either language, the canvas stays where it
+// was, every button is whole on the screen (rows wrap, none slides) with a program's previous
+// and next step first, a phone's canvas takes a quarter of the screen upright and two fifths on
+// its side at least, and the handles start 24 CSS pixels apart at least. ctest runs this for each screen, side by side.
 //   SAJT=SITE EKRAN=TELEFON|... node --test raspored_test.mjs
 
 import assert from "node:assert/strict";
@@ -72,7 +73,7 @@ const pomereno = (pre, posle) => Object.keys(posle).filter((k) => posle[k] !== p
 
 // Two handles that start closer than a finger can tell apart take turns: a drag from there moves
 // one of them, a tap there first and then the drag the other.
-async function ocekujSmenu(p, u, ime, [x, y], gde) {
+async function ocekujSmenu(p, u, ime, jezik, [x, y], gde) {
   const vuci = async () => {
     if (u.mobile) await gest(p, [[x, y]], [[x + 60, y + 40]]);
     else await prevuci(p, { dugme: 1, x0: x, y0: y, x1: x + 60, y1: y + 40, koraka: 10 });
@@ -80,7 +81,7 @@ async function ocekujSmenu(p, u, ime, [x, y], gde) {
   };
   const uzeto = [];
   for (const tap of [false, true]) {
-    await otvoriStranu(p, `${server.adresa}${ime}.html?jezik=sr`);
+    await otvoriStranu(p, `${server.adresa}${ime}.html?jezik=${jezik}`);
     await mirnaSlika(p);
     const pre = await polozaji(p);
     if (tap && u.mobile) await gest(p, [[x, y]], [[x, y]], 1);
@@ -90,7 +91,7 @@ async function ocekujSmenu(p, u, ime, [x, y], gde) {
   }
   assert.ok(uzeto[0].length > 0 && uzeto[1].length > 0 && uzeto[0].join() !== uzeto[1].join(),
             `${gde}: the handles at ${x}, ${y} do not take turns: ${JSON.stringify(uzeto)}`);
-  await otvoriStranu(p, `${server.adresa}${ime}.html?jezik=sr`);
+  await otvoriStranu(p, `${server.adresa}${ime}.html?jezik=${jezik}`);
   await mirnaSlika(p);
 }
 
@@ -107,22 +108,31 @@ test(`every page fits the ${EKRAN.toLowerCase()} without scrolling, at the start
   await postaviUredjaj(p, u);
   const opisi = JSON.parse(readFileSync(join(SAJT, "programi.json"), "utf8"));
   const telefon = Math.min(u.width, u.height) < 600;
+  for (const jezik of ["sr", "en"])
   for (const o of opisi) {
     p.greske.length = 0;
-    await otvoriStranu(p, `${server.adresa}${o.ime}.html?jezik=sr`);
+    await otvoriStranu(p, `${server.adresa}${o.ime}.html?jezik=${jezik}`);
     await mirnaSlika(p);
     const m = await izracunaj(p, MERA);
-    const gde = `${o.ime} on ${EKRAN}`;
+    const gde = `${o.ime} (${jezik}) on ${EKRAN}`;
     assert.ok(m.dole <= 0 && m.desno <= 0, `${gde}: the page scrolls ${JSON.stringify(m)}`);
     const udeo = (m.platno[2] * m.platno[3]) / (m.ekran[0] * m.ekran[1]);
-    if (telefon) assert.ok(udeo >= (u.width > u.height ? 0.5 : 1 / 3), `${gde}: the canvas is ${udeo.toFixed(2)} of the screen`);
-    // Every button on the screen (a row that slides keeps each within it).
+    // A third of a phone upright and half on its side, where the buttons' rows leave the room;
+    // where they do not (many buttons on the smallest phones), a quarter and two fifths at least.
+    if (telefon) assert.ok(udeo >= (u.width > u.height ? 0.4 : 0.25), `${gde}: the canvas is ${udeo.toFixed(2)} of the screen`);
+    // Every button whole on the screen, none in a row that slides; a program of steps has its
+    // previous and next step first.
     const dugmad = await izracunaj(p, `[...document.querySelectorAll('#kontrole button')].filter((b) => !b.hidden)
-      .map((b) => { const r = b.getBoundingClientRect(), k = b.parentNode.getBoundingClientRect();
-        return [b.textContent, r.bottom <= innerHeight + 0.5 && r.top >= 0, k.right <= innerWidth + 0.5 && k.left >= 0]; })`);
-    for (const d of dugmad) assert.ok(d[1] && d[2], `${gde}: the button ${d[0]} is off the screen`);
+      .map((b) => { const r = b.getBoundingClientRect();
+        return [b.textContent, r.bottom <= innerHeight + 0.5 && r.top >= 0 && r.right <= innerWidth + 0.5 && r.left >= 0,
+                b.parentNode.scrollWidth <= b.parentNode.clientWidth]; })`);
+    for (const d of dugmad) assert.ok(d[1] && d[2], `${gde}: the button ${d[0]} is off the screen or slides`);
+    if (o.dugmad.includes("n:Sledeći korak"))
+      assert.deepEqual(dugmad.slice(0, 2).map((d) => d[0]), jezik === "sr" ? ["Prethodni korak", "Sledeći korak"]
+        : ["Previous step", "Next step"], gde);
     const c = await platno(p);
-    if (o.rucke.length > 0) {
+    // Taking turns is the frame's, not the language's: seen once, in Serbian.
+    if (o.rucke.length > 0 && jezik === "sr") {
       const r = JSON.parse(await izracunaj(p, "UTF8ToString(_rasporedCrtezaStranica())"));
       const gustina = c.bafer[0] / c.sirina;
       // The frame's boxes count rows from the bottom, as GL does.
@@ -131,7 +141,7 @@ test(`every page fits the ${EKRAN.toLowerCase()} without scrolling, at the start
         for (const b of centri.slice(i + 1))
           // A finger cannot tell apart handles 24 pixels near; the mouse, those on one pixel.
           if (Math.hypot(a[0] - b[0], a[1] - b[1]) < (u.mobile ? 24 : 1))
-            await ocekujSmenu(p, u, o.ime, [a[0] * gustina, c.bafer[1] - a[1] * gustina], gde);
+            await ocekujSmenu(p, u, o.ime, jezik, [a[0] * gustina, c.bafer[1] - a[1] * gustina], gde);
     }
     // A drag across the middle: of a handle where it lands on one, else of the view.
     const [x0, y0] = [c.bafer[0] / 2, c.bafer[1] / 2];
@@ -140,7 +150,7 @@ test(`every page fits the ${EKRAN.toLowerCase()} without scrolling, at the start
     await mirnaSlika(p);
     const posle = await izracunaj(p, MERA);
     assert.deepEqual([posle.dole <= 0, posle.desno <= 0, posle.skrol, posle.platno], [true, true, [0, 0], m.platno],
-                     `${gde}: after a drag ${JSON.stringify(posle)}`);
+                     `${gde}: after a drag ${JSON.stringify(posle)}, before ${JSON.stringify(m)}`);
     await izracunaj(p, "document.getElementById('veza').click()");
     await ceka(p, (v) => v, "!document.getElementById('potvrda').hidden");
     const veza = await izracunaj(p, MERA);

@@ -14,7 +14,8 @@ const SAJT = process.env.SAJT;
 assert.ok(SAJT, "set SAJT (ctest does)");
 const server = await pokreniServer(SAJT);
 const folder = mkdtempSync(join(tmpdir(), "kurs-"));
-const VELICINE = [[320, 240, 0.6], [400, 320, 0.65], [784, 600, 0.85]];
+// The smallest frame gives a step program's buttons two rows (none slides out of sight).
+const VELICINE = [[320, 240, 0.55], [400, 320, 0.65], [784, 600, 0.85]];
 const PROGRAMI = ["istrazi_krug", "konstrukcija_kruga", "prava_van_kruga"];
 writeFileSync(join(folder, "index.html"), "<!DOCTYPE html><link rel=\"icon\" href=\"data:,\"><body>" + PROGRAMI.flatMap((ime) => VELICINE.map(([w, h]) =>
   `<iframe src="${server.adresa}${ime}.html?ugradi=1" width="${w}" height="${h}" style="border:0"></iframe>`)).join("\n") + "</body>");
