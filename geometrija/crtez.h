@@ -59,6 +59,16 @@ struct RuckaCrteza {
     bool izabrana = false;
 };
 
+// The region and the chords' tolerance a layer's curves were last sampled for, if any.
+struct UzorkovanoZa {
+    bool ima = false;
+    Oblast oblast{};
+    double odstupanje = 0;
+    bool isto(const Oblast& o, double odst) const {
+        return ima && odstupanje == odst && isteOblasti(oblast, o);
+    }
+};
+
 // Strokes drawn by hand and finished, with their images (arcs, curves where a piece passes O,
 // and the points of one-point strokes): built once for a circle of inversion and shared, so that
 // a figure rebuilt as a handle moves copies none of it, and the walk samples it once for a view
@@ -69,9 +79,7 @@ struct SlojPoteza {
     std::vector<KrivaCrteza> krive;
     std::vector<TackaCrteza> tacke;
     struct Uzorci {
-        bool ima = false;
-        Oblast oblast{};
-        double odstupanje = 0;
+        UzorkovanoZa za;
         std::shared_ptr<const Lomljene> potezi, slike;
     };
     mutable Uzorci uzorci;
@@ -85,9 +93,7 @@ struct SlojPogleda {
     std::vector<KrivaCrteza> krive;
     std::vector<DuzCrteza> duzi;
     struct Uzorci {
-        bool ima = false;
-        Oblast oblast{};
-        double odstupanje = 0;
+        UzorkovanoZa za;
         std::vector<std::shared_ptr<const Lomljene>> krive;
     };
     mutable Uzorci uzorci;

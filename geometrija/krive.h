@@ -15,6 +15,9 @@ struct Oblast {
 };
 
 Oblast unija(const Oblast& a, const Oblast& b);
+inline bool isteOblasti(const Oblast& a, const Oblast& b) {
+    return a.minX == b.minX && a.minY == b.minY && a.maxX == b.maxX && a.maxY == b.maxY;
+}
 
 // The arcs of the circle with centre (cx, cy) and radius |r| that lie in the region, each a
 // polyline whose chords stray at most odstupanje from the circle. A circle wholly inside is

@@ -28,9 +28,7 @@ void bojaKruga(const KrugCrteza& k, Element& e) {
 const SlojPoteza::Uzorci& uzorciSloja(const SlojPoteza& sloj, const Slika& s) {
     SlojPoteza::Uzorci& u = sloj.uzorci;
     const Oblast& o = s.oblast;
-    if (u.ima && u.odstupanje == s.odstupanje && u.oblast.minX == o.minX &&
-        u.oblast.minY == o.minY && u.oblast.maxX == o.maxX && u.oblast.maxY == o.maxY)
-        return u;
+    if (u.za.isto(o, s.odstupanje)) return u;
     auto potezi = std::make_shared<Lomljene>();
     for (const TragCrteza& t : sloj.potezi) {
         std::vector<TacnaTacka> v;
@@ -45,7 +43,7 @@ const SlojPoteza::Uzorci& uzorciSloja(const SlojPoteza& sloj, const Slika& s) {
     for (const KrivaCrteza& k : sloj.krive)
         for (auto& deo : uzorciKrive(k.tacka, k.od, k.dokle, k.korak, o, s.odstupanje))
             slike->push_back(std::move(deo));
-    u = {true, o, s.odstupanje, std::move(potezi), std::move(slike)};
+    u = {{true, o, s.odstupanje}, std::move(potezi), std::move(slike)};
     return u;
 }
 
@@ -53,15 +51,13 @@ const SlojPoteza::Uzorci& uzorciSloja(const SlojPoteza& sloj, const Slika& s) {
 const SlojPogleda::Uzorci& uzorciPogleda(const SlojPogleda& sloj, const Slika& s) {
     SlojPogleda::Uzorci& u = sloj.uzorci;
     const Oblast& o = s.oblast;
-    if (u.ima && u.odstupanje == s.odstupanje && u.oblast.minX == o.minX &&
-        u.oblast.minY == o.minY && u.oblast.maxX == o.maxX && u.oblast.maxY == o.maxY)
-        return u;
+    if (u.za.isto(o, s.odstupanje)) return u;
     std::vector<std::shared_ptr<const Lomljene>> krive;
     krive.reserve(sloj.krive.size());
     for (const KrivaCrteza& k : sloj.krive)
         krive.push_back(std::make_shared<const Lomljene>(
             uzorciKrive(k.tacka, k.od, k.dokle, k.korak, o, s.odstupanje)));
-    u = {true, o, s.odstupanje, std::move(krive)};
+    u = {{true, o, s.odstupanje}, std::move(krive)};
     return u;
 }
 

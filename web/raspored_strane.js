@@ -66,15 +66,9 @@ function rasporedStrane(platno, uputstvo, ugradjeno) {
         return dnoStrane(true) <= dole + 0.5;
       };
       var korak = 0;
-      for (; korak < 1 && !staje(najmanje); ++korak) stedi(korak + 1);
+      if (!staje(najmanje)) stedi(korak = 1);
       // Still short: the canvas gives way to the column, whose buttons must all be seen.
-      if (!staje(najmanje)) {
-        for (var od0 = 100, dokle0 = najmanje; dokle0 - od0 > 1;) {
-          var s0 = Math.floor((od0 + dokle0) / 2);
-          if (staje(s0)) od0 = s0; else dokle0 = s0;
-        }
-        najmanje = od0;
-      }
+      if (!staje(najmanje)) najmanje = 100;
       // The widest that leaves the column beside it all its lines: it only grows as it narrows.
       var w = najmanje;
       if (staje(najvise)) {
@@ -102,8 +96,8 @@ function rasporedStrane(platno, uputstvo, ugradjeno) {
       return Math.floor(dole - (dnoStrane(false) - 100 - window.scrollY)) - 1;
     };
     var v = slobodno();
-    for (var k = 0; k < 1 && mali && v < prema; ++k) {
-      stedi(k + 1);
+    if (mali && v < prema) {
+      stedi(1);
       v = slobodno();
     }
     v = Math.max(100, Math.min(v, prema));

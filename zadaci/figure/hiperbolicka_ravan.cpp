@@ -71,9 +71,7 @@ std::shared_ptr<const SlojPogleda> poplocavanjeZaPogled(int p, int q, TacnaTacka
     };
     thread_local Poslednje z;
     if (z.sloj != nullptr && z.p == p && z.q == q && z.centar.x == centar.x &&
-        z.centar.y == centar.y && z.vidljivo.minX == vidljivo.minX &&
-        z.vidljivo.minY == vidljivo.minY && z.vidljivo.maxX == vidljivo.maxX &&
-        z.vidljivo.maxY == vidljivo.maxY && z.piksel == piksel)
+        z.centar.y == centar.y && isteOblasti(z.vidljivo, vidljivo) && z.piksel == piksel)
         return z.sloj;
     const double najmanja = piksel > 0 ? NAJMANJA_PLOCA_PIKSELA * piksel : POLUPRECNIK_DISKA * 1e-3;
     Poplocavanje t;
